@@ -1,0 +1,33 @@
+#pragma once
+// The positions placed so far in a growing level graph, in placement order, with a hash of unit
+// cells so that the distance check looks only at the cells around a candidate position.
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Graph {
+
+class PositionRegistry {
+public:
+    void Clear();
+    // Appends [x, y] as the next entry.
+    void Add(float x, float y);
+    // Whether an entry other than exemptIndex lies closer than 1 to (x, y), the distance being
+    // formed in single precision as (y - yk)^2 + (x - xk)^2 and rooted in double precision.
+    bool HasEntryCloserThanOne(float x, float y, int exemptIndex) const;
+
+    int Count() const { return static_cast<int>(_entries.size()); }
+    const std::array<float, 2>& operator[](int k) const { return _entries.at(static_cast<size_t>(k)); }
+
+private:
+    static int32_t CellOf(float coordinate);
+    static uint64_t KeyOf(int32_t cellX, int32_t cellY);
+
+    std::vector<std::array<float, 2>> _entries;
+    // First entry of each occupied cell, and for each entry the next one in its cell (-1 ends).
+    std::unordered_map<uint64_t, int> _cellHeads;
+    std::vector<int> _nextInCell;
+};
+
+}  // namespace Graph
