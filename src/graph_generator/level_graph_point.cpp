@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/random.h"
 
@@ -41,7 +42,7 @@ void LevelGraphPoint::SetAsStartPoint() {
 }
 
 bool LevelGraphPoint::MakeGeneratingAction(Graph::IGraphPoint& parent) {
-    return MakeGeneratingAction(From(parent));
+    return MakeGeneratingAction(From(std::as_const(parent)));
 }
 
 bool LevelGraphPoint::MakeGeneratingAction(const LevelGraphPoint& parent) {
@@ -53,7 +54,7 @@ bool LevelGraphPoint::MakeGeneratingAction(const LevelGraphPoint& parent) {
 }
 
 float LevelGraphPoint::GetConnectionProbability(Graph::IGraphPoint& parent) {
-    return GetConnectionProbability(From(parent));
+    return GetConnectionProbability(From(std::as_const(parent)));
 }
 
 float LevelGraphPoint::GetConnectionProbability(const LevelGraphPoint& parent) const {

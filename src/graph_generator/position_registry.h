@@ -2,6 +2,7 @@
 // The positions placed so far in a growing level graph, in placement order, with a hash of unit
 // cells so that the distance check looks only at the cells around a candidate position.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
