@@ -1,0 +1,51 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void InputState::BeginFrame() {
+    KeysDown.reset();
+    KeysUp.reset();
+    MouseDown.reset();
+    MouseUp.reset();
+    PadDown.reset();
+    std::erase_if(Touches, [](const Touch& touch) { return touch.Ended; });
+    for (Touch& touch : Touches) touch.Began = false;
+    FocusLost = false;
+}
+
+void InputState::Press(Key key) {
+    size_t i = static_cast<size_t>(key);
+    if (!KeysHeld[i]) KeysDown[i] = true;
+    KeysHeld[i] = true;
+    LastDevice = Device::Keyboard;
+}
+
+void InputState::Release(Key key) {
+    size_t i = static_cast<size_t>(key);
+    if (KeysHeld[i]) KeysUp[i] = true;
+    KeysHeld[i] = false;
+}
+
+void InputState::PressMouse(MouseButton button, Vec2 position) {
+    size_t i = static_cast<size_t>(button);
+    Pointer = position;
+    if (!MouseHeld[i]) MouseDown[i] = true;
+    MouseHeld[i] = true;
+    LastDevice = Device::Pointer;
+}
+
+void InputState::ReleaseMouse(MouseButton button, Vec2 position) {
+    size_t i = static_cast<size_t>(button);
+    Pointer = position;
+    if (MouseHeld[i]) MouseUp[i] = true;
+    MouseHeld[i] = false;
+}
+
+InputState& Input::State() {
+    static InputState state;
+    return state;
+}
+
+}  // namespace Engine
