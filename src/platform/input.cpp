@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-void InputState::BeginFrame() {
+void InputState::ClearFrameEvents() {
     KeysDown.reset();
     KeysUp.reset();
     MouseDown.reset();

@@ -1,7 +1,8 @@
 #pragma once
 // Input of the current frame: keys by physical position (so AZERTY keyboards work), mouse
 // buttons, the pointer, touches with several fingers at once, and one gamepad. A device service
-// fills the state at the start of each frame; headless runs and tests script it directly.
+// adds to the state at the start of each frame; headless runs and tests script it directly
+// between frames. Each frame sees what went down since the previous frame ended.
 #include <bitset>
 #include <cstdint>
 #include <vector>
@@ -44,8 +45,8 @@ struct InputState {
     // The device that was used last: the on-screen controls fade while it is a keyboard or pad.
     enum class Device { Pointer, Keyboard, Gamepad } LastDevice = Device::Pointer;
 
-    // Starts a new frame: what went down or up belongs to the previous one.
-    void BeginFrame();
+    // Called by the world at the end of every frame: what went down or up belonged to that frame.
+    void ClearFrameEvents();
     // Scripted input (tests, tools): holding a key that was not held also makes it go down.
     void Press(Key key);
     void Release(Key key);

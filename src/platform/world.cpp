@@ -4,6 +4,7 @@
 #include <cassert>
 #include <unordered_map>
 
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -32,6 +33,7 @@ private:
 World::World() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", this)) {
     _previous = g_current;
     g_current = this;
+    Input::State() = {};
 }
 
 World::~World() {
@@ -279,6 +281,7 @@ void World::Frame(double realSeconds) {
     SweepDestroyed();
     ApplySceneRequests();
     for (auto& service : _services) service->EndFrame();
+    Input::State().ClearFrameEvents();
 }
 
 // --- destruction and scene changes ------------------------------------------------------------

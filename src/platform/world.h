@@ -10,7 +10,8 @@
 //       PhysicsStep (step, transform sync, contact notifications)
 //   Update hooks, then sequences that are due, then LateUpdate hooks
 //   services' Render, with the share of a fixed step that has passed since the last one
-//   end of frame: destroy sweep, then pending scene opens and additive loads
+//   end of frame: destroy sweep, then pending scene opens and additive loads, services'
+//       EndFrame, and the input's went-down and went-up marks are cleared
 // An exception escaping a hook is logged with the object's name and the frame goes on.
 #include <functional>
 #include <memory>
