@@ -269,14 +269,15 @@ void World::Frame(double realSeconds) {
     _clock.Accumulator += scaled;
     FixedSteps();
     _clock.ScaledTime += scaled;
+    float interpolation = std::min(static_cast<float>(_clock.Accumulator / Time::FIXED_STEP), 1.0f);
+    for (auto& service : _services) service->AfterPhysics(interpolation);
 
     RunPendingStarts();
     RunHookList(_updates, Component::HOOK_UPDATE, &Component::Update, "Update");
     _sequences.Tick(_frameCount, _clock.ScaledTime);
     RunHookList(_lateUpdates, Component::HOOK_LATE_UPDATE, &Component::LateUpdate, "LateUpdate");
 
-    float interpolation = static_cast<float>(_clock.Accumulator / Time::FIXED_STEP);
-    for (auto& service : _services) service->Render(std::min(interpolation, 1.0f));
+    for (auto& service : _services) service->Render();
 
     SweepDestroyed();
     ApplySceneRequests();

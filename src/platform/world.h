@@ -8,8 +8,9 @@
 //   Start of components that have not started
 //   fixed steps while the scaled accumulator allows: FixedUpdate hooks, then services'
 //       PhysicsStep (step, transform sync, contact notifications)
+//   services' AfterPhysics, with the share of a fixed step passed since the last one
 //   Update hooks, then sequences that are due, then LateUpdate hooks
-//   services' Render, with the share of a fixed step that has passed since the last one
+//   services' Render
 //   end of frame: destroy sweep, then pending scene opens and additive loads, services'
 //       EndFrame, and the input's went-down and went-up marks are cleared
 // An exception escaping a hook is logged with the object's name and the frame goes on.
@@ -31,7 +32,10 @@ public:
     virtual ~WorldService() = default;
     virtual void BeginFrame() {}
     virtual void PhysicsStep(float /*seconds*/) {}
-    virtual void Render(float /*interpolation*/) {}
+    // After the frame's fixed steps, with the share of a step that has passed since the last one
+    // (0 to 1): where dynamic bodies write their interpolated pose for this frame.
+    virtual void AfterPhysics(float /*interpolation*/) {}
+    virtual void Render() {}
     virtual void EndFrame() {}
 };
 
