@@ -48,7 +48,7 @@ public:
     // Places this new point relative to parent; false means the point must be discarded.
     virtual bool MakeGeneratingAction(IGraphPoint& parent) = 0;
     // Non-negative weight for joining this point to parent by an extra edge; 0 means never.
-    virtual float GetConnectionProbability(IGraphPoint& parent) = 0;
+    virtual float GetConnectionProbability(IGraphPoint& parent) const = 0;
 
 protected:
     IGraphPoint() = default;

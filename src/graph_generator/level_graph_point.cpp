@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "platform/random.h"
 
@@ -42,10 +41,10 @@ void LevelGraphPoint::SetAsStartPoint() {
 }
 
 bool LevelGraphPoint::MakeGeneratingAction(Graph::IGraphPoint& parent) {
-    return MakeGeneratingAction(From(std::as_const(parent)));
+    return MakeGeneratingAction(From(parent));
 }
 
-bool LevelGraphPoint::MakeGeneratingAction(const LevelGraphPoint& parent) {
+bool LevelGraphPoint::MakeGeneratingAction(LevelGraphPoint& parent) {
     _currentId = parent.Id();
     float angle = Engine::Random::Range(0.0f, TWO_PI);
     float x = parent.X + static_cast<float>(std::cos(static_cast<double>(angle)));
@@ -53,11 +52,11 @@ bool LevelGraphPoint::MakeGeneratingAction(const LevelGraphPoint& parent) {
     return SetPosition(x, y);
 }
 
-float LevelGraphPoint::GetConnectionProbability(Graph::IGraphPoint& parent) {
-    return GetConnectionProbability(From(std::as_const(parent)));
+float LevelGraphPoint::GetConnectionProbability(Graph::IGraphPoint& parent) const {
+    return GetConnectionProbability(From(parent));
 }
 
-float LevelGraphPoint::GetConnectionProbability(const LevelGraphPoint& parent) const {
+float LevelGraphPoint::GetConnectionProbability(LevelGraphPoint& parent) const {
     if (_edges.size() > 3) return 0.0f;
     for (const Graph::GraphEdge& edge : _edges) {
         if (edge.EndPoint().Id() == parent.Id()) return 0.0f;

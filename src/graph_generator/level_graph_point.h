@@ -28,10 +28,10 @@ public:
     // Places this point at distance 1 from parent in a direction drawn in [0, 2pi]; refuses a
     // position closer than 1 to any placed point but the parent. parent must be a LevelGraphPoint.
     bool MakeGeneratingAction(Graph::IGraphPoint& parent) override;
-    float GetConnectionProbability(Graph::IGraphPoint& parent) override;
+    float GetConnectionProbability(Graph::IGraphPoint& parent) const override;
     // Weight of this point as the partner of parent for an extra edge: 1 / distance when closer
     // than 1.5, not above parent by 2 or more, not yet joined to it and with at most 3 half-edges.
-    float GetConnectionProbability(const LevelGraphPoint& parent) const;
+    float GetConnectionProbability(LevelGraphPoint& parent) const;
 
     // The point behind a graph interface; raises std::invalid_argument for another point type.
     static LevelGraphPoint& From(Graph::IGraphPoint& point);
@@ -47,7 +47,7 @@ public:
 
 private:
     bool SetPosition(float x, float y);
-    bool MakeGeneratingAction(const LevelGraphPoint& parent);
+    bool MakeGeneratingAction(LevelGraphPoint& parent);
 
     // Every position placed since the last start point; entry k belongs to the point of id k.
     static Graph::PositionRegistry _positions;

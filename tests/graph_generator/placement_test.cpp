@@ -1,0 +1,135 @@
+// The cell hash behind the placement check and the kept parent weights must give exactly the
+// choices of the plain procedure: rebuild every weight, scan every earlier position.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "graph_generator/graph_helper.h"
+#include "graph_generator/level_graph_point.h"
+#include "graph_generator/position_registry.h"
+#include "platform/random.h"
+
+namespace {
+
+using Engine::Random;
+using Graph::GraphHelper;
+
+bool ScanFindsCloserThanOne(const std::vector<std::array<float, 2>>& positions, float x, float y,
+                            int exemptIndex) {
+    for (size_t k = 0; k < positions.size(); ++k) {
+        if (static_cast<int>(k) == exemptIndex) continue;
+        float dy = y - positions[k][1];
+        float dx = x - positions[k][0];
+        if (std::sqrt(static_cast<double>(dy * dy + dx * dx)) < 1.0) return true;
+    }
+    return false;
+}
+
+TEST(PlacementTest, RegistryAnswersAsAScanOfEveryEntry) {
+    Random::InitState(11);
+    Graph::PositionRegistry registry;
+    std::vector<std::array<float, 2>> positions;
+    int refusals = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Clustered near cell borders, negative coordinates included.
+        float x = std::round(Random::Range(-20.0f, 20.0f)) + Random::Range(-0.02f, 0.02f);
+        float y = Random::Range(-20.0f, 20.0f);
+        int exempt = Random::Range(-1, static_cast<int>(positions.size()) + 1);
+        bool scan = ScanFindsCloserThanOne(positions, x, y, exempt);
+        ASSERT_EQ(registry.HasEntryCloserThanOne(x, y, exempt), scan) << i;
+        refusals += scan;
+        if (i % 3 == 0) {
+            registry.Add(x, y);
+            positions.push_back({x, y});
+        }
+    }
+    EXPECT_GT(refusals, 100);
+    EXPECT_LT(refusals, 2900);
+    // A position that is not a number is never closer than 1 to anything.
+    registry.Add(NAN, 0.0f);
+    EXPECT_FALSE(registry.HasEntryCloserThanOne(NAN, 0.0f, -1));
+    EXPECT_FALSE(registry.HasEntryCloserThanOne(INFINITY, 1e30f, -1));
+}
+
+// A point that places itself as LevelGraphPoint does, checking against every earlier position.
+class ScanPoint final : public Graph::IGraphPoint {
+public:
+    int Id() const override { return _id; }
+    void SetId(int id) override { _id = id; }
+    Graph::EdgeList& Edges() override { return _edges; }
+    const Graph::EdgeList& Edges() const override { return _edges; }
+    void SetEdges(Graph::EdgeList edges) override { _edges = std::move(edges); }
+    void SetAsStartPoint() override {
+        _positions.clear();
+        _positions.push_back({0.0f, 0.0f});
+    }
+    bool MakeGeneratingAction(Graph::IGraphPoint& parent) override {
+        auto& from = static_cast<ScanPoint&>(parent);
+        float angle = Random::Range(0.0f, 6.2831855f);
+        float x = from.X + static_cast<float>(std::cos(static_cast<double>(angle)));
+        float y = from.Y + static_cast<float>(std::sin(static_cast<double>(angle)));
+        if (ScanFindsCloserThanOne(_positions, x, y, from.Id())) return false;
+        X = x;
+        Y = y;
+        _positions.push_back({x, y});
+        return true;
+    }
+    float GetConnectionProbability(Graph::IGraphPoint&) const override { return 0.0f; }
+
+    float X = 0.0f;
+    float Y = 0.0f;
+
+private:
+    static inline std::vector<std::array<float, 2>> _positions;
+    int _id = 0;
+    Graph::EdgeList _edges;
+};
+
+// The growth as first written: every step rebuilds and normalises the whole weight list.
+Graph::Graph<ScanPoint> GrowPlainly(int totalEdgesCount) {
+    Graph::Graph<ScanPoint> graph;
+    auto start = std::make_unique<ScanPoint>();
+    start->SetAsStartPoint();
+    graph.AddPoint(std::move(start));
+    for (int step = 0; step < totalEdgesCount; ++step) {
+        for (;;) {
+            std::vector<float> weights;
+            for (int i = 0; i < graph.Count(); ++i) {
+                weights.push_back(GraphHelper::GetConnectProbability(graph[i]));
+            }
+            int parent = GraphHelper::ChooseFromSegments(GraphHelper::GetNormolizedBySum(weights)).value();
+            auto point = std::make_unique<ScanPoint>();
+            if (!point->MakeGeneratingAction(graph[parent])) continue;
+            graph.AddPoint(std::move(point), parent);
+            break;
+        }
+    }
+    return graph;
+}
+
+TEST(PlacementTest, GrowthMakesTheSameChoicesAsThePlainProcedure) {
+    struct Run {
+        int Seeds;
+        int Edges;
+    };
+    for (Run run : {Run{300, 40}, Run{20, 600}}) {
+        for (int seed = 0; seed < run.Seeds; ++seed) {
+            Random::InitState(seed);
+            auto grown = GraphHelper::GenerateLevelGraph<LevelGraphPoint>(run.Edges);
+            float grownNext = Random::Value();
+            Random::InitState(seed);
+            auto plain = GrowPlainly(run.Edges);
+            ASSERT_EQ(Random::Value(), grownNext) << "seed " << seed << ": draw counts differ";
+            for (int i = 1; i <= run.Edges; ++i) {
+                ASSERT_EQ(grown[i].X, plain[i].X) << "seed " << seed << ", point " << i;
+                ASSERT_EQ(grown[i].Y, plain[i].Y) << "seed " << seed << ", point " << i;
+                ASSERT_EQ(grown[i].Edges()[0].EndPoint().Id(), plain[i].Edges()[0].EndPoint().Id());
+            }
+        }
+    }
+}
+
+}  // namespace
