@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/log.h"
-#include "test_folder.h"
+#include "support/test_folder.h"
 
 using Engine::Resources;
 

@@ -1,0 +1,27 @@
+#include "flow/levels_package.h"
+
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace Skipmoor {
+
+std::string LevelMetadata::LevelName() const { return levelName.empty() ? "Untitled" : levelName; }
+
+std::string LevelMetadata::SceneName() const {
+    Engine::Log::Info("Scene Name : " + scene);
+    return scene;
+}
+
+LevelsPackage LevelsPackage::Load() {
+    std::optional<std::string> text = Engine::Resources::LoadData(ResourcePath);
+    if (!text) return {};
+    try {
+        return Engine::FromJson<LevelsPackage>(*text, ResourcePath);
+    } catch (const Engine::JsonError& error) {
+        Engine::Log::Error(error.what());
+        return {};
+    }
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,29 @@
+#include "flow/session.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "flow/stored_keys.h"
+#include "platform/settings_store.h"
+
+namespace Skipmoor {
+
+void Session::OnCreate() {
+    page = Engine::Settings::GetInt(StoredKeys::CURRENT_PAGE);
+    _levels = LevelsPackage::Load();
+}
+
+bool Session::HasNext() {
+    if (Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS) < _currentLevelId + 1)
+        Engine::Settings::SetInt(StoredKeys::CURRENT_PROGRESS, _currentLevelId + 1);
+    return true;
+}
+
+const LevelMetadata& Session::GetLevelMetadata() const {
+    if (_currentLevelId < 1 || _currentLevelId > GetTotalLevels())
+        throw std::out_of_range("The level catalogue has no entry for level " +
+                                std::to_string(_currentLevelId));
+    return _levels.metadataList[static_cast<size_t>(_currentLevelId - 1)];
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,21 @@
+#include "flow/set_settings.h"
+
+#include "flow/stored_keys.h"
+#include "platform/settings_store.h"
+
+using Engine::Settings;
+namespace Keys = Skipmoor::StoredKeys;
+
+void SetSettings::Start() {
+    if (settettings) Settings::SetInt(Keys::SETTINGS_STATE, 0);
+    if (Settings::GetInt(Keys::SETTINGS_STATE) == 0) {
+        SaveSettings();
+        Settings::SetInt(Keys::SETTINGS_STATE, 1);
+    }
+}
+
+void SetSettings::SaveSettings() {
+    Settings::SetInt(Keys::CURRENT_PROGRESS, current_progress);
+    Settings::SetInt(Keys::CURRENT_PAGE, current_page);
+    Settings::SetInt(Keys::BEST_SCORE, bestscore);
+}
