@@ -1,0 +1,21 @@
+#include "backgrounds.h"
+#include "faces.h"
+#include "families.h"
+#include "land_tiles.h"
+
+namespace AssetGen {
+
+void AddLevelStyles(AssetSink& sink) {
+    for (int i = 0; i < STYLE_COUNT; ++i) {
+        const StyleLook& style = Styles()[i];
+        const std::string folder = "Images/LevelStyle/" + style.Name + "/";
+        sink.AddPicture(folder + "Land", DrawLand(style),
+                        style.Name + " ground tile, seamless both ways");
+        sink.AddPicture(folder + "WalkingEnemy", DrawStyleEnemy(style),
+                        style.Name + " walking enemy, facing right");
+        sink.AddPicture(folder + "Background", DrawStyleBackground(i),
+                        style.Name + " backdrop, tiles horizontally");
+    }
+}
+
+}  // namespace AssetGen
