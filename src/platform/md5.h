@@ -1,0 +1,12 @@
+#pragma once
+// MD5 digest (RFC 1321) of a byte string, through OpenSSL's libcrypto.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+std::array<uint8_t, 16> Md5(const std::vector<uint8_t>& bytes);
+
+}  // namespace Engine
