@@ -1,0 +1,49 @@
+#pragma once
+// Pictures in memory: RGBA pixels loaded from PNG files (or made in code) without any window, so
+// that headless tools know their sizes. A drawing backend turns an image into a texture the
+// first time it draws it. Images are shared: hold them through std::shared_ptr<const Image>.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace Engine {
+
+class Image {
+public:
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    ~Image();
+
+    // The picture in a PNG (or any format SDL_image reads); nullptr with an error line when the
+    // file cannot be read.
+    static std::shared_ptr<Image> Load(const std::filesystem::path& file);
+    // A picture from RGBA bytes, row by row from the top, 4 bytes per pixel (width x height x 4).
+    static std::shared_ptr<Image> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
+                                             std::string name);
+    // Takes ownership of a surface made by the engine (text rendering, for example); it is
+    // converted to RGBA when needed. nullptr for a null surface.
+    static std::shared_ptr<Image> Adopt(SDL_Surface* surface, std::string name);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const std::string& Name() const { return _name; }
+    // Unique over the run, never reused: drawing backends key their textures by it.
+    uint64_t Id() const { return _id; }
+    // The pixels, in RGBA byte order; for the engine's drawing backends and screen capture.
+    SDL_Surface* Surface() const { return _surface; }
+
+private:
+    Image(SDL_Surface* surface, std::string name);
+
+    SDL_Surface* _surface;
+    int _width;
+    int _height;
+    std::string _name;
+    uint64_t _id;
+};
+
+}  // namespace Engine

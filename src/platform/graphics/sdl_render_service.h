@@ -1,0 +1,55 @@
+#pragma once
+// Draws the frame's list into an SdlWindow with SDL_RenderGeometry, one call per batch,
+// letterboxed inside the drawable area, and serves screen captures before showing the frame.
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/render_service.h"
+#include "platform/graphics/screen_capture.h"
+
+struct SDL_Texture;
+
+namespace Engine {
+
+class SdlWindow;
+
+class SdlRenderService : public RenderService {
+public:
+    explicit SdlRenderService(SdlWindow& window);
+    ~SdlRenderService() override;
+
+    Viewport OutputViewport() const override;
+    // Queues a capture of the next drawn frame.
+    void QueueCapture(std::filesystem::path file);
+    // Draw calls of the last frame (one per batch, plus the clears).
+    size_t LastDrawCalls() const { return _drawCalls; }
+
+protected:
+    void Draw(const DrawList& list, Color background) override;
+
+private:
+    struct Texture;
+    SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
+    void DropUnusedTextures();
+    void WriteCaptures();
+
+    SdlWindow& _window;
+    std::unordered_map<uint64_t, std::unique_ptr<Texture>> _textures;
+    std::vector<std::filesystem::path> _captures;
+    size_t _drawCalls = 0;
+    int64_t _frames = 0;
+};
+
+// The window's screen capture: forwards requests to the render service that draws the frame.
+class SdlScreenCapture : public ScreenCapture {
+public:
+    explicit SdlScreenCapture(SdlRenderService& renderer) : _renderer(renderer) {}
+    void RequestCapture(std::filesystem::path file) override { _renderer.QueueCapture(std::move(file)); }
+
+private:
+    SdlRenderService& _renderer;
+};
+
+}  // namespace Engine
