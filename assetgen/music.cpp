@@ -131,6 +131,13 @@ void Accompaniment(std::vector<Tone>& tones, const std::vector<Chord>& chords, d
             tones.push_back(bass);
         }
         const int third = chord.Minor ? 3 : 4;
+        // A soft pad holds the chord across the bar line, into the next bar.
+        for (int interval : {0, third, 7}) {
+            Tone pad = At(start, bar + 0.15, chord.Root + interval, Wave::Triangle, 0.05);
+            pad.Attack = 0.08;
+            pad.Release = 0.2;
+            tones.push_back(pad);
+        }
         const int arp[4] = {0, third, 7, 12};
         for (int i = 0; i < 16; ++i) {
             Tone note = At(start + i * eighth / 2, eighth * 0.45, chord.Root + 12 + arp[i % 4],
