@@ -1,0 +1,14 @@
+#pragma once
+// The sub-commands of skipmoor-tool. Each takes the arguments after its name and returns the
+// process exit code; a bad argument is reported on stderr and gives 1.
+#include <span>
+#include <string_view>
+
+namespace SkipmoorTool {
+
+using CommandArgs = std::span<const std::string_view>;
+
+// graph --edges N --seed S [--difficulty D] [--png FILE]
+int RunGraph(CommandArgs args);
+
+}  // namespace SkipmoorTool

@@ -1,0 +1,62 @@
+// Growing, processing and converting level graphs of 100 to 10,000 edges, and each stage alone.
+#include <benchmark/benchmark.h>
+
+#include "graph_generator/graph_helper.h"
+#include "graph_generator/level_graph_point.h"
+#include "graph_generator/level_graph_postprocessor.h"
+#include "graph_generator/level_graph_processor.h"
+#include "platform/random.h"
+
+namespace {
+
+using Engine::Random;
+using Graph::GraphHelper;
+
+void SetEdgesCounter(benchmark::State& state) {
+    state.counters["per_edge"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * state.range(0)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_GrowProcessConvert(benchmark::State& state) {
+    int edges = static_cast<int>(state.range(0));
+    int seed = 1;
+    for (auto _ : state) {
+        Random::InitState(seed++);
+        auto graph = GraphHelper::GenerateLevelGraph<LevelGraphPoint>(edges);
+        LevelGraphProcessor::Process(graph, 10.0f);
+        LevelGeneration::LevelGraphPostprocessor postprocessor(graph);
+        benchmark::DoNotOptimize(postprocessor.GetSceneItems().data());
+    }
+    SetEdgesCounter(state);
+}
+BENCHMARK(BM_GrowProcessConvert)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Grow(benchmark::State& state) {
+    int edges = static_cast<int>(state.range(0));
+    int seed = 1;
+    for (auto _ : state) {
+        Random::InitState(seed++);
+        auto graph = GraphHelper::GenerateLevelGraph<LevelGraphPoint>(edges);
+        benchmark::DoNotOptimize(graph[edges].X);
+    }
+    SetEdgesCounter(state);
+}
+BENCHMARK(BM_Grow)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessConvert(benchmark::State& state) {
+    int edges = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Random::InitState(1);
+        auto graph = GraphHelper::GenerateLevelGraph<LevelGraphPoint>(edges);
+        state.ResumeTiming();
+        LevelGraphProcessor::Process(graph, 10.0f);
+        LevelGeneration::LevelGraphPostprocessor postprocessor(graph);
+        benchmark::DoNotOptimize(postprocessor.GetSceneItems().data());
+    }
+    SetEdgesCounter(state);
+}
+BENCHMARK(BM_ProcessConvert)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

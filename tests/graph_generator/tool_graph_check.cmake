@@ -1,0 +1,27 @@
+# Runs `skipmoor-tool graph` twice with the same seed: the output must parse as JSON, hold
+# edges + 1 points and edges edges, and be the same both times.
+foreach(run 1 2)
+  execute_process(COMMAND ${TOOL} graph --edges 20 --seed 3
+                  OUTPUT_VARIABLE out${run} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "skipmoor-tool graph exited with ${rc}")
+  endif()
+endforeach()
+if(NOT out1 STREQUAL out2)
+  message(FATAL_ERROR "two runs with the same seed printed different graphs")
+endif()
+string(JSON points LENGTH "${out1}" points)
+string(JSON edges LENGTH "${out1}" edges)
+string(JSON tiles LENGTH "${out1}" tiles)
+if(NOT points EQUAL 21 OR NOT edges EQUAL 20 OR tiles LESS 63)
+  message(FATAL_ERROR "unexpected sizes: ${points} points, ${edges} edges, ${tiles} tiles")
+endif()
+string(JSON first GET "${out1}" tiles 0 type)
+if(NOT first STREQUAL "Grass")
+  message(FATAL_ERROR "the first tile is ${first}, not the start platform's grass")
+endif()
+execute_process(COMMAND ${TOOL} graph --edges -1 --seed 3 RESULT_VARIABLE rc
+                OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "a negative edge count exited with ${rc}, not 1")
+endif()
