@@ -17,7 +17,9 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<unsigned char> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 std::string Number(double value) {
     std::ostringstream out;
@@ -48,18 +50,16 @@ void AssetSink::Store(const std::string& path, const std::vector<unsigned char>&
     ++_written;
 }
 
-void AssetSink::AddPicture(const std::string& path, Canvas picture,
-                           const std::string& description, int frames, Pivot pivot) {
+void AssetSink::AddPicture(const std::string& path, Canvas picture, const std::string& description,
+                           int frames, Pivot pivot) {
     if (frames < 1 || picture.Width() % frames != 0) {
         throw std::logic_error(path + ": width " + std::to_string(picture.Width()) +
-                               " is not a whole number of " + std::to_string(frames) +
-                               " frames");
+                               " is not a whole number of " + std::to_string(frames) + " frames");
     }
     Store(path + ".png", picture.EncodePng());
     if (frames > 1 || pivot.X != 0.5 || pivot.Y != 0.5) {
         Store(path + ".json", Bytes("{\"frames\": " + std::to_string(frames) + ", \"pivotX\": " +
-                                    Number(pivot.X) + ", \"pivotY\": " + Number(pivot.Y) +
-                                    "}\n"));
+                                    Number(pivot.X) + ", \"pivotY\": " + Number(pivot.Y) + "}\n"));
     }
     _pictures.push_back({path, description, frames, pivot, std::move(picture)});
 }
@@ -82,8 +82,8 @@ void AssetSink::Finish() {
     out << "# Generated assets; see docs/assets.md\n";
     for (const PictureEntry& p : _pictures) {
         out << "picture\t" << p.Path << '\t' << p.Picture.Width() << '\t' << p.Picture.Height()
-            << '\t' << p.Frames << '\t' << p.Anchor.X << '\t' << p.Anchor.Y << '\t'
-            << p.Description << '\n';
+            << '\t' << p.Frames << '\t' << p.Anchor.X << '\t' << p.Anchor.Y << '\t' << p.Description
+            << '\n';
     }
     for (const SoundEntry& s : _sounds) {
         out << "sound\t" << s.Path << '\t' << s.Samples << '\t' << s.Description << '\n';

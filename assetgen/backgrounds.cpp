@@ -47,7 +47,8 @@ void PaintDownTown(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Stars(cr, prng, 25, 140);
     Clouds(cr, prng, 3, 120, 200, 0.8, Hex(0xFFB8A8, 0.8));
     for (double x = 0; x < W; x += prng.Uniform(60, 90)) {
-        Tower(cr, x, 470, prng.Uniform(44, 70), prng.Uniform(160, 300), s.Far, WithAlpha(s.Accent, 0.35), prng);
+        Tower(cr, x, 470, prng.Uniform(44, 70), prng.Uniform(160, 300), s.Far,
+              WithAlpha(s.Accent, 0.35), prng);
     }
     for (double x = 30; x < W - 40; x += prng.Uniform(100, 140)) {
         Tower(cr, x, 480, prng.Uniform(60, 90), prng.Uniform(120, 240), s.Mid, s.Accent, prng);
@@ -60,10 +61,13 @@ void PaintPark(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
     Clouds(cr, prng, 5, 50, 190, 1.0, Palette::WHITE);
     Ridge(cr, 320, 50, 41, s.Far);
-    for (int i = 0; i < 9; ++i) Tree(cr, i * W / 9 + prng.Uniform(0, 60), 390, 0.8, Hex(0x8A5A36), Darker(s.Mid, 0.05));
+    for (int i = 0; i < 9; ++i)
+        Tree(cr, i * W / 9 + prng.Uniform(0, 60), 390, 0.8, Hex(0x8A5A36), Darker(s.Mid, 0.05));
     Ridge(cr, 400, 18, 42, s.Mid);
-    for (int i = 0; i < 6; ++i) Tree(cr, i * W / 6 + prng.Uniform(20, 120), 450, 1.25, Hex(0x7A4A28), s.Near);
-    for (int i = 0; i < 10; ++i) Bush(cr, i * W / 10 + prng.Uniform(0, 80), 470, 1.1, Lighter(s.Near, 0.08));
+    for (int i = 0; i < 6; ++i)
+        Tree(cr, i * W / 6 + prng.Uniform(20, 120), 450, 1.25, Hex(0x7A4A28), s.Near);
+    for (int i = 0; i < 10; ++i)
+        Bush(cr, i * W / 10 + prng.Uniform(0, 80), 470, 1.1, Lighter(s.Near, 0.08));
     cairo_rectangle(cr, 0, 466, W, H - 466);
     Draw::Gradient(cr, s.Near, Darker(s.Near, 0.2));
     for (int i = 0; i < 40; ++i) {
@@ -83,9 +87,11 @@ void PaintNigthPark(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Stars(cr, prng, 120, 300);
     Moon(cr, 760, 110, 46);
     Ridge(cr, 330, 50, 51, s.Far);
-    for (int i = 0; i < 8; ++i) Tree(cr, i * W / 8 + prng.Uniform(0, 60), 400, 0.9, Hex(0x2A2238), s.Mid);
+    for (int i = 0; i < 8; ++i)
+        Tree(cr, i * W / 8 + prng.Uniform(0, 60), 400, 0.9, Hex(0x2A2238), s.Mid);
     Ridge(cr, 420, 16, 52, s.Mid);
-    for (int i = 0; i < 5; ++i) Tree(cr, i * W / 5 + prng.Uniform(30, 140), 470, 1.3, Hex(0x1E1828), s.Near);
+    for (int i = 0; i < 5; ++i)
+        Tree(cr, i * W / 5 + prng.Uniform(30, 140), 470, 1.3, Hex(0x1E1828), s.Near);
     cairo_rectangle(cr, 0, 466, W, H - 466);
     Draw::Gradient(cr, s.Near, Darker(s.Near, 0.3));
     for (int i = 0; i < 22; ++i) Firefly(cr, prng.Uniform(0, W), prng.Uniform(300, 480), s.Accent);
@@ -125,10 +131,12 @@ void PaintCave(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Draw::SetColor(cr, s.Near);
     cairo_fill(cr);
     for (int i = 0; i < 18; ++i) {
-        Spire(cr, i * W / 18 + prng.Uniform(0, 30), 36, prng.Uniform(26, 48), prng.Uniform(50, 140), s.Mid);
+        Spire(cr, i * W / 18 + prng.Uniform(0, 30), 36, prng.Uniform(26, 48), prng.Uniform(50, 140),
+              s.Mid);
     }
     for (int i = 0; i < 14; ++i) {
-        Spire(cr, i * W / 14 + prng.Uniform(0, 40), 470, prng.Uniform(30, 54), -prng.Uniform(40, 120), s.Mid);
+        Spire(cr, i * W / 14 + prng.Uniform(0, 40), 470, prng.Uniform(30, 54),
+              -prng.Uniform(40, 120), s.Mid);
     }
     const Color crystals[] = {s.Accent, Hex(0xE27CFF), Hex(0x7CC4FF)};
     for (int i = 0; i < 7; ++i) {
@@ -140,7 +148,7 @@ void PaintCave(cairo_t* cr, const StyleLook& s, Prng& prng) {
 
 using Painter = void (*)(cairo_t*, const StyleLook&, Prng&);
 // In the order of Styles().
-constexpr Painter PAINTERS[STYLE_COUNT] = {PaintNone, PaintTown, PaintDownTown, PaintPark,
+constexpr Painter PAINTERS[STYLE_COUNT] = {PaintNone,      PaintTown,  PaintDownTown, PaintPark,
                                            PaintNigthPark, PaintBeach, PaintCave};
 
 // The skies of the strip behind the menus: calm hills under four times of day.

@@ -2,7 +2,9 @@
 
 #include "draw.h"
 #include "families.h"
+#include "level_preview.h"
 #include "palette.h"
+#include "styles.h"
 
 // One picture of everything, grouped by folder, each labelled with its path.
 namespace AssetGen {
@@ -15,6 +17,7 @@ constexpr int LABEL = 22;
 constexpr int HEADER = 40;
 constexpr double MAX_W = 400.0;
 constexpr double MAX_H = 200.0;
+constexpr double PREVIEW_ROOM = 1.6;  // previews are shown larger than single pictures
 constexpr Color BACK = Hex(0x2A2438);
 constexpr Color TILE = Hex(0x8FA3B8);
 
@@ -29,23 +32,27 @@ struct Placed {
 std::string Section(const std::string& path) {
     return path.substr(0, path.find('/', path.find('/') + 1));
 }
-std::string Label(const std::string& path) { return path.substr(Section(path).size() + 1); }
+std::string Label(const std::string& path) {
+    return path.substr(Section(path).size() + 1);
+}
 
 double ScaleFor(const PictureEntry& e) {
     const double w = e.Picture.Width();
     const double h = e.Picture.Height();
-    return std::min({2.0, MAX_W / w, MAX_H / h});
+    const double room = e.Description.empty() ? PREVIEW_ROOM : 1.0;
+    return std::min({2.0, room * MAX_W / w, room * MAX_H / h});
 }
 
 // Flows the pictures into rows, starting a new row under a header at every new section.
-std::vector<Placed> Layout(const std::vector<PictureEntry>& pictures,
+std::vector<Placed> Layout(const std::vector<const PictureEntry*>& pictures,
                            std::vector<std::pair<std::string, double>>& headers, double& height) {
     std::vector<Placed> placed;
     double x = MARGIN;
     double y = MARGIN;
     double rowHeight = 0.0;
     std::string section;
-    for (const PictureEntry& e : pictures) {
+    for (const PictureEntry* entry : pictures) {
+        const PictureEntry& e = *entry;
         const double scale = ScaleFor(e);
         const double w = e.Picture.Width() * scale;
         const double h = e.Picture.Height() * scale;
@@ -61,7 +68,8 @@ std::vector<Placed> Layout(const std::vector<PictureEntry>& pictures,
             y += HEADER;
         }
         placed.push_back({&e, x, y, scale});
-        x += std::max(w, 120.0) + MARGIN;
+        // Leave room for the caption too, at about 8 pixels a character.
+        x += std::max(w, 8.0 * (Label(e.Path).size() + 5)) + MARGIN;
         rowHeight = std::max(rowHeight, h + LABEL + MARGIN);
     }
     height = y + rowHeight + MARGIN;
@@ -79,9 +87,18 @@ void Caption(cairo_t* cr, const std::string& text, double x, double y, double si
 }  // namespace
 
 void AddContactSheet(AssetSink& sink) {
+    // Previews first: a small level in each style, then every picture on its own.
+    std::vector<PictureEntry> previews;
+    for (const StyleLook& style : Styles()) {
+        previews.push_back(
+            {"Previews/Level/" + style.Name, "", 1, {}, DrawLevelPreview(sink, style.Name)});
+    }
+    std::vector<const PictureEntry*> entries;
+    for (const PictureEntry& e : previews) entries.push_back(&e);
+    for (const PictureEntry& e : sink.Pictures()) entries.push_back(&e);
     std::vector<std::pair<std::string, double>> headers;
     double height = 0.0;
-    const std::vector<Placed> placed = Layout(sink.Pictures(), headers, height);
+    const std::vector<Placed> placed = Layout(entries, headers, height);
     Canvas sheet(SHEET_WIDTH, static_cast<int>(height));
     cairo_t* cr = sheet.Cr();
     Draw::SetColor(cr, BACK);

@@ -40,8 +40,8 @@ void PaintDog(cairo_t* cr, double cx, double cy, const DogLook& look) {
     // Ears behind the head: pointed when angry, floppy otherwise.
     for (double side : {-1.0, 1.0}) {
         if (look.Angry) {
-            const double ear[] = {cx + side * 9 * s,  cy - 14 * s, cx + side * 22 * s,
-                                  cy - 26 * s,        cx + side * 21 * s, cy - 4 * s};
+            const double ear[] = {cx + side * 9 * s, cy - 14 * s,        cx + side * 22 * s,
+                                  cy - 26 * s,       cx + side * 21 * s, cy - 4 * s};
             Draw::Polygon(cr, ear, 3);
         } else {
             Draw::Ellipse(cr, cx + side * 18 * s, cy - 2 * s, 7 * s, 14 * s);
@@ -69,8 +69,8 @@ void PaintDog(cairo_t* cr, double cx, double cy, const DogLook& look) {
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     if (look.Angry) {
-        const double fang[] = {cx + 3 * s, cy + 10.5 * s, cx + 6 * s, cy + 10 * s, cx + 4.8 * s,
-                               cy + 14 * s};
+        const double fang[] = {cx + 3 * s,  cy + 10.5 * s, cx + 6 * s,
+                               cy + 10 * s, cx + 4.8 * s,  cy + 14 * s};
         Draw::Polygon(cr, fang, 3);
         Draw::Flat(cr, Palette::WHITE, 1.2);
     }
@@ -82,17 +82,17 @@ void PaintDog(cairo_t* cr, double cx, double cy, const DogLook& look) {
             Draw::RoundedRect(cr, cx - 14 * s, cy + 15 * s, 28 * s, 6 * s, 3 * s);
             Draw::Shaded(cr, Palette::RED, 2.0);
             for (int i = -1; i <= 1; ++i) {
-                const double spike[] = {cx + i * 8 * s - 2.5 * s, cy + 21 * s, cx + i * 8 * s,
-                                        cy + 26 * s, cx + i * 8 * s + 2.5 * s, cy + 21 * s};
+                const double spike[] = {cx + i * 8 * s - 2.5 * s, cy + 21 * s,
+                                        cx + i * 8 * s,           cy + 26 * s,
+                                        cx + i * 8 * s + 2.5 * s, cy + 21 * s};
                 Draw::Polygon(cr, spike, 3);
                 Draw::Flat(cr, Palette::STEEL, 1.5);
             }
             break;
         case DogExtra::Crown: {
-            const double crown[] = {cx - 11 * s, cy - 14 * s, cx - 13 * s, cy - 28 * s,
-                                    cx - 6 * s,  cy - 21 * s, cx,          cy - 31 * s,
-                                    cx + 6 * s,  cy - 21 * s, cx + 13 * s, cy - 28 * s,
-                                    cx + 11 * s, cy - 14 * s};
+            const double crown[] = {cx - 11 * s, cy - 14 * s, cx - 13 * s, cy - 28 * s, cx - 6 * s,
+                                    cy - 21 * s, cx,          cy - 31 * s, cx + 6 * s,  cy - 21 * s,
+                                    cx + 13 * s, cy - 28 * s, cx + 11 * s, cy - 14 * s};
             Draw::Polygon(cr, crown, 7);
             Draw::Shaded(cr, Palette::GOLD, 2.0);
             Draw::Ellipse(cr, cx, cy - 19 * s, 2.5 * s, 2.5 * s);

@@ -7,7 +7,9 @@
 
 namespace AssetGen::Draw {
 
-void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.R, c.G, c.B, c.A); }
+void SetColor(cairo_t* cr, Color c) {
+    cairo_set_source_rgba(cr, c.R, c.G, c.B, c.A);
+}
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     const double r = std::min(radius, std::min(w, h) / 2.0);
@@ -143,8 +145,8 @@ void Glow(cairo_t* cr, double cx, double cy, double radius, Color c) {
     cairo_pattern_destroy(pattern);
 }
 
-void Text(cairo_t* cr, const std::string& text, double cx, double baseline, double size,
-          Color fill, double outline, Color ink) {
+void Text(cairo_t* cr, const std::string& text, double cx, double baseline, double size, Color fill,
+          double outline, Color ink) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;

@@ -41,7 +41,7 @@ void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Glow(cairo_t* cr, double cx, double cy, double radius, Color c);
 
 // Bold text centred on cx with its baseline at `baseline`, filled and outlined.
-void Text(cairo_t* cr, const std::string& text, double cx, double baseline, double size,
-          Color fill, double outline, Color ink = Palette::INK);
+void Text(cairo_t* cr, const std::string& text, double cx, double baseline, double size, Color fill,
+          double outline, Color ink = Palette::INK);
 
 }  // namespace AssetGen::Draw

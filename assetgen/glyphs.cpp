@@ -39,8 +39,8 @@ void Shape(cairo_t* cr, Glyph glyph) {
             return;
         }
         case Glyph::Cross: {
-            const double cross[] = {-24, -34, 0, -10, 24, -34, 34, -24, 10, 0, 34, 24,
-                                    24, 34,   0, 10,  -24, 34, -34, 24, -10, 0, -34, -24};
+            const double cross[] = {-24, -34, 0, -10, 24,  -34, 34,  -24, 10,  0, 34,  24,
+                                    24,  34,  0, 10,  -24, 34,  -34, 24,  -10, 0, -34, -24};
             Draw::Polygon(cr, cross, 12);
             return;
         }
@@ -67,7 +67,8 @@ void Shape(cairo_t* cr, Glyph glyph) {
         case Glyph::Note: {
             Draw::Ellipse(cr, -16, 22, 13, 10);
             Draw::Ellipse(cr, 20, 14, 13, 10);
-            const double beam[] = {-6, 22, -6, -28, 30, -36, 30, 14, 24, 14, 24, -22, 0, -16, 0, 22};
+            const double beam[] = {-6, 22, -6, -28, 30, -36, 30, 14,
+                                   24, 14, 24, -22, 0,  -16, 0,  22};
             Draw::Polygon(cr, beam, 8);
             return;
         }

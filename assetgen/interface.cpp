@@ -116,7 +116,7 @@ Canvas Logo() {
     constexpr double BASELINE = 178;
     // Letters hop along a wave, each in its own colour of the game's palette.
     const char* letters[] = {"S", "K", "I", "P", "M", "O", "O", "R"};
-    const Color colors[] = {Palette::RED, Hex(0xFFA53D), Palette::GOLD, Palette::GREEN,
+    const Color colors[] = {Palette::RED,  Hex(0xFFA53D), Palette::GOLD,   Palette::GREEN,
                             Palette::TEAL, Palette::BLUE, Palette::PURPLE, Hex(0xFF6FA8)};
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, SIZE);
@@ -169,9 +169,8 @@ void AddInterface(AssetSink& sink) {
                     "unlocked level slot; the number is written over its middle");
     sink.AddPicture("Images/UI/LevelSlotLocked", LevelSlot(true), "locked level slot");
     sink.AddPicture("Images/UI/Logo", Logo(), "title logo");
-    sink.AddPicture("Images/UI/IconLives", Icon([](cairo_t* cr) {
-                        PaintHeart(cr, ICON / 2.0, ICON / 2.0 + 1, 1.2);
-                    }),
+    sink.AddPicture("Images/UI/IconLives",
+                    Icon([](cairo_t* cr) { PaintHeart(cr, ICON / 2.0, ICON / 2.0 + 1, 1.2); }),
                     "HUD icon: lives");
     sink.AddPicture("Images/UI/IconCoins", DrawCoinIcon(ICON), "HUD icon: coins and score");
     sink.AddPicture("Images/UI/IconTime", Icon([](cairo_t* cr) {

@@ -47,7 +47,8 @@ void Cobbles(cairo_t* cr, const StyleLook& s) {
         const double shift = row % 2 == 0 ? 6.0 : 22.0;
         for (int column = 0; column < 2; ++column) {
             const double x = shift + column * 32.0;
-            Wrapped(cr, CELL, CELL, [&] { Stone(cr, x + 1.0, row * 16.0 + 1.0, 29.0, 13.5, 5, s); });
+            Wrapped(cr, CELL, CELL,
+                    [&] { Stone(cr, x + 1.0, row * 16.0 + 1.0, 29.0, 13.5, 5, s); });
         }
     }
 }
@@ -83,8 +84,8 @@ void Facets(cairo_t* cr, const StyleLook& s, Prng& prng) {
         const double x = prng.Uniform(0, CELL);
         const double y = prng.Uniform(0, CELL);
         const double r = prng.Uniform(7, 12);
-        const double points[] = {x - r, y, x - r * 0.3, y - r * 0.8, x + r * 0.8, y - r * 0.5,
-                                 x + r, y + r * 0.3, x + r * 0.1, y + r * 0.7};
+        const double points[] = {x - r,       y,     x - r * 0.3, y - r * 0.8, x + r * 0.8,
+                                 y - r * 0.5, x + r, y + r * 0.3, x + r * 0.1, y + r * 0.7};
         Wrapped(cr, CELL, CELL, [&] {
             Draw::Polygon(cr, points, 5);
             Draw::Gradient(cr, s.GroundLight, s.GroundDark);

@@ -21,17 +21,17 @@ using Synth::Wave;
 struct Song {
     const char* Path;
     const char* Description;
-    double Tempo;              // beats per minute, four beats to the bar
-    const char* Chords;        // one per bar: C, Am, F, G, Em, Dm
-    const char* Melody;        // per bar eight tokens: a note (E5, F#4), "-" holds, "." rests
+    double Tempo;        // beats per minute, four beats to the bar
+    const char* Chords;  // one per bar: C, Am, F, G, Em, Dm
+    const char* Melody;  // per bar eight tokens: a note (E5, F#4), "-" holds, "." rests
     bool Drums;
 };
 
 constexpr Song SONGS[] = {
-    {"Music/Level.wav", "level music, loops seamlessly", 120,
-     "C Am F G C Am F G F G Em Am F G C G",
+    {"Music/Level.wav", "level music, loops seamlessly", 120, "C Am F G C Am F G F G Em Am F G C G",
      "E5 - G5 E5 C5 - E5 G5 | A5 - - G5 E5 - C5 - | F5 - A5 F5 C5 - F5 A5 | G5 - - - D5 - G5 - |"
-     "E5 - G5 E5 C6 - B5 A5 | A5 - E5 - C5 - E5 A5 | F5 A5 C6 A5 G5 F5 E5 D5 | D5 - E5 - F5 - G5 - |"
+     "E5 - G5 E5 C6 - B5 A5 | A5 - E5 - C5 - E5 A5 | F5 A5 C6 A5 G5 F5 E5 D5 | D5 - E5 - F5 - G5 - "
+     "|"
      "C6 - A5 - F5 - A5 C6 | B5 - G5 - D5 - G5 B5 | B5 - G5 E5 B4 - E5 G5 | A5 - - - . . E5 - |"
      "F5 - A5 C6 - A5 F5 - | G5 - B5 D6 - B5 G5 - | C6 - G5 - E5 - C5 - | D5 - E5 F5 G5 - . .",
      true},
@@ -43,14 +43,22 @@ constexpr Song SONGS[] = {
 
 int PitchClass(char letter) {
     switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
-        default: throw std::invalid_argument(std::string("not a note letter: ") + letter);
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
+        default:
+            throw std::invalid_argument(std::string("not a note letter: ") + letter);
     }
 }
 
@@ -89,22 +97,13 @@ std::vector<std::string> ParseMelody(const char* text) {
     return tokens;
 }
 
-Tone At(double start, double length, double midi, Wave shape, double volume) {
-    Tone tone;
-    tone.Start = start;
-    tone.Length = length;
-    tone.FreqFrom = tone.FreqTo = Synth::NoteHz(midi);
-    tone.Shape = shape;
-    tone.Volume = volume;
-    return tone;
-}
-
 void Melody(std::vector<Tone>& tones, const std::vector<std::string>& tokens, double eighth) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i] == "-" || tokens[i] == ".") continue;
         std::size_t held = 1;
         while (i + held < tokens.size() && tokens[i + held] == "-") ++held;
-        Tone lead = At(i * eighth, held * eighth * 0.95, ParseNote(tokens[i]), Wave::Square, 0.22);
+        Tone lead =
+            Synth::Note(i * eighth, held * eighth * 0.95, ParseNote(tokens[i]), Wave::Square, 0.22);
         lead.Brightness = 0.35;
         lead.Vibrato = held > 2 ? 0.004 : 0.0;
         lead.Decay = 1.2;
@@ -125,23 +124,23 @@ void Accompaniment(std::vector<Tone>& tones, const std::vector<Chord>& chords, d
         const Chord& chord = chords[b];
         const double start = b * bar;
         for (int i = 0; i < 8; ++i) {
-            Tone bass = At(start + i * eighth, eighth * 0.9, chord.Root - 12 + bassSteps[i],
-                           Wave::Triangle, 0.42);
+            Tone bass = Synth::Note(start + i * eighth, eighth * 0.9,
+                                    chord.Root - 12 + bassSteps[i], Wave::Triangle, 0.42);
             bass.Decay = 3.0;
             tones.push_back(bass);
         }
         const int third = chord.Minor ? 3 : 4;
         // A soft pad holds the chord across the bar line, into the next bar.
         for (int interval : {0, third, 7}) {
-            Tone pad = At(start, bar + 0.15, chord.Root + interval, Wave::Triangle, 0.05);
+            Tone pad = Synth::Note(start, bar + 0.15, chord.Root + interval, Wave::Triangle, 0.05);
             pad.Attack = 0.08;
             pad.Release = 0.2;
             tones.push_back(pad);
         }
         const int arp[4] = {0, third, 7, 12};
         for (int i = 0; i < 16; ++i) {
-            Tone note = At(start + i * eighth / 2, eighth * 0.45, chord.Root + 12 + arp[i % 4],
-                           Wave::Sine, 0.09);
+            Tone note = Synth::Note(start + i * eighth / 2, eighth * 0.45,
+                                    chord.Root + 12 + arp[i % 4], Wave::Sine, 0.09);
             note.Decay = 8.0;
             tones.push_back(note);
         }
@@ -154,14 +153,14 @@ void Drums(std::vector<Tone>& tones, std::size_t bars, double bar) {
         for (int i = 0; i < 4; ++i) {
             const double t = b * bar + i * beat;
             if (i % 2 == 0) {
-                Tone kick = At(t, 0.18, 0, Wave::Sine, 0.7);
+                Tone kick = Synth::Note(t, 0.18, 0, Wave::Sine, 0.7);
                 kick.FreqFrom = 140;
                 kick.FreqTo = 42;
                 kick.Decay = 14.0;
                 kick.Attack = 0.002;
                 tones.push_back(kick);
             } else {
-                Tone snare = At(t, 0.16, 0, Wave::Noise, 0.32);
+                Tone snare = Synth::Note(t, 0.16, 0, Wave::Noise, 0.32);
                 snare.FreqFrom = snare.FreqTo = 2500;
                 snare.Brightness = 0.5;
                 snare.Decay = 18.0;
@@ -169,7 +168,8 @@ void Drums(std::vector<Tone>& tones, std::size_t bars, double bar) {
                 tones.push_back(snare);
             }
             for (int half = 0; half < 2; ++half) {
-                Tone hat = At(t + half * beat / 2, 0.05, 0, Wave::Noise, half == 0 ? 0.1 : 0.07);
+                Tone hat =
+                    Synth::Note(t + half * beat / 2, 0.05, 0, Wave::Noise, half == 0 ? 0.1 : 0.07);
                 hat.FreqFrom = hat.FreqTo = 6000;
                 hat.Brightness = 0.95;
                 hat.Decay = 60.0;
@@ -203,7 +203,8 @@ std::vector<float> Render(const Song& song) {
 }  // namespace
 
 void AddMusic(AssetSink& sink) {
-    for (const Song& song : SONGS) sink.AddSound(song.Path, ToPcm16(Render(song)), song.Description);
+    for (const Song& song : SONGS)
+        sink.AddSound(song.Path, ToPcm16(Render(song)), song.Description);
 }
 
 }  // namespace AssetGen

@@ -212,7 +212,9 @@ void PaintHeart(cairo_t* cr, double cx, double cy, double scale) {
     Draw::Shine(cr, cx - 9 * scale, cy - 9 * scale, 5 * scale, 3.5 * scale, 0.6);
 }
 
-Canvas DrawTreasureIcon() { return Treasure(); }
+Canvas DrawTreasureIcon() {
+    return Treasure();
+}
 
 void AddPieces(AssetSink& sink) {
     sink.AddPicture("Images/Pieces/Grass", GrassBlock(),
@@ -233,8 +235,7 @@ void AddPieces(AssetSink& sink) {
                     "back wall behind the level, seamless");
     sink.AddPicture("Images/Pieces/EnemyWalk", DrawEnemyWalk(), "walking enemy walk cycle",
                     ENEMY_WALK_FRAMES);
-    sink.AddPicture("Images/Pieces/EnemyDefeated", DrawEnemyDefeated(),
-                    "walking enemy flattened");
+    sink.AddPicture("Images/Pieces/EnemyDefeated", DrawEnemyDefeated(), "walking enemy flattened");
     sink.AddPicture("Images/Backdrops/Camera", DrawCameraBackdrop(),
                     "sky that travels with the camera, tiles horizontally");
     for (int i = 0; i < STRIP_BACKDROP_COUNT; ++i) {

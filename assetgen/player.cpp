@@ -113,8 +113,12 @@ void PaintPlayer(cairo_t* cr, const Pose& pose) {
     Head(cr, 32 + pose.Lean, 25 - pose.Bob, pose.Surprised);
     // Scarf around the neck with its end flying behind.
     const double rootX = 25 + pose.Lean * 0.5;
-    const double tail[] = {rootX, chestY + 1, rootX - 3 - 5 * pose.Wind, chestY + 7 - 3 * pose.Wind,
-                           rootX - 4 - 10 * pose.Wind, chestY + 12 - 9 * pose.Wind + pose.Bob * 0.3};
+    const double tail[] = {rootX,
+                           chestY + 1,
+                           rootX - 3 - 5 * pose.Wind,
+                           chestY + 7 - 3 * pose.Wind,
+                           rootX - 4 - 10 * pose.Wind,
+                           chestY + 12 - 9 * pose.Wind + pose.Bob * 0.3};
     Draw::Limb(cr, tail, 3, 5, Darker(SCARF, 0.1), 2.0);
     Draw::RoundedRect(cr, 22 + pose.Lean * 0.5, chestY - 3, 21, 7, 3.5);
     Draw::Shaded(cr, SCARF, 2.0);

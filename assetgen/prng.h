@@ -23,9 +23,7 @@ public:
     }
 
     // Uniform in [low, high).
-    double Uniform(double low, double high) {
-        return low + (high - low) * (Next() / 4294967296.0);
-    }
+    double Uniform(double low, double high) { return low + (high - low) * (Next() / 4294967296.0); }
 
     // Uniform integer in [low, high).
     int Int(int low, int high) {

@@ -25,7 +25,9 @@ void Filled(cairo_t* cr, Color c, double outline = 2.0) {
     cairo_stroke(cr);
 }
 
-void Repeat(cairo_t* cr, const std::function<void()>& paint) { Wrapped(cr, W, 0.0, paint); }
+void Repeat(cairo_t* cr, const std::function<void()>& paint) {
+    Wrapped(cr, W, 0.0, paint);
+}
 
 }  // namespace
 
@@ -69,11 +71,14 @@ void Clouds(cairo_t* cr, Prng& prng, int count, double yMin, double yMax, double
         const double s = scale * prng.Uniform(0.7, 1.2);
         Repeat(cr, [&] {
             const double puffs[][3] = {{-34, 6, 20}, {-12, -8, 26}, {16, -4, 22}, {36, 8, 16}};
-            for (const auto& p : puffs) Draw::Ellipse(cr, x + p[0] * s, y + p[1] * s, p[2] * s, p[2] * s * 0.85);
+            for (const auto& p : puffs)
+                Draw::Ellipse(cr, x + p[0] * s, y + p[1] * s, p[2] * s, p[2] * s * 0.85);
             Draw::RoundedRect(cr, x - 50 * s, y, 102 * s, 20 * s, 10 * s);
             SetColor(cr, Darker(c, 0.06));
             cairo_fill(cr);
-            for (const auto& p : puffs) Draw::Ellipse(cr, x + p[0] * s, y + p[1] * s - 3 * s, p[2] * s * 0.92, p[2] * s * 0.8);
+            for (const auto& p : puffs)
+                Draw::Ellipse(cr, x + p[0] * s, y + p[1] * s - 3 * s, p[2] * s * 0.92,
+                              p[2] * s * 0.8);
             SetColor(cr, c);
             cairo_fill(cr);
         });
@@ -90,9 +95,11 @@ void Tree(cairo_t* cr, double x, double groundY, double scale, Color trunk, Colo
         cairo_close_path(cr);
         Filled(cr, trunk);
         const double blobs[][3] = {{0, -78, 30}, {-22, -60, 22}, {22, -60, 22}, {0, -54, 24}};
-        for (const auto& b : blobs) Draw::Ellipse(cr, x + b[0] * s, groundY + b[1] * s, b[2] * s, b[2] * s);
+        for (const auto& b : blobs)
+            Draw::Ellipse(cr, x + b[0] * s, groundY + b[1] * s, b[2] * s, b[2] * s);
         Filled(cr, leaves);
-        for (const auto& b : blobs) Draw::Ellipse(cr, x + b[0] * s, groundY + b[1] * s, b[2] * s, b[2] * s);
+        for (const auto& b : blobs)
+            Draw::Ellipse(cr, x + b[0] * s, groundY + b[1] * s, b[2] * s, b[2] * s);
         SetColor(cr, leaves);
         cairo_fill(cr);
         Draw::Shine(cr, x - 8 * s, groundY - 88 * s, 12 * s, 8 * s, 0.18);
@@ -209,9 +216,10 @@ void Sun(cairo_t* cr, double x, double y, double r, Color c) {
         Draw::Glow(cr, x, y, r * 3.2, WithAlpha(c, 0.45));
         for (int i = 0; i < 12; ++i) {
             const double a = i * TAU / 12;
-            const double tri[] = {x + std::cos(a - 0.12) * r * 1.15, y + std::sin(a - 0.12) * r * 1.15,
-                                  x + std::cos(a) * r * 1.6, y + std::sin(a) * r * 1.6,
-                                  x + std::cos(a + 0.12) * r * 1.15, y + std::sin(a + 0.12) * r * 1.15};
+            const double tri[] = {
+                x + std::cos(a - 0.12) * r * 1.15, y + std::sin(a - 0.12) * r * 1.15,
+                x + std::cos(a) * r * 1.6,         y + std::sin(a) * r * 1.6,
+                x + std::cos(a + 0.12) * r * 1.15, y + std::sin(a + 0.12) * r * 1.15};
             Draw::Polygon(cr, tri, 3);
             SetColor(cr, WithAlpha(Lighter(c, 0.2), 0.8));
             cairo_fill(cr);
@@ -245,7 +253,8 @@ void Palm(cairo_t* cr, double x, double groundY, double scale, Color trunk, Colo
         SetColor(cr, Darker(trunk, 0.25));
         cairo_set_line_width(cr, 2.0);
         cairo_stroke(cr);
-        const double fronds[][2] = {{-70, 30}, {-55, -10}, {-10, -30}, {45, -18}, {70, 22}, {10, 40}};
+        const double fronds[][2] = {{-70, 30}, {-55, -10}, {-10, -30},
+                                    {45, -18}, {70, 22},   {10, 40}};
         for (const auto& f : fronds) {
             cairo_move_to(cr, topX, topY);
             cairo_curve_to(cr, topX + f[0] * 0.4 * s, topY + (f[1] - 40) * 0.5 * s,
@@ -294,8 +303,8 @@ void Spire(cairo_t* cr, double x, double y, double w, double length, Color c) {
         cairo_move_to(cr, x - w / 2, y - (length > 0 ? 4 : -4));
         cairo_curve_to(cr, x - w * 0.3, y + length * 0.5, x - w * 0.1, y + length * 0.8, x,
                        y + length);
-        cairo_curve_to(cr, x + w * 0.1, y + length * 0.8, x + w * 0.3, y + length * 0.5,
-                       x + w / 2, y - (length > 0 ? 4 : -4));
+        cairo_curve_to(cr, x + w * 0.1, y + length * 0.8, x + w * 0.3, y + length * 0.5, x + w / 2,
+                       y - (length > 0 ? 4 : -4));
         cairo_close_path(cr);
         Filled(cr, c);
         cairo_move_to(cr, x - w * 0.2, y);
@@ -314,10 +323,16 @@ void Crystal(cairo_t* cr, double x, double groundY, double size, Color c) {
             const double bx = x + s[0] * size;
             const double tipX = bx + s[2] * size;
             const double tipY = groundY - s[1] * size * 1.6;
-            const double shape[] = {bx - size * 0.22, groundY, bx - size * 0.22 + s[2] * size * 0.5,
-                                    tipY + size * 0.35, tipX, tipY,
-                                    bx + size * 0.22 + s[2] * size * 0.5, tipY + size * 0.35,
-                                    bx + size * 0.22, groundY};
+            const double shape[] = {bx - size * 0.22,
+                                    groundY,
+                                    bx - size * 0.22 + s[2] * size * 0.5,
+                                    tipY + size * 0.35,
+                                    tipX,
+                                    tipY,
+                                    bx + size * 0.22 + s[2] * size * 0.5,
+                                    tipY + size * 0.35,
+                                    bx + size * 0.22,
+                                    groundY};
             Draw::Polygon(cr, shape, 5);
             cairo_path_t* path = cairo_copy_path(cr);
             Draw::Gradient(cr, Lighter(c, 0.55), Darker(c, 0.2));

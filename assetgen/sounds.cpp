@@ -9,18 +9,9 @@ namespace AssetGen {
 
 namespace {
 
+using Synth::Note;
 using Synth::Tone;
 using Synth::Wave;
-
-Tone Note(double start, double length, double midi, Wave shape, double volume) {
-    Tone tone;
-    tone.Start = start;
-    tone.Length = length;
-    tone.FreqFrom = tone.FreqTo = Synth::NoteHz(midi);
-    tone.Shape = shape;
-    tone.Volume = volume;
-    return tone;
-}
 
 Tone Glide(double start, double length, double fromHz, double toHz, Wave shape, double volume) {
     Tone tone = Note(start, length, 69, shape, volume);
@@ -53,7 +44,7 @@ std::vector<Tone> Jump() {
 }
 
 std::vector<Tone> Coin() {
-    Tone first = Note(0.0, 0.07, 83, Wave::Square, 0.45);  // B5
+    Tone first = Note(0.0, 0.07, 83, Wave::Square, 0.45);    // B5
     Tone second = Note(0.07, 0.32, 88, Wave::Square, 0.45);  // E6
     second.Decay = 9.0;
     return {first, second};

@@ -18,12 +18,11 @@ const std::array<StyleLook, STYLE_COUNT>& Styles() {
         {"Park", Hex(0x6EC6FF), Hex(0xE9FAD7), Hex(0xB7E2A8), Hex(0x7CC46A), Hex(0x4E9F48),
          Hex(0xFF7FA8), Hex(0x8D5A32), Hex(0x6B4124), Hex(0xB07A4A), Soil, Hex(0xFFD84A), Leaf},
         {"NigthPark", Hex(0x0E1640), Hex(0x2F3F84), Hex(0x283A6E), Hex(0x1C2B55), Hex(0x13203F),
-         Hex(0xFFF1A8), Hex(0x4B3F5E), Hex(0x342B44), Hex(0x6C5D80), Soil, Hex(0xE8C95A),
-         Nightcap},
+         Hex(0xFFF1A8), Hex(0x4E6B63), Hex(0x36504A), Hex(0x6F8F84), Soil, Hex(0xE8C95A), Nightcap},
         {"Beach", Hex(0x3FB8F5), Hex(0xCFF2FF), Hex(0x7FD6E8), Hex(0x2EA3C9), Hex(0xF4D28C),
          Hex(0xFFB23F), Hex(0xF0C978), Hex(0xD6A85A), Hex(0xFFE3A6), Sand, Hex(0xFFD23F), SunHat},
-        {"Cave", Hex(0x1B1326), Hex(0x3D2A4E), Hex(0x4A3760), Hex(0x35264A), Hex(0x241934),
-         Hex(0x5CF2E0), Hex(0x5B4C66), Hex(0x41354C), Hex(0x7C6A88), Rock, Hex(0xF2C94C),
+        {"Cave", Hex(0x1B1326), Hex(0x3D2A4E), Hex(0x3E2E52), Hex(0x35264A), Hex(0x241934),
+         Hex(0x5CF2E0), Hex(0x7A6458), Hex(0x5A463D), Hex(0x9A8274), Rock, Hex(0xF2C94C),
          MinerHelmet},
     }};
     return styles;

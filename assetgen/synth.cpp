@@ -44,7 +44,19 @@ double Envelope(const Tone& tone, double t) {
 
 }  // namespace
 
-double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double NoteHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
+
+Tone Note(double start, double length, double midi, Wave shape, double volume) {
+    Tone tone;
+    tone.Start = start;
+    tone.Length = length;
+    tone.FreqFrom = tone.FreqTo = NoteHz(midi);
+    tone.Shape = shape;
+    tone.Volume = volume;
+    return tone;
+}
 
 std::size_t Samples(double seconds) {
     return static_cast<std::size_t>(std::llround(seconds * SAMPLE_RATE));
@@ -65,7 +77,7 @@ void Mix(std::vector<float>& buffer, const Tone& tone, bool loop, Prng& prng) {
         }
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         const double progress = static_cast<double>(i) / static_cast<double>(count);
-        double freq = tone.FreqFrom * std::pow(ratio, progress);
+        double freq = ratio == 1.0 ? tone.FreqFrom : tone.FreqFrom * std::pow(ratio, progress);
         freq *= 1.0 + tone.Vibrato * std::sin(TAU * 6.0 * t);
         phase = std::fmod(phase + TAU * freq / SAMPLE_RATE, TAU);
         double value = 0.0;

@@ -17,15 +17,18 @@ struct Tone {
     double FreqTo = 440;    // Hz at the end, reached by an exponential glide
     Wave Shape = Wave::Square;
     double Volume = 0.5;
-    double Attack = 0.004;   // seconds of fade in
-    double Release = 0.03;   // seconds of fade out before the end
-    double Decay = 0.0;      // exponential fall per second after the attack
-    double Vibrato = 0.0;    // depth as a fraction of the pitch, at 6 Hz
-    double Brightness = 1.0; // 0..1; noise: share of high frequencies, others: harmonic content
+    double Attack = 0.004;    // seconds of fade in
+    double Release = 0.03;    // seconds of fade out before the end
+    double Decay = 0.0;       // exponential fall per second after the attack
+    double Vibrato = 0.0;     // depth as a fraction of the pitch, at 6 Hz
+    double Brightness = 1.0;  // 0..1; noise: share of high frequencies, others: harmonic content
 };
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double NoteHz(double midi);
+
+// A tone holding the pitch of MIDI note `midi`, with the default envelope.
+Tone Note(double start, double length, double midi, Wave shape, double volume);
 
 // Samples needed for `seconds`.
 std::size_t Samples(double seconds);

@@ -89,7 +89,9 @@ std::uint32_t Little(const std::vector<unsigned char>& bytes, std::size_t at, in
 
 Wav LoadWav(const std::string& path) {
     const std::vector<unsigned char> bytes = ReadBytes(AssetDir() / path);
-    auto tag = [&](std::size_t at) { return std::string(bytes.begin() + at, bytes.begin() + at + 4); };
+    auto tag = [&](std::size_t at) {
+        return std::string(bytes.begin() + at, bytes.begin() + at + 4);
+    };
     if (bytes.size() < 12 || tag(0) != "RIFF" || tag(8) != "WAVE") {
         throw std::runtime_error(path + " is not a RIFF/WAVE file");
     }

@@ -16,8 +16,8 @@ namespace {
 // The folder names of the visual styles and the goal kinds, as the game formats them into
 // picture paths.
 const char* const STYLES[] = {"None", "Town", "DownTown", "Park", "NigthPark", "Beach", "Cave"};
-const char* const GOALS[] = {"Food", "Citizen", "MoneyBag", "Page", "Citizen2",
-                             "CriminalDog", "CuteDog", "Map", "MinionDog", "BossDog"};
+const char* const GOALS[] = {"Food",        "Citizen", "MoneyBag", "Page",      "Citizen2",
+                             "CriminalDog", "CuteDog", "Map",      "MinionDog", "BossDog"};
 
 const Manifest& TheManifest() {
     static const Manifest manifest = ReadManifest(AssetDir());
@@ -31,8 +31,8 @@ double LineDifference(cairo_surface_t* s, int a, int b, bool rows) {
     for (int i = 0; i < length; ++i) {
         const Pixel p = rows ? PixelAt(s, i, a) : PixelAt(s, a, i);
         const Pixel q = rows ? PixelAt(s, i, b) : PixelAt(s, b, i);
-        sum += std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B) +
-               std::abs(p.A - q.A);
+        sum +=
+            std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B) + std::abs(p.A - q.A);
     }
     return sum / (4.0 * length);
 }
@@ -126,8 +126,7 @@ TEST(Pictures, EveryListedPictureExistsWithItsSizeFramesAndSidecar) {
         EXPECT_EQ(hasSidecar, needsSidecar);
         if (hasSidecar) {
             const std::string json = ReadText(p.Path + ".json");
-            EXPECT_NE(json.find("\"frames\": " + std::to_string(p.Frames) + ","),
-                      std::string::npos)
+            EXPECT_NE(json.find("\"frames\": " + std::to_string(p.Frames) + ","), std::string::npos)
                 << json;
             EXPECT_NE(json.find("\"pivotX\""), std::string::npos) << json;
             EXPECT_NE(json.find("\"pivotY\""), std::string::npos) << json;
@@ -145,7 +144,8 @@ TEST(Pictures, TilesAreOpaqueAndSeamless) {
                                {"Images/Pieces/BackWall", true},
                                {"Images/Pieces/Grass", false},
                                {"Images/Backdrops/Camera", false}};
-    for (int i = 0; i < 4; ++i) tiles.push_back({"Images/Backdrops/Strip" + std::to_string(i), false});
+    for (int i = 0; i < 4; ++i)
+        tiles.push_back({"Images/Backdrops/Strip" + std::to_string(i), false});
     for (const char* style : STYLES) {
         tiles.push_back({std::string("Images/LevelStyle/") + style + "/Land", true});
         tiles.push_back({std::string("Images/LevelStyle/") + style + "/Background", false});

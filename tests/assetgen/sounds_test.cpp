@@ -10,13 +10,15 @@ using namespace AssetTest;
 
 namespace {
 
-const char* const EFFECTS[] = {"Jump",          "Coin",        "Treasure",   "ExtraLife",
-                               "GoalItem",      "EnemyDefeated", "PlayerLoses", "PlayerWins",
-                               "Sign",          "Click"};
+const char* const EFFECTS[] = {"Jump",     "Coin",          "Treasure",    "ExtraLife",
+                               "GoalItem", "EnemyDefeated", "PlayerLoses", "PlayerWins",
+                               "Sign",     "Click"};
 constexpr int RATE = 44100;
 constexpr int FULL = 32767;
 
-bool IsMusic(const std::string& path) { return path.rfind("Music/", 0) == 0; }
+bool IsMusic(const std::string& path) {
+    return path.rfind("Music/", 0) == 0;
+}
 
 int Peak(const std::vector<std::int16_t>& s) {
     int peak = 0;
@@ -27,7 +29,8 @@ int Peak(const std::vector<std::int16_t>& s) {
 // The largest step between neighbouring samples in [from, to).
 int LargestStep(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
     int largest = 0;
-    for (std::size_t i = from; i + 1 < to; ++i) largest = std::max(largest, std::abs(s[i + 1] - s[i]));
+    for (std::size_t i = from; i + 1 < to; ++i)
+        largest = std::max(largest, std::abs(s[i + 1] - s[i]));
     return largest;
 }
 
@@ -87,9 +90,10 @@ TEST(Sounds, MusicLoopsWithoutAClick) {
         // larger than the signal's own steps around it: a cut note or a jump in level shows up
         // as a step well above them.
         const int seam = std::abs(s.front() - s.back());
-        const int around = std::max(LargestStep(s, s.size() - 512, s.size()), LargestStep(s, 0, 512));
-        EXPECT_LE(seam, around) << path << ": step of " << seam << " at the loop point, "
-                                << around << " at most nearby";
+        const int around =
+            std::max(LargestStep(s, s.size() - 512, s.size()), LargestStep(s, 0, 512));
+        EXPECT_LE(seam, around) << path << ": step of " << seam << " at the loop point, " << around
+                                << " at most nearby";
         // The loop does not fade to silence at its end: the music carries on through the seam.
         EXPECT_GT(LargestStep(s, s.size() - 512, s.size()), 16) << path;
     }
