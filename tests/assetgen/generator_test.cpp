@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "asset_files.h"
 
 using namespace AssetTest;
@@ -14,8 +16,7 @@ namespace {
 std::filesystem::path FreshFolder(const std::string& name) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("skipmoor_assetgen_" + name + "_" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("skipmoor_assetgen_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -87,13 +87,12 @@ TEST(Sounds, MusicLoopsWithoutAClick) {
         const std::vector<std::int16_t>& s = wav.Samples;
         ASSERT_GT(s.size(), 4096u) << path;
         // Played in a loop, the last sample is followed by the first. That step must be no
-        // larger than the signal's own steps around it: a cut note or a jump in level shows up
-        // as a step well above them.
+        // larger than the signal's own steps just before it, at the end of the last bar where
+        // no note starts: a cut note or a jump in level shows up as a step well above them.
         const int seam = std::abs(s.front() - s.back());
-        const int around =
-            std::max(LargestStep(s, s.size() - 512, s.size()), LargestStep(s, 0, 512));
-        EXPECT_LE(seam, around) << path << ": step of " << seam << " at the loop point, " << around
-                                << " at most nearby";
+        const int before = LargestStep(s, s.size() - 512, s.size());
+        EXPECT_LE(seam, before) << path << ": step of " << seam << " at the loop point, " << before
+                                << " at most just before it";
         // The loop does not fade to silence at its end: the music carries on through the seam.
         EXPECT_GT(LargestStep(s, s.size() - 512, s.size()), 16) << path;
     }
