@@ -31,7 +31,7 @@ void ButtonFace(cairo_t* cr, Color color) {
     Draw::Gradient(cr, WithAlpha(Palette::WHITE, 0.5), WithAlpha(Palette::WHITE, 0.0));
 }
 
-struct ButtonSpec {
+struct ButtonLook {
     const char* Name;
     Glyph Symbol;
     Color Face;
@@ -39,7 +39,7 @@ struct ButtonSpec {
     const char* Description;
 };
 
-const ButtonSpec BUTTONS[] = {
+const ButtonLook BUTTONS[] = {
     {"ButtonLeft", Glyph::ArrowLeft, Palette::BLUE, false, "on-screen control: run left"},
     {"ButtonRight", Glyph::ArrowRight, Palette::BLUE, false, "on-screen control: run right"},
     {"ButtonJump", Glyph::ArrowUp, Palette::GREEN, false, "on-screen control: jump"},
@@ -56,12 +56,12 @@ const ButtonSpec BUTTONS[] = {
     {"ButtonSoundOff", Glyph::Speaker, Palette::GREY, true, "sound is off (press to unmute)"},
 };
 
-Canvas Button(const ButtonSpec& spec) {
+Canvas Button(const ButtonLook& look) {
     Canvas canvas(BUTTON, BUTTON);
     cairo_t* cr = canvas.Cr();
-    ButtonFace(cr, spec.Face);
-    Glyphs::Paint(cr, spec.Symbol, BUTTON / 2.0, BUTTON / 2.0, 64);
-    if (spec.Off) Glyphs::PaintOffBar(cr, BUTTON / 2.0, BUTTON / 2.0, 76);
+    ButtonFace(cr, look.Face);
+    Glyphs::Paint(cr, look.Symbol, BUTTON / 2.0, BUTTON / 2.0, 64);
+    if (look.Off) Glyphs::PaintOffBar(cr, BUTTON / 2.0, BUTTON / 2.0, 76);
     return canvas;
 }
 
@@ -162,8 +162,8 @@ void AddInterface(AssetSink& sink) {
                     "menu panel; nine-slice with 30 pixel corners");
     sink.AddPicture("Images/UI/HintPanel", Panel(512, 128),
                     "message box for signs; nine-slice with 30 pixel corners");
-    for (const ButtonSpec& spec : BUTTONS) {
-        sink.AddPicture(std::string("Images/UI/") + spec.Name, Button(spec), spec.Description);
+    for (const ButtonLook& look : BUTTONS) {
+        sink.AddPicture(std::string("Images/UI/") + look.Name, Button(spec), look.Description);
     }
     sink.AddPicture("Images/UI/LevelSlot", LevelSlot(false),
                     "unlocked level slot; the number is written over its middle");
