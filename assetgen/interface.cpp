@@ -163,7 +163,7 @@ void AddInterface(AssetSink& sink) {
     sink.AddPicture("Images/UI/HintPanel", Panel(512, 128),
                     "message box for signs; nine-slice with 30 pixel corners");
     for (const ButtonLook& look : BUTTONS) {
-        sink.AddPicture(std::string("Images/UI/") + look.Name, Button(spec), look.Description);
+        sink.AddPicture(std::string("Images/UI/") + look.Name, Button(look), look.Description);
     }
     sink.AddPicture("Images/UI/LevelSlot", LevelSlot(false),
                     "unlocked level slot; the number is written over its middle");
