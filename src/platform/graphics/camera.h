@@ -68,6 +68,8 @@ public:
     static Camera* Main();
 
 private:
+    friend struct CameraList;
+
     bool _orthographic = false;
     float _fieldOfView = 60.0f;
     float _orthographicSize = 5.0f;
@@ -75,6 +77,7 @@ private:
     Color _background{0.19f, 0.3f, 0.47f, 1.0f};
     int _priority = 0;
     uint64_t _serial;  // creation order, for ties
+    size_t _listSlot = 0;
 };
 
 }  // namespace Engine

@@ -3,11 +3,14 @@
 // service gathers the enabled renderers on active objects, orders them by sorting order (lower
 // first), then farther first (larger world z first), then by image so that equal neighbours
 // share one batch, then by creation, and lets each append its triangles to the draw list.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/live_list.h"
 #include "platform/math.h"
 
 namespace Engine {
@@ -39,6 +42,16 @@ public:
 
     // Creation order over the run; the last tie-breaker of the drawing order.
     uint64_t Serial() const { return _serial; }
+    // Whether this renderer takes part in drawing the current world (enabled, on an active
+    // object of one of its scenes; templates never do).
+    bool IsDrawnInCurrentWorld() const;
+
+    // Projects a world quad (bottom-left, bottom-right, top-right, top-left) onto the screen;
+    // false when a corner is nearer than the camera's near clip or the quad lies off screen.
+    static bool ProjectQuad(const Camera& camera, const std::array<Vec3, 4>& world,
+                            std::array<Vec2, 4>& screen);
+    // Whether any part of the box around a screen quad lies on the screen.
+    static bool QuadOnScreen(const std::array<Vec2, 4>& screen);
 
 private:
     friend class RendererRegistry;
@@ -46,18 +59,17 @@ private:
     int _sortingOrder = 0;
     Engine::Color _color;
     uint64_t _serial;
-    size_t _registryIndex;
+    size_t _registrySlot = 0;
 };
 
 // Every renderer that exists (in scenes and in templates), for the render service.
 class RendererRegistry {
 public:
-    static const std::vector<Renderer*>& All();
+    static const std::vector<Renderer*>& All() { return List().Items(); }
 
 private:
     friend class Renderer;
-    static void Add(Renderer& renderer);
-    static void Remove(Renderer& renderer);
+    static detail::LiveList<Renderer, &Renderer::_registrySlot>& List();
 };
 
 }  // namespace Engine

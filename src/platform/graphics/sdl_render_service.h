@@ -40,6 +40,7 @@ private:
     std::vector<std::filesystem::path> _captures;
     size_t _drawCalls = 0;
     int64_t _frames = 0;
+    bool _reportedDrawError = false;
 };
 
 // The window's screen capture: forwards requests to the render service that draws the frame.

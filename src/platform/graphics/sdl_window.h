@@ -15,10 +15,9 @@ struct SDL_Renderer;
 
 namespace Engine {
 
-// Receives every SDL event the window pumps. The viewport is measured in the units of the
-// events' own coordinates (window points), so viewport.WindowToScreen(event position) is the
-// logical screen position; touch positions are fractions of the window (times WindowWidth and
-// WindowHeight first).
+// Receives every SDL event the window pumps, with the viewport of the drawable area (pixels).
+// Mouse positions in events are in window points: scale them by the drawable size over
+// SdlWindow::PointSize() before viewport.WindowToScreen (they are equal without high DPI).
 class SdlEventSink {
 public:
     virtual ~SdlEventSink() = default;
@@ -55,8 +54,8 @@ public:
     bool HasVSync() const { return _vsync; }
     // The logical screen inside the drawable area (pixels; larger than points on high-DPI).
     Viewport DrawableViewport() const;
-    // The same mapping in window points, the units of mouse events.
-    Viewport EventViewport() const;
+    // The window's size in points, the unit of mouse event positions.
+    Vec2 PointSize() const;
 
     SDL_Window* Handle() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }

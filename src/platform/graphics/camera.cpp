@@ -1,0 +1,113 @@
+#include "platform/graphics/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/graphics/live_list.h"
+#include "platform/graphics/render_service.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/world.h"
+
+namespace Engine {
+namespace {
+
+constexpr float HALF_WIDTH = Screen::WIDTH * 0.5f;
+constexpr float HALF_HEIGHT = Screen::HEIGHT * 0.5f;
+
+uint64_t NextCameraSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+// Every camera that exists, for the search of the main one.
+struct CameraList {
+    static detail::LiveList<Camera, &Camera::_listSlot>& Get() {
+        static detail::LiveList<Camera, &Camera::_listSlot> list;
+        return list;
+    }
+};
+
+Camera::Camera() : _serial(NextCameraSerial()) { CameraList::Get().Add(*this); }
+
+Camera::Camera(const Camera& other)
+    : Component(other),
+      _orthographic(other._orthographic),
+      _fieldOfView(other._fieldOfView),
+      _orthographicSize(other._orthographicSize),
+      _nearClip(other._nearClip),
+      _background(other._background),
+      _priority(other._priority),
+      _serial(NextCameraSerial()) {
+    CameraList::Get().Add(*this);
+}
+
+Camera::~Camera() { CameraList::Get().Remove(*this); }
+
+void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
+
+float Camera::HalfHeightAt(float depth) const {
+    if (_orthographic) return _orthographicSize;
+    return depth * std::tan(_fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+    Vec3 eye = Owner().Position();
+    float depth = world.z - eye.z;
+    float halfHeight = HalfHeightAt(depth);
+    if (!_orthographic && depth <= 0.0f) return {HALF_WIDTH, HALF_HEIGHT, depth};
+    float pixelsPerUnit = HALF_HEIGHT / halfHeight;
+    return {HALF_WIDTH + (world.x - eye.x) * pixelsPerUnit,
+            HALF_HEIGHT + (world.y - eye.y) * pixelsPerUnit, depth};
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screen, float planeZ) const {
+    Vec3 eye = Owner().Position();
+    float depth = planeZ - eye.z;
+    if (!_orthographic && depth <= 0.0f) return {eye.x, eye.y, planeZ};
+    float unitsPerPixel = HalfHeightAt(depth) / HALF_HEIGHT;
+    return {eye.x + (screen.x - HALF_WIDTH) * unitsPerPixel,
+            eye.y + (screen.y - HALF_HEIGHT) * unitsPerPixel, planeZ};
+}
+
+Rect Camera::VisibleArea(float planeZ) const {
+    Vec3 min = ScreenToWorld({0.0f, 0.0f}, planeZ);
+    Vec3 max = ScreenToWorld({static_cast<float>(Screen::WIDTH), static_cast<float>(Screen::HEIGHT)},
+                             planeZ);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+namespace {
+float OutputScale() {
+    if (!World::HasCurrent()) return 1.0f;
+    auto* service = World::Current().GetService<RenderService>();
+    return service ? service->OutputViewport().Scale() : 1.0f;
+}
+}  // namespace
+
+int Camera::PixelWidth() const { return static_cast<int>(std::lround(Screen::WIDTH * OutputScale())); }
+
+int Camera::PixelHeight() const {
+    return static_cast<int>(std::lround(Screen::HEIGHT * OutputScale()));
+}
+
+Camera* Camera::Main() {
+    if (!World::HasCurrent()) return nullptr;
+    World* world = &World::Current();
+    Camera* best = nullptr;
+    for (Camera* camera : CameraList::Get().Items()) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        Scene* scene = camera->Owner().GetScene();
+        if (!scene || scene->GetWorld() != world) continue;
+        if (!best || camera->_priority > best->_priority ||
+            (camera->_priority == best->_priority && camera->_serial > best->_serial))
+            best = camera;
+    }
+    return best;
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "platform/graphics/render_service.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
+
+namespace Engine {
+
+void RenderService::AppendWorld(const Camera& camera, DrawList& list, RenderStats& stats) {
+    struct Entry {
+        int Order;
+        float Depth;
+        uint64_t ImageId;
+        uint64_t Serial;
+        const Renderer* Item;
+    };
+    std::vector<Entry> entries;
+    for (const Renderer* renderer : RendererRegistry::All()) {
+        if (!renderer->IsDrawnInCurrentWorld()) continue;
+        const Image* image = renderer->BatchImage();
+        entries.push_back({renderer->SortingOrder(), renderer->Depth(), image ? image->Id() : 0,
+                           renderer->Serial(), renderer});
+    }
+    // Lower order first, then farther (larger z) first, then grouped by image, then by creation.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.Order, b.Depth, a.ImageId, a.Serial) <
+               std::tie(b.Order, a.Depth, b.ImageId, b.Serial);
+    });
+    stats.Renderers += entries.size();
+    for (const Entry& entry : entries)
+        if (entry.Item->AppendTo(list, camera)) ++stats.Drawn;
+}
+
+void RenderService::Render() {
+    _list.Clear();
+    _stats = {};
+    Camera* camera = Camera::Main();
+    if (camera) AppendWorld(*camera, _list, _stats);
+    for (RenderOverlay* overlay : _overlays) overlay->AppendTo(_list);
+    _stats.Quads = _list.QuadCount();
+    _stats.Batches = _list.Batches().size();
+    Draw(_list, camera ? camera->BackgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f});
+}
+
+void RenderService::AddOverlay(RenderOverlay& overlay) { _overlays.push_back(&overlay); }
+
+void RenderService::RemoveOverlay(RenderOverlay& overlay) { std::erase(_overlays, &overlay); }
+
+void HeadlessRenderService::Draw(const DrawList& /*list*/, Color background) {
+    ++_frames;
+    _background = background;
+}
+
+}  // namespace Engine

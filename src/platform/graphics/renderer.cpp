@@ -1,0 +1,64 @@
+#include "platform/graphics/renderer.h"
+
+#include <algorithm>
+
+#include "platform/graphics/camera.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/world.h"
+
+namespace Engine {
+namespace {
+uint64_t NextRendererSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
+detail::LiveList<Renderer, &Renderer::_registrySlot>& RendererRegistry::List() {
+    static detail::LiveList<Renderer, &Renderer::_registrySlot> list;
+    return list;
+}
+
+Renderer::Renderer() : _serial(NextRendererSerial()) { RendererRegistry::List().Add(*this); }
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      _enabled(other._enabled),
+      _sortingOrder(other._sortingOrder),
+      _color(other._color),
+      _serial(NextRendererSerial()) {
+    RendererRegistry::List().Add(*this);
+}
+
+Renderer::~Renderer() { RendererRegistry::List().Remove(*this); }
+
+float Renderer::Depth() const { return Owner().Position().z; }
+
+bool Renderer::IsDrawnInCurrentWorld() const {
+    if (!_enabled || !IsActiveAndEnabled() || !World::HasCurrent()) return false;
+    Scene* scene = Owner().GetScene();
+    return scene && scene->GetWorld() == &World::Current();
+}
+
+bool Renderer::ProjectQuad(const Camera& camera, const std::array<Vec3, 4>& world,
+                           std::array<Vec2, 4>& screen) {
+    for (size_t i = 0; i < 4; ++i) {
+        Vec3 point = camera.WorldToScreen(world[i]);
+        if (point.z < camera.NearClip()) return false;
+        screen[i] = point.XY();
+    }
+    return QuadOnScreen(screen);
+}
+
+bool Renderer::QuadOnScreen(const std::array<Vec2, 4>& screen) {
+    Vec2 low = screen[0], high = screen[0];
+    for (const Vec2& point : screen) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return high.x >= 0.0f && high.y >= 0.0f && low.x <= Screen::WIDTH && low.y <= Screen::HEIGHT;
+}
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "platform/graphics/sdl_render_service.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/graphics/sdl_window.h"
+#include "platform/log.h"
+
+namespace Engine {
+
+struct SdlRenderService::Texture {
+    std::weak_ptr<const Image> Source;
+    SDL_Texture* Handle = nullptr;
+    ~Texture() { SDL_DestroyTexture(Handle); }
+};
+
+namespace {
+
+constexpr int64_t TEXTURE_SWEEP_FRAMES = 120;
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+}  // namespace
+
+SdlRenderService::SdlRenderService(SdlWindow& window) : _window(window) {
+    SDL_SetRenderDrawBlendMode(_window.Renderer(), SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderService::~SdlRenderService() = default;
+
+Viewport SdlRenderService::OutputViewport() const { return _window.DrawableViewport(); }
+
+void SdlRenderService::QueueCapture(std::filesystem::path file) { _captures.push_back(std::move(file)); }
+
+SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& image) {
+    if (!image) return nullptr;
+    auto found = _textures.find(image->Id());
+    if (found != _textures.end()) return found->second->Handle;
+    auto texture = std::make_unique<Texture>();
+    texture->Source = image;
+    texture->Handle = SDL_CreateTextureFromSurface(_window.Renderer(), image->Surface());
+    if (!texture->Handle) {
+        Log::Error("Cannot make a texture of " + image->Name() + ": " + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(texture->Handle, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture->Handle, SDL_ScaleModeLinear);
+    }
+    SDL_Texture* handle = texture->Handle;
+    _textures.emplace(image->Id(), std::move(texture));
+    return handle;
+}
+
+void SdlRenderService::DropUnusedTextures() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second->Source.expired(); });
+}
+
+void SdlRenderService::Draw(const DrawList& list, Color background) {
+    SDL_Renderer* renderer = _window.Renderer();
+    Viewport viewport = OutputViewport();
+    _drawCalls = 0;
+
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    Vec2 topLeft = viewport.ScreenToWindow({0.0f, static_cast<float>(Screen::HEIGHT)});
+    Vec2 bottomRight = viewport.ScreenToWindow({static_cast<float>(Screen::WIDTH), 0.0f});
+    SDL_Rect screen{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                    static_cast<int>(bottomRight.x - topLeft.x + 0.5f),
+                    static_cast<int>(bottomRight.y - topLeft.y + 0.5f)};
+    SDL_RenderSetClipRect(renderer, &screen);
+    SDL_Color back = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
+    SDL_RenderFillRect(renderer, &screen);
+    _drawCalls = 2;
+
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(list.Vertices().size());
+    for (const DrawVertex& vertex : list.Vertices()) {
+        Vec2 window = viewport.ScreenToWindow(vertex.Position);
+        // SDL refuses image coordinates outside 0..1, even by a rounding error.
+        SDL_FPoint uv{std::clamp(vertex.Uv.x, 0.0f, 1.0f), std::clamp(vertex.Uv.y, 0.0f, 1.0f)};
+        vertices.push_back({{window.x, window.y}, ToSdl(vertex.Tint), uv});
+    }
+    const std::vector<int>& indices = list.Indices();
+    for (const DrawBatch& batch : list.Batches()) {
+        SDL_Texture* texture = TextureFor(batch.Texture);
+        if (batch.Texture && !texture) continue;
+        int failed = SDL_RenderGeometry(renderer, texture, vertices.data(),
+                                        static_cast<int>(vertices.size()),
+                                        indices.data() + batch.FirstIndex,
+                                        static_cast<int>(batch.IndexCount));
+        if (failed && !_reportedDrawError) {
+            Log::Error(std::string("Cannot draw a batch: ") + SDL_GetError());
+            _reportedDrawError = true;
+        }
+        ++_drawCalls;
+    }
+
+    WriteCaptures();
+    SDL_RenderPresent(renderer);
+    if (++_frames % TEXTURE_SWEEP_FRAMES == 0) DropUnusedTextures();
+}
+
+void SdlRenderService::WriteCaptures() {
+    if (_captures.empty()) return;
+    Viewport viewport = OutputViewport();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, viewport.WindowWidth, viewport.WindowHeight,
+                                                          32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface ||
+        SDL_RenderReadPixels(_window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                             surface->pitch) != 0) {
+        Log::Error(std::string("Cannot read the frame for a screen capture: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        _captures.clear();
+        return;
+    }
+    for (const std::filesystem::path& file : _captures) {
+        std::error_code error;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+        if (IMG_SavePNG(surface, file.string().c_str()) != 0)
+            Log::Error("Cannot write the screen capture " + file.string() + ": " + IMG_GetError());
+        else
+            Log::Info("Screen capture written to " + file.string());
+    }
+    SDL_FreeSurface(surface);
+    _captures.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,141 @@
+#include "platform/graphics/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/input.h"
+#include "platform/log.h"
+
+namespace Engine {
+namespace {
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    // The first renderer that works: accelerated, then whatever SDL offers, then software.
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    for (Uint32 flags : {SDL_RENDERER_ACCELERATED | sync, sync, Uint32{SDL_RENDERER_SOFTWARE}})
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+    return nullptr;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.Width, options.Height, flags);
+    if (!_window) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("Cannot open the window: " + error);
+    }
+    _renderer = CreateRenderer(_window, options.VSync);
+    if (!_renderer) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("Cannot make a renderer for the window: " + error);
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info(std::string("Renderer: ") + info.name + (_vsync ? ", vsync" : ", no vsync"));
+    }
+    SDL_SetWindowMinimumSize(_window, 320, 180);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::AddEventSink(SdlEventSink& sink) { _sinks.push_back(&sink); }
+
+void SdlWindow::RemoveEventSink(SdlEventSink& sink) { std::erase(_sinks, &sink); }
+
+void SdlWindow::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Dispatch(event);
+}
+
+void SdlWindow::WaitEvents(int timeoutMilliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMilliseconds)) Dispatch(event);
+    PumpEvents();
+}
+
+void SdlWindow::Dispatch(const SDL_Event& event) {
+    HandleOwnEvent(event);
+    Viewport viewport = DrawableViewport();
+    for (SdlEventSink* sink : _sinks) sink->HandleEvent(event, viewport);
+}
+
+void SdlWindow::HandleOwnEvent(const SDL_Event& event) {
+    InputState& input = Input::State();
+    switch (event.type) {
+        case SDL_QUIT:
+            input.QuitRequested = true;
+            break;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) break;
+            SDL_Scancode key = event.key.keysym.scancode;
+            bool altEnter = (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) &&
+                            (event.key.keysym.mod & KMOD_ALT);
+            if (key == SDL_SCANCODE_F11 || altEnter) ToggleFullscreen();
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    input.QuitRequested = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input.FocusLost = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    _minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    _minimised = false;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Error(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+}
+
+Viewport SdlWindow::DrawableViewport() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return {width, height};
+}
+
+Vec2 SdlWindow::PointSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "platform/graphics/sprite.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace Engine {
+
+bool Bounds::Contains(Vec3 point) const {
+    Vec3 min = Min(), max = Max();
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y &&
+           point.z >= min.z && point.z <= max.z;
+}
+
+bool Bounds::Intersects(const Bounds& other) const {
+    Vec3 a = Min(), b = Max(), c = other.Min(), d = other.Max();
+    return a.x <= d.x && c.x <= b.x && a.y <= d.y && c.y <= b.y && a.z <= d.z && c.z <= b.z;
+}
+
+Bounds Bounds::FromMinMax(Vec3 min, Vec3 max) {
+    Vec3 low{std::min(min.x, max.x), std::min(min.y, max.y), std::min(min.z, max.z)};
+    Vec3 high{std::max(min.x, max.x), std::max(min.y, max.y), std::max(min.z, max.z)};
+    return {(low + high) * 0.5f, (high - low) * 0.5f};
+}
+
+Sprite::Sprite(std::shared_ptr<const Image> image, PixelRect rect, Vec2 pivot, float pixelsPerUnit,
+               std::string name)
+    : _image(std::move(image)),
+      _rect(rect),
+      _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit > 0.0f ? pixelsPerUnit : DEFAULT_PIXELS_PER_UNIT),
+      _name(name.empty() && _image ? _image->Name() : std::move(name)) {}
+
+SpritePtr Sprite::Whole(std::shared_ptr<const Image> image, float pixelsPerUnit) {
+    if (!image) return nullptr;
+    PixelRect rect{0, 0, image->Width(), image->Height()};
+    return std::make_shared<Sprite>(std::move(image), rect, Vec2{0.5f, 0.5f}, pixelsPerUnit);
+}
+
+Vec2 Sprite::Size() const {
+    return {static_cast<float>(_rect.width) / _pixelsPerUnit,
+            static_cast<float>(_rect.height) / _pixelsPerUnit};
+}
+
+Bounds Sprite::Bounds() const {
+    Vec2 size = Size();
+    Vec3 center{(0.5f - _pivot.x) * size.x, (0.5f - _pivot.y) * size.y, 0.0f};
+    return {center, Vec3{size.x * 0.5f, size.y * 0.5f, 0.0f}};
+}
+
+// --- the store --------------------------------------------------------------------------------
+
+namespace {
+
+struct SheetLayout {
+    int32_t frames = 1;
+    float pivotX = 0.5f;
+    float pivotY = 0.5f;
+};
+
+// The sidecar of a picture; a broken sidecar is reported and the picture is read as one frame.
+SheetLayout ReadLayout(std::string_view path) {
+    SheetLayout layout;
+    std::optional<std::string> text = Resources::LoadData(path);
+    if (!text) return layout;
+    try {
+        JsonDocument document(*text, std::string(path) + ".json");
+        JsonValue root = document.Root();
+        if (!root.IsObject()) root.Fail("expected an object");
+        if (root.Has("frames")) layout.frames = root.Member("frames").AsInt();
+        if (root.Has("pivotX")) layout.pivotX = root.Member("pivotX").AsFloat();
+        if (root.Has("pivotY")) layout.pivotY = root.Member("pivotY").AsFloat();
+    } catch (const JsonError& error) {
+        Log::Error(error.what());
+        return {};
+    }
+    return layout;
+}
+
+std::vector<SpritePtr> Slice(const std::shared_ptr<const Image>& image, const SheetLayout& layout,
+                             std::string_view path) {
+    int frames = layout.frames;
+    if (frames < 1 || frames > image->Width()) {
+        Log::Error(std::string(path) + ".json: frames " + std::to_string(frames) +
+                   " does not fit a picture " + std::to_string(image->Width()) +
+                   " pixels wide; read as one frame");
+        frames = 1;
+    }
+    int frameWidth = image->Width() / frames;
+    std::vector<SpritePtr> sprites;
+    sprites.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        PixelRect rect{i * frameWidth, 0, frameWidth, image->Height()};
+        std::string name = frames == 1 ? image->Name() : image->Name() + "_" + std::to_string(i);
+        sprites.push_back(std::make_shared<Sprite>(image, rect, Vec2{layout.pivotX, layout.pivotY},
+                                                   Sprite::DEFAULT_PIXELS_PER_UNIT, name));
+    }
+    return sprites;
+}
+
+std::map<std::string, std::vector<SpritePtr>, std::less<>>& Cache() {
+    static std::map<std::string, std::vector<SpritePtr>, std::less<>> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::vector<SpritePtr> Sprites::LoadSheet(std::string_view path) {
+    auto& cache = Cache();
+    if (auto found = cache.find(path); found != cache.end()) return found->second;
+    std::optional<std::filesystem::path> file = Resources::Locate(path, ".png");
+    if (!file) return {};
+    std::shared_ptr<const Image> image = Image::Load(*file);
+    if (!image) return {};
+    std::vector<SpritePtr> sprites = Slice(image, ReadLayout(path), path);
+    cache.emplace(std::string(path), sprites);
+    return sprites;
+}
+
+SpritePtr Sprites::Load(std::string_view path) {
+    std::vector<SpritePtr> sheet = LoadSheet(path);
+    return sheet.empty() ? nullptr : sheet.front();
+}
+
+void Sprites::ClearCache() { Cache().clear(); }
+
+}  // namespace Engine

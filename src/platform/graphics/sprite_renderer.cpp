@@ -1,0 +1,118 @@
+#include "platform/graphics/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/scene_object.h"
+
+namespace Engine {
+namespace {
+
+// The object's local-to-world mapping as origin plus two axes (the transform is affine).
+struct Frame {
+    Vec3 Origin, AxisX, AxisY;
+    Vec3 At(float x, float y) const { return Origin + AxisX * x + AxisY * y; }
+};
+
+Frame FrameOf(const SceneObject& object) {
+    Vec3 origin = object.LocalToWorld({0.0f, 0.0f, 0.0f});
+    return {origin, object.LocalToWorld({1.0f, 0.0f, 0.0f}) - origin,
+            object.LocalToWorld({0.0f, 1.0f, 0.0f}) - origin};
+}
+
+float Sign(float value) { return value < 0.0f ? -1.0f : 1.0f; }
+
+// One axis of the drawn area cut into tiles: tile count and tile length (Simple: one tile).
+struct Tiling {
+    int Count;
+    float Length;
+};
+
+Tiling TileAxis(float drawn, float tile) { return {static_cast<int>(std::ceil(drawn / tile - 1e-4f)), tile}; }
+
+}  // namespace
+
+Vec2 SpriteRenderer::Size() const {
+    if (_hasSize) return _size;
+    return _sprite ? _sprite->Size() : Vec2{};
+}
+
+void SpriteRenderer::SetSize(Vec2 size) {
+    _size = size;
+    _hasSize = true;
+}
+
+Vec2 SpriteRenderer::LocalMin() const {
+    Vec2 size = Size();
+    Vec2 pivot = _sprite ? _sprite->Pivot() : Vec2{0.5f, 0.5f};
+    return {-pivot.x * size.x, -pivot.y * size.y};
+}
+
+Bounds SpriteRenderer::Bounds() const {
+    Frame frame = FrameOf(Owner());
+    Vec2 min = LocalMin();
+    Vec2 max = min + Size();
+    Vec3 corners[4] = {frame.At(min.x, min.y), frame.At(max.x, min.y), frame.At(max.x, max.y),
+                       frame.At(min.x, max.y)};
+    Vec3 low = corners[0], high = corners[0];
+    for (const Vec3& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
+    }
+    return Engine::Bounds::FromMinMax(low, high);
+}
+
+const Image* SpriteRenderer::BatchImage() const { return _sprite ? _sprite->GetImage().get() : nullptr; }
+
+bool SpriteRenderer::AppendTo(DrawList& list, const Camera& camera) const {
+    if (!_sprite || !_sprite->GetImage()) return false;
+    Vec2 size = Size();
+    Vec2 drawn{std::fabs(size.x), std::fabs(size.y)};
+    Vec2 tile = _drawMode == SpriteDrawMode::Tiled ? _sprite->Size() : drawn;
+    if (drawn.x <= 0.0f || drawn.y <= 0.0f || tile.x <= 0.0f || tile.y <= 0.0f) return false;
+    Tiling columns = TileAxis(drawn.x, tile.x);
+    Tiling rows = TileAxis(drawn.y, tile.y);
+    while (static_cast<int64_t>(columns.Count) * rows.Count > MAX_TILES) {
+        columns = TileAxis(drawn.x, columns.Length * 2.0f);
+        rows = TileAxis(drawn.y, rows.Length * 2.0f);
+    }
+
+    const Image& image = *_sprite->GetImage();
+    PixelRect rect = _sprite->Rect();
+    float u0 = static_cast<float>(rect.x) / image.Width();
+    float uSpan = static_cast<float>(rect.width) / image.Width();
+    float vBottom = static_cast<float>(rect.y + rect.height) / image.Height();
+    float vSpan = static_cast<float>(rect.height) / image.Height();
+
+    // Tiles are laid in an unsigned area from its first corner; the signs of the size mirror
+    // the area about the pivot.
+    Frame frame = FrameOf(Owner());
+    Vec2 pivot = _sprite->Pivot();
+    Vec2 sign{Sign(size.x), Sign(size.y)};
+    auto local = [&](float x, float y) {
+        return frame.At(sign.x * (x - pivot.x * drawn.x), sign.y * (y - pivot.y * drawn.y));
+    };
+    bool any = false;
+    std::array<Vec2, 4> screen;
+    for (int row = 0; row < rows.Count; ++row) {
+        float y0 = row * rows.Length;
+        float y1 = std::min(y0 + rows.Length, drawn.y);
+        float vTop = vBottom - vSpan * (y1 - y0) / rows.Length;
+        for (int column = 0; column < columns.Count; ++column) {
+            float x0 = column * columns.Length;
+            float x1 = std::min(x0 + columns.Length, drawn.x);
+            float u1 = u0 + uSpan * (x1 - x0) / columns.Length;
+            std::array<Vec3, 4> world{local(x0, y0), local(x1, y0), local(x1, y1), local(x0, y1)};
+            if (!ProjectQuad(camera, world, screen)) continue;
+            list.AddQuad(_sprite->GetImage(), screen,
+                         {Vec2{u0, vBottom}, Vec2{u1, vBottom}, Vec2{u1, vTop}, Vec2{u0, vTop}},
+                         GetColor());
+            any = true;
+        }
+    }
+    return any;
+}
+
+}  // namespace Engine
