@@ -1,0 +1,22 @@
+#include "platform/audio/audio_service.h"
+
+#include "platform/audio/headless_audio.h"
+#include "platform/audio/mixer_audio.h"
+#include "platform/log.h"
+
+namespace Engine {
+
+AudioService* AudioService::Current() {
+    return World::HasCurrent() ? World::Current().GetService<AudioService>() : nullptr;
+}
+
+std::unique_ptr<AudioService> CreateAudioService(AudioOutput output) {
+    if (output == AudioOutput::Device) {
+        std::string error;
+        if (std::unique_ptr<MixerAudio> mixer = MixerAudio::Open(error)) return mixer;
+        Log::Info("Audio: no sound card (" + error + "), sounds play silently");
+    }
+    return std::make_unique<HeadlessAudio>();
+}
+
+}  // namespace Engine
