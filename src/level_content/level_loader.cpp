@@ -1,0 +1,197 @@
+#include "level_content/level_loader.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "level_content/level_errors.h"
+#include "level_content/player_possibility.h"
+#include "platform/json.h"
+#include "platform/resources.h"
+
+namespace LevelLoader {
+
+using ::Level::Enums::LevelItemType;
+
+namespace {
+
+std::string FormatPath(std::string_view pattern, int32_t number) {
+    std::string path(pattern);
+    path.replace(path.find("{0}"), 3, std::to_string(number));
+    return path;
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+    size_t first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(WHITE_SPACE);
+    return text.substr(first, last - first + 1);
+}
+
+// Control characters shown as escapes, so that a stray carriage return is visible in a message.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        if (c == '\r') shown += "\\r";
+        else if (c == '\n') shown += "\\n";
+        else if (c == '\t') shown += "\\t";
+        else shown += c;
+    }
+    return shown;
+}
+
+std::string Where(const std::string& source, int line) {
+    return source + ", line " + std::to_string(line);
+}
+
+LevelItemType ParseCell(std::string_view cell, const std::string& source, int line, int column) {
+    if (cell.empty()) return LevelItemType::None;
+    std::string_view number = TrimWhiteSpace(cell);
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    bool whole = !number.empty() && end == number.data() + number.size();
+    if (error == std::errc::result_out_of_range) {
+        throw ::Level::NumberFormatError(Where(source, line) + ", cell " + std::to_string(column) +
+                                         ": '" + Printable(cell) +
+                                         "' is out of the 32-bit range");
+    }
+    if (error != std::errc() || !whole) {
+        throw ::Level::NumberFormatError(Where(source, line) + ", cell " + std::to_string(column) +
+                                         ": '" + Printable(cell) + "' is not a number");
+    }
+    return static_cast<LevelItemType>(value);
+}
+
+std::vector<LevelItemType> ParseRow(std::string_view line, const std::string& source,
+                                    int lineNumber) {
+    std::vector<LevelItemType> row;
+    size_t start = 0;
+    for (;;) {
+        size_t separator = line.find(';', start);
+        std::string_view cell = line.substr(start, separator - start);
+        row.push_back(ParseCell(cell, source, lineNumber, static_cast<int>(row.size()) + 1));
+        if (separator == std::string_view::npos) return row;
+        start = separator + 1;
+    }
+}
+
+}  // namespace
+
+std::string LevelLoader::ContentPath(int32_t levelNumber) {
+    return FormatPath(_levelContentPath, levelNumber);
+}
+
+std::string LevelLoader::SettingsPath(int32_t levelNumber) {
+    return FormatPath(_levelSettingsPath, levelNumber);
+}
+
+std::optional<::Level::LevelStructure> LevelLoader::Load(int32_t levelNumber) {
+    const std::string contentPath = ContentPath(levelNumber);
+    std::optional<std::string> content = Engine::Resources::LoadText(contentPath);
+    if (!content) return std::nullopt;
+    const std::string settingsPath = SettingsPath(levelNumber);
+    std::optional<std::string> settings = Engine::Resources::LoadText(settingsPath);
+    if (!settings) {
+        throw ::Level::LevelFormatError(contentPath + " has no settings: " + settingsPath +
+                                        " is missing");
+    }
+    return LoadTexts(*content, contentPath, settings, settingsPath);
+}
+
+::Level::LevelStructure LevelLoader::LoadTexts(std::string_view contentText,
+                                               const std::string& contentSource,
+                                               const std::optional<std::string>& settingsText,
+                                               const std::string& settingsSource) {
+    // The settings are read before the content, as a level is loaded.
+    std::optional<::Level::LevelSettings> settings;
+    if (settingsText) settings = ParseSettings(*settingsText, settingsSource);
+    ::Level::LevelStructure level =
+        PostprocessContent(ProcessContent(ParseContent(contentText, contentSource)));
+    level.levelSettings = std::move(settings);
+    return level;
+}
+
+bool LevelLoader::IsPassable(LevelItemType item) {
+    return item != LevelItemType::Spike && item != LevelItemType::CollisionlessBlock &&
+           !IsGround(item);
+}
+
+bool LevelLoader::IsGround(LevelItemType item) {
+    return item == LevelItemType::Grass || item == LevelItemType::Land;
+}
+
+Grid LevelLoader::ParseContent(std::string_view text, const std::string& source) {
+    Grid grid;
+    int firstRowLine = 0;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+        ++lineNumber;
+        // A line feed ends a line with or without the carriage return before it.
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.empty()) continue;
+        grid.push_back(ParseRow(line, source, lineNumber));
+        if (grid.size() == 1) {
+            firstRowLine = lineNumber;
+        } else if (grid.back().size() != grid.front().size()) {
+            throw ::Level::LevelFormatError(
+                Where(source, lineNumber) + ": " + std::to_string(grid.back().size()) +
+                " cells where the first row (line " + std::to_string(firstRowLine) + ") has " +
+                std::to_string(grid.front().size()));
+        }
+    }
+    if (grid.empty()) throw ::Level::LevelFormatError(source + ": the level has no rows");
+    return grid;
+}
+
+::Level::LevelSettings LevelLoader::ParseSettings(std::string_view text,
+                                                  const std::string& source) {
+    return Engine::FromJson<::Level::LevelSettings>(text, source);
+}
+
+Grid LevelLoader::ProcessContent(Grid content) {
+    if (content.empty()) throw std::invalid_argument("ProcessContent: the grid has no rows");
+    const size_t width = content.front().size();
+    for (const auto& row : content) {
+        if (row.size() != width) throw std::invalid_argument("ProcessContent: ragged grid");
+    }
+    const size_t given = content.size();
+    content.resize(given + _undergroundHeigth, std::vector<LevelItemType>(width));
+    std::vector<bool> filled(width, false);
+    for (size_t r = given; r-- > 0;) {
+        for (size_t c = 0; c < width; ++c) {
+            LevelItemType& cell = content[r][c];
+            if (IsGround(cell) && (r == 0 || IsPassable(content[r - 1][c]))) {
+                cell = LevelItemType::Grass;
+            }
+            if (!filled[c] && IsGround(cell)) {
+                filled[c] = true;
+                for (size_t below = r + 1; below < content.size(); ++below) {
+                    content[below][c] = LevelItemType::CollisionlessBlock;
+                }
+            }
+        }
+    }
+    return content;
+}
+
+::Level::LevelStructure LevelLoader::PostprocessContent(const Grid& content) {
+    constexpr float BLOCK_SIZE = ::Level::PlayerPossibility::BlockSize;
+    ::Level::LevelStructure level;
+    for (size_t i = 0; i < content.size(); ++i) {
+        for (size_t j = 0; j < content[i].size(); ++j) {
+            Engine::Vec2 position(BLOCK_SIZE * static_cast<float>(j),
+                                  -BLOCK_SIZE * static_cast<float>(i));
+            level.levelItems.emplace_back(position, content[i][j]);
+        }
+    }
+    return level;
+}
+
+}  // namespace LevelLoader

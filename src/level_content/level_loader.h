@@ -1,0 +1,55 @@
+#pragma once
+// The reader of level resources: a grid of cell codes ("Levels/LevelContent<N>", one row per
+// line, cells separated by ';') and a JSON settings record ("Levels/LevelSettings<N>"). It
+// completes the grid (surface ground becomes grass, the earth below the ground is filled, five
+// underground rows are added) and gives every cell its world position.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level_content/level_records.h"
+
+namespace LevelLoader {
+
+// Rows from the top, each row's cells from the left.
+using Grid = std::vector<std::vector<::Level::Enums::LevelItemType>>;
+
+class LevelLoader {
+public:
+    // The completed level, or nothing when the level has no content resource. A content
+    // resource without settings, a cell that is not a number or a ragged grid is a LevelFormatError
+    // naming the resource, line and cell; bad settings are an Engine::JsonError naming the key.
+    static std::optional<::Level::LevelStructure> Load(int32_t levelNumber);
+    // The same from texts already read; the sources name them in errors. Without a settings text
+    // the result has no settings.
+    static ::Level::LevelStructure LoadTexts(std::string_view contentText,
+                                             const std::string& contentSource,
+                                             const std::optional<std::string>& settingsText,
+                                             const std::string& settingsSource);
+
+    // True unless the item is Spike, CollisionlessBlock, Grass or Land.
+    static bool IsPassable(::Level::Enums::LevelItemType item);
+    static bool IsGround(::Level::Enums::LevelItemType item);
+
+    // The grid of a content text. Lines end with "\r\n" or a lone "\n" (a lone "\r" ends no
+    // line); empty lines are dropped; every row must have as many cells as the first.
+    static Grid ParseContent(std::string_view text, const std::string& source);
+    static ::Level::LevelSettings ParseSettings(std::string_view text, const std::string& source);
+    // Adds the underground rows, turns surface ground into grass and fills below the lowest
+    // ground cell of every column. The grid must be rectangular and have a row.
+    static Grid ProcessContent(Grid content);
+    // One item per cell, row by row, at (BlockSize * column, -BlockSize * row).
+    static ::Level::LevelStructure PostprocessContent(const Grid& content);
+
+    static std::string ContentPath(int32_t levelNumber);
+    static std::string SettingsPath(int32_t levelNumber);
+
+private:
+    static constexpr int32_t _undergroundHeigth = 5;
+    static constexpr std::string_view _levelContentPath = "Levels/LevelContent{0}";
+    static constexpr std::string_view _levelSettingsPath = "Levels/LevelSettings{0}";
+};
+
+}  // namespace LevelLoader
