@@ -66,4 +66,10 @@ std::shared_ptr<Image> Image::Adopt(SDL_Surface* surface, std::string name) {
     return std::shared_ptr<Image>(new Image(surface, std::move(name)));
 }
 
+bool Image::SavePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(_surface, file.string().c_str()) == 0) return true;
+    Log::Error("Cannot write the picture " + file.string() + ": " + IMG_GetError());
+    return false;
+}
+
 }  // namespace Engine

@@ -28,6 +28,9 @@ public:
     // converted to RGBA when needed. nullptr for a null surface.
     static std::shared_ptr<Image> Adopt(SDL_Surface* surface, std::string name);
 
+    // Writes the picture as a PNG file; false with an error line when it cannot.
+    bool SavePng(const std::filesystem::path& file) const;
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     const std::string& Name() const { return _name; }

@@ -1,7 +1,6 @@
 #include "platform/graphics/sdl_render_service.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -112,23 +111,18 @@ void SdlRenderService::WriteCaptures() {
     Viewport viewport = OutputViewport();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, viewport.WindowWidth, viewport.WindowHeight,
                                                           32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface ||
-        SDL_RenderReadPixels(_window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                             surface->pitch) != 0) {
+    std::shared_ptr<Image> frame = Image::Adopt(surface, "ScreenCapture");
+    if (!frame || SDL_RenderReadPixels(_window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       surface->pixels, surface->pitch) != 0) {
         Log::Error(std::string("Cannot read the frame for a screen capture: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
         _captures.clear();
         return;
     }
     for (const std::filesystem::path& file : _captures) {
         std::error_code error;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-        if (IMG_SavePNG(surface, file.string().c_str()) != 0)
-            Log::Error("Cannot write the screen capture " + file.string() + ": " + IMG_GetError());
-        else
-            Log::Info("Screen capture written to " + file.string());
+        if (frame->SavePng(file)) Log::Info("Screen capture written to " + file.string());
     }
-    SDL_FreeSurface(surface);
     _captures.clear();
 }
 
