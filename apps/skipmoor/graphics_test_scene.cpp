@@ -58,22 +58,24 @@ private:
     double _time = 0.0;
 };
 
-// Any key toggles the marker's colour; a click moves it under the pointer; F12 saves a capture.
+// A key (other than F11 and F12) toggles the marker's colour; a click moves it under the pointer;
+// F12 saves a screen capture.
 class Marker : public Component {
     SKIPMOOR_COMPONENT(Marker)
 public:
     void Update() override {
         InputState& input = Input::State();
-        if (input.KeysDown.any() && !Input::GetKeyDown(Key::F11)) Toggle("Key pressed");
+        bool windowKey = Input::GetKeyDown(Key::F11) || Input::GetKeyDown(Key::F12);
+        if (input.KeysDown.any() && !windowKey) Toggle("Key pressed");
         if (Input::GetKeyDown(Key::F12)) ScreenCapture::CaptureScreenshot("Screenshots/GraphicsTest.png");
         if (Input::GetMouseButtonDown(MouseButton::Left) && Camera::Main()) {
             Vec2 screen = Input::PointerPosition();
             Vec3 world = Camera::Main()->ScreenToWorld(screen, 0.0f);
             Owner().SetPosition({world.x, world.y, Owner().Position().z});
             char line[96];
-            std::snprintf(line, sizeof line, "Click at screen (%.0f, %.0f), world (%.2f, %.2f)", screen.x,
-                          screen.y, world.x, world.y);
-            Toggle(line);
+            std::snprintf(line, sizeof line, "Click at screen (%.0f, %.0f), world (%.2f, %.2f)",
+                          screen.x, screen.y, world.x, world.y);
+            Log::Info(line);
         }
     }
 

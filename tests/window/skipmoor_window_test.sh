@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs the game's window under a private Xvfb display and checks that it draws and answers:
+#   skipmoor_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
+# A frame that is not blank within 2 seconds; a key turns the marker red; a click moves it under
+# the pointer; F12 writes a screen capture. Screenshots of each step stay in OUTPUT_DIR.
+set -euo pipefail
+
+executable=$(realpath "$1")
+assets=$(realpath "$2")
+output=$3
+mkdir -p "$output"
+output=$(realpath "$output")
+rm -f "$output"/*.png "$output"/skipmoor.log
+rm -rf "$output/Screenshots"
+
+fail() { echo "window test: $*" >&2; [ -f "$output/skipmoor.log" ] && cat "$output/skipmoor.log" >&2; exit 1; }
+
+display=""
+for n in $(seq 90 160); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+shot() { import -window root "$output/$1.png"; }
+# A statistic of a square of 40 x 40 pixels centred on (x, y) of the last screenshot.
+measure() { convert "$output/$1.png" -crop "40x40+$(($2 - 20))+$(($3 - 20))" +repage \
+              -format "$4" info:; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+cd "$output"
+"$executable" --assets "$assets" >"$output/skipmoor.log" 2>&1 &
+app_pid=$!
+start=$(date +%s.%N)
+
+# Within 2 seconds a frame with something on it (a blank screen has no spread of colours).
+drawn=""
+while above 2.0 "$(awk -v now="$(date +%s.%N)" -v start="$start" 'BEGIN { print now - start }')"; do
+  shot first
+  if above "$(convert "$output/first.png" -format '%[fx:standard_deviation]' info:)" 0.05; then
+    drawn=yes; break
+  fi
+  sleep 0.1
+done
+[ -n "$drawn" ] || fail "no frame with content within 2 seconds"
+
+# The marker starts at world (4, 3) on the play plane: window pixel (984, 188) for the level
+# camera at (0, 1, -16.8) with 28 degrees.
+redness='%[fx:mean.r - mean.g]'
+above 0.2 "$(measure first 984 188 "$redness")" || fail "the marker is red before any key"
+xdotool mousemove 640 360
+xdotool key space
+sleep 0.5
+shot key
+above "$(measure key 984 188 "$redness")" 0.3 || fail "a key press did not turn the marker red"
+grep -q "Key pressed: marker is red" "$output/skipmoor.log" || fail "no log line for the key"
+
+xdotool mousemove 300 500 click 1
+sleep 0.5
+shot click
+above "$(measure click 300 500 "$redness")" 0.3 || fail "a click did not move the marker there"
+above 0.2 "$(measure click 984 188 "$redness")" || fail "the marker is still at its old place"
+grep -q "Click at screen (300, 220)" "$output/skipmoor.log" || fail "no log line for the click"
+
+xdotool key F12
+for _ in $(seq 20); do [ -f Screenshots/GraphicsTest.png ] && break; sleep 0.1; done
+[ -f Screenshots/GraphicsTest.png ] || fail "F12 wrote no screen capture"
+identify -format '%w x %h' Screenshots/GraphicsTest.png | grep -q '1280 x 720' ||
+  fail "the screen capture is not 1280 x 720"
+
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "window test: passed; screenshots in $output"
