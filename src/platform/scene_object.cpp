@@ -67,7 +67,7 @@ SceneObject::Affine SceneObject::WorldMatrix() const {
 Vec3 SceneObject::Position() const { return _parent ? _parent->LocalToWorld(_localPosition) : _localPosition; }
 
 void SceneObject::SetPosition(Vec3 position) {
-    _localPosition = _parent ? _parent->WorldToLocal(position) : position;
+    SetLocalPosition(_parent ? _parent->WorldToLocal(position) : position);
 }
 
 float SceneObject::Rotation() const {
@@ -75,7 +75,14 @@ float SceneObject::Rotation() const {
 }
 
 void SceneObject::SetRotation(float degrees) {
-    _localRotation = _parent ? degrees - _parent->Rotation() : degrees;
+    SetLocalRotation(_parent ? degrees - _parent->Rotation() : degrees);
+}
+
+uint64_t SceneObject::TransformStamp() const {
+    uint64_t stamp = 0;
+    for (const SceneObject* object = this; object; object = object->_parent)
+        stamp = std::max(stamp, object->_transformStamp);
+    return stamp;
 }
 
 Vec3 SceneObject::LossyScale() const {
@@ -120,6 +127,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     Vec3 scale = LossyScale();
 
     std::unique_ptr<SceneObject> self = DetachFromParent();
+    Touch();
     _parent = parent;
     (parent ? parent->_children : target->_roots).push_back(std::move(self));
     SetSceneRecursive(target);

@@ -42,20 +42,33 @@ public:
     void SetActive(bool active);
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 position) { _localPosition = position; }
+    void SetLocalPosition(Vec3 position) {
+        _localPosition = position;
+        Touch();
+    }
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        _localRotation = degrees;
+        Touch();
+    }
     float Rotation() const;
     void SetRotation(float degrees);
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 scale) { _localScale = scale; }
+    void SetLocalScale(Vec3 scale) {
+        _localScale = scale;
+        Touch();
+    }
     // The product of the scales up the chain of parents.
     Vec3 LossyScale() const;
     // Maps a point of this object's local space into world space, and back.
     Vec3 LocalToWorld(Vec3 local) const;
     Vec3 WorldToLocal(Vec3 world) const;
+    // A number that grows whenever the world transform of this object may have changed (its own
+    // or an ancestor's transform was set, or it changed parent): "moved since I last looked?"
+    // without computing the transform. Stamps come from one counter that only grows.
+    uint64_t TransformStamp() const;
 
     SceneObject* Parent() const { return _parent; }
     // Moves this object under a new parent (nullptr: a root of the same scene); keeps the world
@@ -123,6 +136,9 @@ private:
 
     struct Affine;
     Affine WorldMatrix() const;
+    void Touch() { _transformStamp = ++s_transformClock; }
+
+    inline static uint64_t s_transformClock = 0;
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -132,6 +148,7 @@ private:
     Vec3 _localPosition;
     float _localRotation = 0.0f;
     Vec3 _localScale{1.0f, 1.0f, 1.0f};
+    uint64_t _transformStamp = 0;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -1,0 +1,57 @@
+#pragma once
+// The simulation of one world: add it to the World once and the physics components of that
+// world's scenes take part in it.
+//
+//   world.AddService(std::make_unique<PhysicsService>());
+//
+// Each frame: BeginFrame puts the bodies' physics poses back into their transforms (so that
+// FixedUpdate reads them); each fixed step moves bodies set by code, steps the simulation,
+// writes the new poses into the transforms and then delivers the contacts the step found;
+// AfterPhysics writes the pose interpolated between the last two physics states, which the
+// frame's Update, LateUpdate and drawing see. A frozen world (time scale 0) runs no step.
+// Components created in a world without a PhysicsService stay out of any simulation.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/math.h"
+#include "platform/world.h"
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsService : public WorldService {
+public:
+    PhysicsService();
+    ~PhysicsService() override;
+
+    void BeginFrame() override;
+    void PhysicsStep(float seconds) override;
+    void AfterPhysics(float interpolation) override;
+
+    Vec2 Gravity() const;
+    void SetGravity(Vec2 gravity);
+    Collider* OverlapCircle(Vec2 point, float radius, uint32_t mask) const;
+    Collider* OverlapPoint(Vec2 point, uint32_t mask) const;
+    // Bodies in the simulation, each static collider without a rigid body counting as one.
+    size_t BodyCount() const;
+
+    // Called by the components as they come and go.
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void BodySettingsChanged(Rigidbody& rigidbody);
+
+    // The service of the world an object lives in, or nullptr.
+    static PhysicsService* Of(const SceneObject& object);
+
+    class Impl;
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine

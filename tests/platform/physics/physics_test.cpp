@@ -1,0 +1,70 @@
+#include "platform/physics/physics.h"
+
+#include <stdexcept>
+
+#include "physics_fixture.h"
+
+using namespace Engine;
+using namespace Engine::Testing;
+
+namespace {
+
+TEST_F(PhysicsTest, LayersAreFoundByNameAndMasksCombineThem) {
+    EXPECT_EQ(Physics::LayerNumber("Default"), 0);
+    EXPECT_EQ(Physics::LayerNumber("Solid"), SOLID);
+    EXPECT_EQ(Physics::LayerNumber("Nowhere"), -1);
+    EXPECT_EQ(Physics::LayerMask({"Solid", "Player", "Nowhere"}), (1u << SOLID) | (1u << PLAYER));
+    EXPECT_THROW(Physics::DefineLayer(32, "Beyond"), std::out_of_range);
+    EXPECT_THROW(Physics::SetLayersCollide(-1, 0, false), std::out_of_range);
+}
+
+TEST_F(PhysicsTest, OverlapCircleFindsOnlyCollidersOnLayersInTheMask) {
+    SceneObject& ground = Box("Ground", {0, 0}, {2, 1}, SOLID);
+    SceneObject& water = Box("Water", {5, 0}, {2, 1}, WATER);
+    Step();
+    struct Case {
+        Vec2 point;
+        uint32_t mask;
+        SceneObject* expected;
+    };
+    const uint32_t solid = Physics::LayerMask({"Solid"});
+    const Case cases[] = {
+        {{0, 0.5f}, solid, &ground},                              // the probe on the top face
+        {{0, 0.52f}, solid, &ground},                             // the radius reaches it
+        {{0, 0.6f}, solid, nullptr},                              // just above it
+        {{5, 0.5f}, solid, nullptr},                              // water is not in the mask
+        {{5, 0.5f}, Physics::LayerMask({"Water"}), &water},
+        {{0, 0.5f}, Physics::LayerMask({"Player"}), nullptr},
+        {{5, 0.5f}, Physics::ALL_LAYERS, &water},
+    };
+    for (const Case& c : cases) {
+        Collider* found = Physics::OverlapCircle(c.point, 0.02f, c.mask);
+        EXPECT_EQ(found ? &found->Owner() : nullptr, c.expected) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST_F(PhysicsTest, OverlapPointFindsTheColliderContainingThePoint) {
+    SceneObject& ground = Box("Ground", {0, 0}, {2, 1}, SOLID);
+    Step();
+    Collider* inside = Physics::OverlapPoint({0.9f, 0.4f}, Physics::ALL_LAYERS);
+    EXPECT_EQ(inside ? &inside->Owner() : nullptr, &ground);
+    EXPECT_EQ(Physics::OverlapPoint({1.1f, 0.4f}, Physics::ALL_LAYERS), nullptr);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Physics::LayerMask({"Water"})), nullptr);
+}
+
+TEST_F(PhysicsTest, QueriesWithoutAPhysicsServiceAreAClearError) {
+    World bare;
+    EXPECT_THROW(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), std::logic_error);
+    EXPECT_THROW(Physics::Gravity(), std::logic_error);
+}
+
+TEST_F(PhysicsTest, LayersThatDoNotCollideLetBodiesFallThrough) {
+    Box("Ground", {0, 0}, {4, 1}, SOLID);
+    Rigidbody& body = Body("Crate", {0, 2});
+    Physics::SetLayersCollide(SOLID, PLAYER, false);
+    Step(60);
+    Physics::SetLayersCollide(SOLID, PLAYER, true);
+    EXPECT_LT(body.Position().y, -1.0f);
+}
+
+}  // namespace
