@@ -43,7 +43,9 @@ void PutU32(std::vector<uint8_t>& out, uint32_t value) {
     PutU16(out, value >> 16);
 }
 
-void PutTag(std::vector<uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void PutTag(std::vector<uint8_t>& out, std::string_view tag) {
+    out.insert(out.end(), tag.begin(), tag.end());
+}
 
 // The "fmt " chunk's body: which encoding, how many channels, how fast, how wide.
 std::optional<WavFormat> ReadFormatChunk(std::span<const uint8_t> body, uint16_t& blockAlign,
@@ -155,7 +157,8 @@ std::shared_ptr<const AudioClip> AudioClip::Silence(std::string name, double sec
     if (seconds > MAX_SILENCE)
         throw std::invalid_argument("a silent clip is at most " + std::to_string(MAX_SILENCE) +
                                     " seconds long");
-    uint32_t frames = seconds > 0.0 ? static_cast<uint32_t>(std::lround(seconds * SILENCE_RATE)) : 0;
+    uint32_t frames =
+        seconds > 0.0 ? static_cast<uint32_t>(std::lround(seconds * SILENCE_RATE)) : 0;
     uint32_t dataBytes = frames * 2;
     std::vector<uint8_t> bytes;
     bytes.reserve(44 + dataBytes);
@@ -174,7 +177,8 @@ std::shared_ptr<const AudioClip> AudioClip::Silence(std::string name, double sec
     PutU32(bytes, dataBytes);
     bytes.resize(bytes.size() + dataBytes, 0);
     WavFormat format{1, SILENCE_RATE, 16, frames};
-    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), format, {}, std::move(bytes)));
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(std::move(name), format, {}, std::move(bytes)));
 }
 
 }  // namespace Engine

@@ -19,7 +19,9 @@ struct WavFormat {
     int SampleRate = 0;  // frames per second
     int BitsPerSample = 0;
     uint64_t Frames = 0;
-    double Seconds() const { return SampleRate > 0 ? static_cast<double>(Frames) / SampleRate : 0.0; }
+    double Seconds() const {
+        return SampleRate > 0 ? static_cast<double>(Frames) / SampleRate : 0.0;
+    }
 };
 
 // Reads the header of a RIFF WAV file from its first bytes; fileSize is the whole file's size,

@@ -15,7 +15,8 @@ void HeadlessAudio::BeginFrame() {
         if (playback.Position < playback.Length) return false;
         if (!playback.Loop) return true;
         // A looping clip of no length never ends and never moves.
-        playback.Position = playback.Length > 0.0 ? std::fmod(playback.Position, playback.Length) : 0.0;
+        playback.Position =
+            playback.Length > 0.0 ? std::fmod(playback.Position, playback.Length) : 0.0;
         return false;
     });
 }
@@ -25,7 +26,9 @@ void HeadlessAudio::Play(AudioSource& source) {
     _voices.Add(source, {0.0, source.Clip()->Length(), source.Loop()});
 }
 
-void HeadlessAudio::Stop(const AudioSource& source) { _voices.Remove(source); }
+void HeadlessAudio::Stop(const AudioSource& source) {
+    _voices.Remove(source);
+}
 
 bool HeadlessAudio::IsPlaying(const AudioSource& source) const {
     return _voices.Find(source) != nullptr;

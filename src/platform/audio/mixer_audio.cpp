@@ -121,7 +121,8 @@ bool MixerAudio::IsPlaying(const AudioSource& source) const {
 
 void MixerAudio::ApplyVolumes() {
     for (auto& voice : _voices.All())
-        if (voice.Source) Mix_Volume(voice.State.Channel, MixerVolume(voice.Source->AudibleVolume()));
+        if (voice.Source)
+            Mix_Volume(voice.State.Channel, MixerVolume(voice.Source->AudibleVolume()));
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -14,29 +15,54 @@ size_t Bit(E value) {
     return static_cast<size_t>(value);
 }
 
-std::optional<MouseButton> MouseButtonOf(Uint8 button) {
-    switch (button) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        default: return std::nullopt;
-    }
-}
+// Where each game key sits, by physical place; the phone's back key counts as Escape.
+constexpr std::pair<SDL_Scancode, Key> KEYS[] = {
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_F12, Key::F12},
+    {SDL_SCANCODE_LALT, Key::AltLeft},
+    {SDL_SCANCODE_RALT, Key::AltRight},
+};
 
-std::optional<GamepadButton> PadButtonOf(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
-        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
-        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
-        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
-        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
-        default: return std::nullopt;
-    }
+constexpr std::pair<Uint8, MouseButton> MOUSE_BUTTONS[] = {
+    {SDL_BUTTON_LEFT, MouseButton::Left},
+    {SDL_BUTTON_RIGHT, MouseButton::Right},
+    {SDL_BUTTON_MIDDLE, MouseButton::Middle},
+};
+
+constexpr std::pair<SDL_GameControllerButton, GamepadButton> PAD_BUTTONS[] = {
+    {SDL_CONTROLLER_BUTTON_A, GamepadButton::A},
+    {SDL_CONTROLLER_BUTTON_B, GamepadButton::B},
+    {SDL_CONTROLLER_BUTTON_X, GamepadButton::X},
+    {SDL_CONTROLLER_BUTTON_Y, GamepadButton::Y},
+    {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
+    {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::Back},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::DpadDown},
+};
+
+template <class From, class To, size_t N, class Value>
+std::optional<To> Lookup(const std::pair<From, To> (&table)[N], Value value) {
+    for (const auto& [from, to] : table)
+        if (static_cast<int>(from) == static_cast<int>(value)) return to;
+    return std::nullopt;
 }
 
 // -1..1 from SDL's -32768..32767, with the dead zone cut out and the rest stretched back to 0..1.
@@ -62,40 +88,26 @@ void SdlInput::SetWindowSize(int width, int height) {
 }
 
 std::optional<Key> SdlInput::KeyAt(SDL_Scancode scancode) {
-    switch (scancode) {
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return Key::Escape;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_A: return Key::A;
-        case SDL_SCANCODE_D: return Key::D;
-        case SDL_SCANCODE_S: return Key::S;
-        case SDL_SCANCODE_W: return Key::W;
-        case SDL_SCANCODE_P: return Key::P;
-        case SDL_SCANCODE_F11: return Key::F11;
-        case SDL_SCANCODE_F12: return Key::F12;
-        case SDL_SCANCODE_LALT: return Key::AltLeft;
-        case SDL_SCANCODE_RALT: return Key::AltRight;
-        default: return std::nullopt;
-    }
+    return Lookup(KEYS, scancode);
 }
 
 void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, InputState& state) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: state.QuitRequested = true; break;
-        case SDL_WINDOWEVENT: HandleWindow(event.window, state); break;
+        case SDL_APP_TERMINATING:
+            state.QuitRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event.window, state);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(event.key, state); break;
+        case SDL_KEYUP:
+            HandleKey(event.key, state);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, viewport, state); break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button, viewport, state);
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 state.Pointer = PointsToScreen(static_cast<float>(event.motion.x),
@@ -103,13 +115,24 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, Inp
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event.tfinger, viewport, state); break;
-        case SDL_CONTROLLERDEVICEADDED: AddPad(event.cdevice.which, state); break;
-        case SDL_CONTROLLERDEVICEREMOVED: RemovePad(event.cdevice.which, state); break;
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger, viewport, state);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            AddPad(event.cdevice.which, state);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            RemovePad(event.cdevice.which, state);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: HandlePadButton(event.cbutton, state); break;
-        case SDL_CONTROLLERAXISMOTION: HandlePadAxis(event.caxis, state); break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            HandlePadButton(event.cbutton, state);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            HandlePadAxis(event.caxis, state);
+            break;
+        default:
+            break;
     }
 }
 
@@ -131,7 +154,7 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, InputState& state) const 
 void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Viewport& viewport,
                                  InputState& state) const {
     if (button.which == SDL_TOUCH_MOUSEID) return;  // the finger is already a touch
-    std::optional<MouseButton> which = MouseButtonOf(button.button);
+    std::optional<MouseButton> which = Lookup(MOUSE_BUTTONS, button.button);
     if (!which) return;
     Vec2 position =
         PointsToScreen(static_cast<float>(button.x), static_cast<float>(button.y), viewport);
@@ -142,7 +165,8 @@ void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Viewp
 }
 
 Vec2 SdlInput::PointsToScreen(float x, float y, const Viewport& viewport) const {
-    float scaleX = _windowWidth > 0 ? static_cast<float>(viewport.WindowWidth) / _windowWidth : 1.0f;
+    float scaleX =
+        _windowWidth > 0 ? static_cast<float>(viewport.WindowWidth) / _windowWidth : 1.0f;
     float scaleY =
         _windowHeight > 0 ? static_cast<float>(viewport.WindowHeight) / _windowHeight : 1.0f;
     return viewport.WindowToScreen({x * scaleX, y * scaleY});
@@ -152,9 +176,8 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, const Viewport& 
                             InputState& state) {
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse is already a mouse
     // Finger positions are shares of the window, so they scale straight to drawable pixels.
-    Vec2 position = viewport.WindowToScreen(
-        {finger.x * static_cast<float>(viewport.WindowWidth),
-         finger.y * static_cast<float>(viewport.WindowHeight)});
+    Vec2 position = viewport.WindowToScreen({finger.x * static_cast<float>(viewport.WindowWidth),
+                                             finger.y * static_cast<float>(viewport.WindowHeight)});
     auto tracked = std::find_if(_fingers.begin(), _fingers.end(), [&](const Finger& f) {
         return f.Device == finger.touchId && f.Finger == finger.fingerId;
     });
@@ -198,7 +221,8 @@ void SdlInput::EndTouch(int64_t id, Vec2 position, InputState& state) {
 
 void SdlInput::AddPad(int deviceIndex, InputState& state) {
     SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    if (std::any_of(_pads.begin(), _pads.end(), [&](const Pad& p) { return p.Instance == instance; }))
+    if (std::any_of(_pads.begin(), _pads.end(),
+                    [&](const Pad& p) { return p.Instance == instance; }))
         return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
@@ -233,7 +257,7 @@ bool SdlInput::IsActivePad(SDL_JoystickID instance) const {
 
 void SdlInput::HandlePadButton(const SDL_ControllerButtonEvent& button, InputState& state) const {
     if (!IsActivePad(button.which)) return;
-    std::optional<GamepadButton> which = PadButtonOf(button.button);
+    std::optional<GamepadButton> which = Lookup(PAD_BUTTONS, button.button);
     if (!which) return;
     size_t bit = Bit(*which);
     if (button.type == SDL_CONTROLLERBUTTONDOWN) {

@@ -29,13 +29,29 @@ struct WavBuilder {
     WavBuilder& Riff() { return Tag("RIFF").U32(0).Tag("WAVE"); }
     WavBuilder& Format(uint16_t tag, int channels, int rate, int bits, int blockAlign = -1) {
         if (blockAlign < 0) blockAlign = channels * bits / 8;
-        return Tag("fmt ").U32(16).U16(tag).U16(channels).U32(rate).U32(rate * blockAlign)
-            .U16(blockAlign).U16(bits);
+        return Tag("fmt ")
+            .U32(16)
+            .U16(tag)
+            .U16(channels)
+            .U32(rate)
+            .U32(rate * blockAlign)
+            .U16(blockAlign)
+            .U16(bits);
     }
     WavBuilder& Extensible(uint16_t subFormat, int channels, int rate, int bits) {
         int blockAlign = channels * bits / 8;
-        Tag("fmt ").U32(40).U16(0xFFFE).U16(channels).U32(rate).U32(rate * blockAlign)
-            .U16(blockAlign).U16(bits).U16(22).U16(bits).U32(0).U16(subFormat);
+        Tag("fmt ")
+            .U32(40)
+            .U16(0xFFFE)
+            .U16(channels)
+            .U32(rate)
+            .U32(rate * blockAlign)
+            .U16(blockAlign)
+            .U16(bits)
+            .U16(22)
+            .U16(bits)
+            .U32(0)
+            .U16(subFormat);
         bytes.resize(bytes.size() + 14, 0);  // the rest of the GUID
         return *this;
     }
@@ -60,12 +76,17 @@ TEST(WavFormatTest, ReadsTheLengthFromTheHeader) {
         double seconds;
     };
     const Case cases[] = {
-        {"16-bit mono", WavBuilder().Riff().Format(1, 1, 8000, 16).Data(16000, 16000), 1, 8000, 16, 1.0},
-        {"24-bit stereo", WavBuilder().Riff().Format(1, 2, 1000, 24).Data(3000, 3000), 2, 1000, 24, 0.5},
+        {"16-bit mono", WavBuilder().Riff().Format(1, 1, 8000, 16).Data(16000, 16000), 1, 8000, 16,
+         1.0},
+        {"24-bit stereo", WavBuilder().Riff().Format(1, 2, 1000, 24).Data(3000, 3000), 2, 1000, 24,
+         0.5},
         {"float", WavBuilder().Riff().Format(3, 1, 100, 32).Data(100, 100), 1, 100, 32, 0.25},
-        {"extensible PCM", WavBuilder().Riff().Extensible(1, 2, 100, 16).Data(400, 400), 2, 100, 16, 1.0},
-        {"odd chunk before", WavBuilder().Riff().Chunk("LIST", 3).Format(1, 1, 10, 8).Data(5, 5), 1, 10, 8, 0.5},
-        {"data cut short", WavBuilder().Riff().Format(1, 1, 100, 16).Data(0xFFFFFFFF, 100), 1, 100, 16, 0.5},
+        {"extensible PCM", WavBuilder().Riff().Extensible(1, 2, 100, 16).Data(400, 400), 2, 100, 16,
+         1.0},
+        {"odd chunk before", WavBuilder().Riff().Chunk("LIST", 3).Format(1, 1, 10, 8).Data(5, 5), 1,
+         10, 8, 0.5},
+        {"data cut short", WavBuilder().Riff().Format(1, 1, 100, 16).Data(0xFFFFFFFF, 100), 1, 100,
+         16, 0.5},
         {"half a frame", WavBuilder().Riff().Format(1, 1, 100, 16).Data(101, 101), 1, 100, 16, 0.5},
     };
     for (const Case& c : cases) {
@@ -88,14 +109,17 @@ TEST(WavFormatTest, RefusesWhatItCannotPlayWithAReason) {
     const Case cases[] = {
         {"empty", WavBuilder(), "not a RIFF WAVE"},
         {"other RIFF", WavBuilder().Tag("RIFF").U32(0).Tag("AVI "), "not a RIFF WAVE"},
-        {"samples first", WavBuilder().Riff().Data(4, 4).Format(1, 1, 100, 16), "before their format"},
+        {"samples first", WavBuilder().Riff().Data(4, 4).Format(1, 1, 100, 16),
+         "before their format"},
         {"ADPCM", WavBuilder().Riff().Format(2, 1, 100, 4, 256).Data(4, 4), "not plain PCM"},
         {"12-bit", WavBuilder().Riff().Format(1, 1, 100, 12, 2).Data(4, 4), "not plain PCM"},
         {"no channels", WavBuilder().Riff().Format(1, 0, 100, 16, 2).Data(4, 4), "inconsistent"},
-        {"wrong frame size", WavBuilder().Riff().Format(1, 2, 100, 16, 2).Data(4, 4), "inconsistent"},
+        {"wrong frame size", WavBuilder().Riff().Format(1, 2, 100, 16, 2).Data(4, 4),
+         "inconsistent"},
         {"short format", WavBuilder().Riff().Chunk("fmt ", 8).Data(4, 4), "too short"},
         {"no data", WavBuilder().Riff().Format(1, 1, 100, 16), "no sample data"},
-        {"chunk past the end", WavBuilder().Riff().Tag("fmt ").U32(0xFFFFFFF0).U16(1), "no sample data"},
+        {"chunk past the end", WavBuilder().Riff().Tag("fmt ").U32(0xFFFFFFF0).U16(1),
+         "no sample data"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -112,7 +136,8 @@ struct AudioClipTest : ::testing::Test {
     ~AudioClipTest() override { Resources::SetRoot("assets"); }
     void Write(const std::string& name, std::span<const uint8_t> bytes) {
         std::ofstream out(folder.Path() / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     TestFolder folder;
 };

@@ -19,8 +19,8 @@ TEST(SdlInputSinkTest, TheWindowsEventsReachTheInputStateControllersIncluded) {
         key.type = SDL_KEYDOWN;
         key.key.keysym.scancode = SDL_SCANCODE_SPACE;
         SDL_PushEvent(&key);
-        int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                            SDL_CONTROLLER_BUTTON_MAX, 0);
+        int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                            SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(pad, 0) << SDL_GetError();
         window.PumpEvents();
         EXPECT_TRUE(Input::GetKey(Key::Space));

@@ -211,13 +211,16 @@ TEST_F(SdlInputTest, WindowCloseAsksToQuitAndFocusLossIsReportedForOneFrame) {
 
 // Game controllers through SDL's virtual joysticks: real plug and unplug events, no hardware.
 struct GamepadTest : SdlInputTest {
-    static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    }
     static void TearDownTestSuite() { SDL_Quit(); }
 
     // Plugs in a pad and returns its joystick, opened for setting its buttons.
     SDL_Joystick* Plug() {
-        int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                              SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        int index =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
         EXPECT_GE(index, 0) << SDL_GetError();
         SDL_Joystick* joystick = SDL_JoystickOpen(index);
         Pump();
@@ -290,7 +293,8 @@ TEST_F(GamepadTest, TheStickReadsZeroInsideTheDeadZoneAndStretchesBeyondIt) {
         float value;
     };
     const Case cases[] = {
-        {0, 0.0f}, {8000, 0.0f}, {-8000, 0.0f}, {16384, 1.0f / 3.0f}, {32767, 1.0f}, {-32768, -1.0f},
+        {0, 0.0f},     {8000, 0.0f},    {-8000, 0.0f}, {16384, 1.0f / 3.0f},
+        {32767, 1.0f}, {-32768, -1.0f},
     };
     for (const Case& c : cases) {
         SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, c.raw);

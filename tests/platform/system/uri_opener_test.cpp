@@ -13,9 +13,8 @@ TEST(UriOpenerTest, TheRatingLinkReachesTheCurrentWorldsOpener) {
     RecordingUriOpener& opener = world.AddService(std::make_unique<RecordingUriOpener>());
     EXPECT_TRUE(OpenUri("market://details?id=com.example.skipmoor"));
     EXPECT_TRUE(OpenUri("https://example.com/a%20b"));
-    EXPECT_EQ(opener.Opened(),
-              (std::vector<std::string>{"market://details?id=com.example.skipmoor",
-                                        "https://example.com/a%20b"}));
+    EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"market://details?id=com.example.skipmoor",
+                                                         "https://example.com/a%20b"}));
 }
 
 TEST(UriOpenerTest, OnlyWellFormedUrisAreHandedOn) {
@@ -23,13 +22,13 @@ TEST(UriOpenerTest, OnlyWellFormedUrisAreHandedOn) {
     RecordingUriOpener& opener = world.AddService(std::make_unique<RecordingUriOpener>());
     const char* refused[] = {
         "",
-        "details?id=x",                     // no scheme
-        "/etc/passwd",                      // a path
-        "--help:x",                         // an option to a launcher
-        "1http://example.com",              // a scheme starts with a letter
-        "market:",                          // nothing after the scheme
-        "market://details?id=a b",          // a space
-        "market://details?id=a\nrm",        // a control character
+        "details?id=x",               // no scheme
+        "/etc/passwd",                // a path
+        "--help:x",                   // an option to a launcher
+        "1http://example.com",        // a scheme starts with a letter
+        "market:",                    // nothing after the scheme
+        "market://details?id=a b",    // a space
+        "market://details?id=a\nrm",  // a control character
     };
     LogCapture log;
     for (const char* uri : refused) EXPECT_FALSE(opener.Open(uri)) << uri;
