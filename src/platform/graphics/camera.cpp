@@ -50,20 +50,15 @@ Camera::~Camera() { CameraList::Get().Remove(*this); }
 
 void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
 
-float Camera::HalfHeightAt(float depth) const {
-    if (_orthographic) return _orthographicSize;
-    return depth * std::tan(_fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+CameraView Camera::View() const {
+    return {Owner().Position(), _orthographic,
+            std::tan(_fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f), _orthographicSize,
+            _nearClip};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 world) const {
-    Vec3 eye = Owner().Position();
-    float depth = world.z - eye.z;
-    float halfHeight = HalfHeightAt(depth);
-    if (!_orthographic && depth <= 0.0f) return {HALF_WIDTH, HALF_HEIGHT, depth};
-    float pixelsPerUnit = HALF_HEIGHT / halfHeight;
-    return {HALF_WIDTH + (world.x - eye.x) * pixelsPerUnit,
-            HALF_HEIGHT + (world.y - eye.y) * pixelsPerUnit, depth};
-}
+float Camera::HalfHeightAt(float depth) const { return View().HalfHeightAt(depth); }
+
+Vec3 Camera::WorldToScreen(Vec3 world) const { return View().Project(world); }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen, float planeZ) const {
     Vec3 eye = Owner().Position();

@@ -10,6 +10,7 @@
 // The level camera stands at z = -16.8 with a field of view of 28 degrees.
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/screen.h"
 
 namespace Engine {
 
@@ -22,6 +23,28 @@ struct Rect {
     Vec2 Min() const { return {x, y}; }
     Vec2 Max() const { return {x + width, y + height}; }
     constexpr bool operator==(const Rect&) const = default;
+};
+
+// A camera's projection frozen for one frame: where it stands and how it maps depth to scale.
+struct CameraView {
+    Vec3 Eye;
+    bool Orthographic = false;
+    float TanHalfFieldOfView = 0.0f;
+    float OrthographicSize = 5.0f;
+    float NearClip = 0.3f;
+
+    // As Camera::WorldToScreen.
+    Vec3 Project(Vec3 world) const {
+        float depth = world.z - Eye.z;
+        if (!Orthographic && depth <= 0.0f) return {Screen::WIDTH * 0.5f, Screen::HEIGHT * 0.5f, depth};
+        float pixelsPerUnit = Screen::HEIGHT * 0.5f / HalfHeightAt(depth);
+        return {Screen::WIDTH * 0.5f + (world.x - Eye.x) * pixelsPerUnit,
+                Screen::HEIGHT * 0.5f + (world.y - Eye.y) * pixelsPerUnit, depth};
+    }
+    // Half the visible height at a depth in front of the camera (units).
+    float HalfHeightAt(float depth) const {
+        return Orthographic ? OrthographicSize : depth * TanHalfFieldOfView;
+    }
 };
 
 class Camera : public Component {
@@ -59,6 +82,8 @@ public:
     Rect VisibleArea(float planeZ) const;
     // Half the visible height at a depth in front of the camera (units).
     float HalfHeightAt(float depth) const;
+    // The projection as it stands now, for drawing many points.
+    CameraView View() const;
     // Size of the picture the camera makes, in window pixels (the letterboxed screen area).
     int PixelWidth() const;
     int PixelHeight() const;

@@ -21,16 +21,16 @@ float LineRenderer::Depth() const {
     return sum / static_cast<float>(_positions.size());
 }
 
-bool LineRenderer::AppendTo(DrawList& list, const Camera& camera) const {
+bool LineRenderer::AppendTo(DrawList& list, const CameraView& camera) const {
     if (_positions.size() < 2 || _width <= 0.0f) return false;
     const float screenHalfHeight = Screen::HEIGHT * 0.5f;
     bool any = false;
-    Vec3 from = camera.WorldToScreen(WorldPoint(0));
+    Vec3 from = camera.Project(WorldPoint(0));
     for (size_t i = 1; i < _positions.size(); ++i) {
-        Vec3 to = camera.WorldToScreen(WorldPoint(i));
+        Vec3 to = camera.Project(WorldPoint(i));
         Vec2 along = to.XY() - from.XY();
         float length = along.Magnitude();
-        bool visible = from.z >= camera.NearClip() && to.z >= camera.NearClip() && length > 0.0f;
+        bool visible = from.z >= camera.NearClip && to.z >= camera.NearClip && length > 0.0f;
         if (visible) {
             // Half the width in screen pixels at each end's depth.
             float halfFrom = _width * 0.5f * screenHalfHeight / camera.HalfHeightAt(from.z);

@@ -19,7 +19,7 @@ public:
     bool UseWorldSpace() const { return _worldSpace; }
     void SetUseWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
 
-    bool AppendTo(DrawList& list, const Camera& camera) const override;
+    bool AppendTo(DrawList& list, const CameraView& camera) const override;
     const Image* BatchImage() const override { return nullptr; }
     float Depth() const override;
 

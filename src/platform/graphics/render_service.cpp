@@ -9,6 +9,7 @@
 namespace Engine {
 
 void RenderService::AppendWorld(const Camera& camera, DrawList& list, RenderStats& stats) {
+    CameraView view = camera.View();
     struct Entry {
         int Order;
         float Depth;
@@ -30,7 +31,7 @@ void RenderService::AppendWorld(const Camera& camera, DrawList& list, RenderStat
     });
     stats.Renderers += entries.size();
     for (const Entry& entry : entries)
-        if (entry.Item->AppendTo(list, camera)) ++stats.Drawn;
+        if (entry.Item->AppendTo(list, view)) ++stats.Drawn;
 }
 
 void RenderService::Render() {

@@ -42,11 +42,11 @@ bool Renderer::IsDrawnInCurrentWorld() const {
     return scene && scene->GetWorld() == &World::Current();
 }
 
-bool Renderer::ProjectQuad(const Camera& camera, const std::array<Vec3, 4>& world,
+bool Renderer::ProjectQuad(const CameraView& camera, const std::array<Vec3, 4>& world,
                            std::array<Vec2, 4>& screen) {
     for (size_t i = 0; i < 4; ++i) {
-        Vec3 point = camera.WorldToScreen(world[i]);
-        if (point.z < camera.NearClip()) return false;
+        Vec3 point = camera.Project(world[i]);
+        if (point.z < camera.NearClip) return false;
         screen[i] = point.XY();
     }
     return QuadOnScreen(screen);

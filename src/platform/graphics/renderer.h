@@ -15,7 +15,7 @@
 
 namespace Engine {
 
-class Camera;
+struct CameraView;
 class DrawList;
 
 class Renderer : public Component {
@@ -34,7 +34,7 @@ public:
     void SetColor(Engine::Color color) { _color = color; }
 
     // Appends what the camera sees of this renderer; false when nothing of it is visible.
-    virtual bool AppendTo(DrawList& list, const Camera& camera) const = 0;
+    virtual bool AppendTo(DrawList& list, const CameraView& camera) const = 0;
     // The image its triangles use (nullptr: plain colour), for ordering into batches.
     virtual const Image* BatchImage() const = 0;
     // World z that orders renderers of one sorting order: larger z is drawn first.
@@ -48,7 +48,7 @@ public:
 
     // Projects a world quad (bottom-left, bottom-right, top-right, top-left) onto the screen;
     // false when a corner is nearer than the camera's near clip or the quad lies off screen.
-    static bool ProjectQuad(const Camera& camera, const std::array<Vec3, 4>& world,
+    static bool ProjectQuad(const CameraView& camera, const std::array<Vec3, 4>& world,
                             std::array<Vec2, 4>& screen);
     // Whether any part of the box around a screen quad lies on the screen.
     static bool QuadOnScreen(const std::array<Vec2, 4>& screen);

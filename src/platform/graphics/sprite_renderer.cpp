@@ -66,7 +66,7 @@ Bounds SpriteRenderer::Bounds() const {
 
 const Image* SpriteRenderer::BatchImage() const { return _sprite ? _sprite->GetImage().get() : nullptr; }
 
-bool SpriteRenderer::AppendTo(DrawList& list, const Camera& camera) const {
+bool SpriteRenderer::AppendTo(DrawList& list, const CameraView& camera) const {
     if (!_sprite || !_sprite->GetImage()) return false;
     Vec2 size = Size();
     Vec2 drawn{std::fabs(size.x), std::fabs(size.y)};

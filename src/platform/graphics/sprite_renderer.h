@@ -34,7 +34,7 @@ public:
     // The world box of the drawn area, through the object's transform (z extent 0).
     Engine::Bounds Bounds() const;
 
-    bool AppendTo(DrawList& list, const Camera& camera) const override;
+    bool AppendTo(DrawList& list, const CameraView& camera) const override;
     const Image* BatchImage() const override;
 
 private:
