@@ -115,7 +115,8 @@ TEST(PlacementTest, GrowthMakesTheSameChoicesAsThePlainProcedure) {
         int Seeds;
         int Edges;
     };
-    for (Run run : {Run{300, 40}, Run{20, 600}}) {
+    // The last runs pass the size from which the parent walk skips whole binades.
+    for (Run run : {Run{300, 40}, Run{20, 600}, Run{1, 3000}}) {
         for (int seed = 0; seed < run.Seeds; ++seed) {
             Random::InitState(seed);
             auto grown = GraphHelper::GenerateLevelGraph<LevelGraphPoint>(run.Edges);
