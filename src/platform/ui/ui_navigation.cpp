@@ -40,8 +40,9 @@ Button* UiNavigation::Nearest(const ScreenRect& from, Vec2 direction,
         if (candidate.Target == except) continue;
         Vec2 delta = candidate.Rect.Center() - start;
         float ahead = delta.x * direction.x + delta.y * direction.y;
-        if (ahead <= 0.0f) continue;
         float sideways = std::fabs(delta.x * direction.y - delta.y * direction.x);
+        // Only what lies within 45 degrees of the direction counts as that way.
+        if (ahead <= 0.0f || sideways >= ahead) continue;
         float score = ahead + SIDEWAYS_WEIGHT * sideways;
         if (score < bestScore) {
             bestScore = score;

@@ -1,0 +1,89 @@
+#pragma once
+// A world with the headless renderer and the interface service, the generated fonts as the
+// resource root, a clean input state, and helpers to build canvases and widgets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/graphics/graphics_fixture.h"
+#include "platform/graphics/render_service.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image_widget.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_service.h"
+#include "platform/world.h"
+
+namespace Engine::Testing {
+
+class UiTest : public ::testing::Test {
+protected:
+    UiTest() {
+        Input::State() = InputState{};
+        Resources::SetRoot(SKIPMOOR_ASSET_DIR);
+        renderer = &world.AddService(std::make_unique<HeadlessRenderService>());
+        ui = &world.AddService(std::make_unique<UiService>());
+        canvasObject = &world.CreateObject("Canvas");
+        canvas = &canvasObject->AddComponent<Canvas>();
+    }
+    ~UiTest() override { Input::State() = InputState{}; }
+
+    // A child object with a fixed-size layout: its centre at `center` (reference pixels from the
+    // parent's bottom-left corner).
+    SceneObject& AddPanel(const std::string& name, Vec2 center, Vec2 size, SceneObject* parent = nullptr) {
+        SceneObject& object = world.CreateObject(name, parent ? parent : canvasObject);
+        object.AddComponent<RectLayout>().Place({0.0f, 0.0f}, center, size);
+        return object;
+    }
+
+    // A button with a plain image, counting what happens to it.
+    struct Counted {
+        Button* Target;
+        int Presses = 0;
+        int Releases = 0;
+        int Clicks = 0;
+    };
+    std::unique_ptr<Counted> AddButton(const std::string& name, Vec2 center, Vec2 size,
+                                       SceneObject* parent = nullptr) {
+        SceneObject& object = AddPanel(name, center, size, parent);
+        object.AddComponent<ImageWidget>();
+        auto counted = std::make_unique<Counted>();
+        Counted* record = counted.get();
+        counted->Target = &object.AddComponent<Button>();
+        counted->Target->OnPress = [record] { ++record->Presses; };
+        counted->Target->OnRelease = [record] { ++record->Releases; };
+        counted->Target->OnClick = [record] { ++record->Clicks; };
+        return counted;
+    }
+
+    const DrawList& Frame() {
+        world.Frame(Time::FIXED_STEP);
+        return renderer->LastDrawList();
+    }
+
+    static InputState& In() { return Input::State(); }
+    static void TouchDown(int64_t finger, Vec2 position) {
+        In().Touches.push_back({finger, position, true, false});
+        In().LastDevice = InputState::Device::Pointer;
+    }
+    static void TouchUp(int64_t finger, Vec2 position) {
+        for (Touch& touch : In().Touches)
+            if (touch.FingerId == finger) {
+                touch.Position = position;
+                touch.Ended = true;
+            }
+    }
+
+    World world;
+    HeadlessRenderService* renderer;
+    UiService* ui;
+    SceneObject* canvasObject;
+    Canvas* canvas;
+};
+
+}  // namespace Engine::Testing
