@@ -1,0 +1,213 @@
+#include "level_content/level_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "level_content/level_errors.h"
+#include "platform/json.h"
+#include "platform/resources.h"
+#include "support/test_folder.h"
+
+#include <fstream>
+
+using Level::Enums::LevelItemType;
+using LevelLoader::Grid;
+using Loader = LevelLoader::LevelLoader;
+
+namespace {
+
+constexpr LevelItemType N0 = LevelItemType::None;
+constexpr LevelItemType GR = LevelItemType::Grass;
+constexpr LevelItemType LA = LevelItemType::Land;
+constexpr LevelItemType FI = LevelItemType::CollisionlessBlock;
+
+const std::string SETTINGS = R"({"LevelStyle": 3, "TableCaptions": ["Run", "Jump"],
+    "LevelGoals": [{"Type": 202, "Count": 2}, {"Type": 207, "Count": 1}]})";
+
+Level::LevelStructure FromContent(const std::string& content) {
+    return Loader::LoadTexts(content, "Levels/LevelContent12", SETTINGS, "Levels/LevelSettings12");
+}
+
+// The message of the error that loading the texts raises, checked for its type.
+template <class Error>
+std::string LoadError(const std::string& content, const std::string& settings = SETTINGS) {
+    try {
+        Loader::LoadTexts(content, "Levels/LevelContent12", settings, "Levels/LevelSettings12");
+    } catch (const Error& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "no error for " << content;
+    return {};
+}
+
+TEST(LevelLoaderTest, TwoLineExampleIsCompletedAndPlaced) {
+    Level::LevelStructure level = FromContent("0;66;0\r\n10;10;2\r\n");
+    ASSERT_EQ(level.levelItems.size(), 21u);
+    const auto& items = level.levelItems;
+    EXPECT_EQ(items[1].Type, LevelItemType::Start);
+    EXPECT_EQ(items[1].Position, Engine::Vec2(1.28f, 0.0f));
+    EXPECT_EQ(items[3].Type, GR);
+    EXPECT_EQ(items[3].Position, Engine::Vec2(0.0f, -1.28f));
+    EXPECT_EQ(items[4].Type, GR);
+    EXPECT_EQ(items[5].Type, LevelItemType::Spike);
+    EXPECT_EQ(items[5].Position, Engine::Vec2(2.56f, -1.28f));
+    for (size_t row = 2; row < 7; ++row) {
+        EXPECT_EQ(items[row * 3].Type, FI) << row;
+        EXPECT_EQ(items[row * 3 + 1].Type, FI) << row;
+        EXPECT_EQ(items[row * 3 + 2].Type, N0) << row;
+    }
+    EXPECT_EQ(items.back().Position, Engine::Vec2(2.56f, -1.28f * 6.0f));
+    ASSERT_TRUE(level.levelSettings);
+    EXPECT_EQ(level.levelSettings->LevelStyle, Level::Enums::LevelStyle::Park);
+    EXPECT_EQ(level.levelSettings->TableCaptions, (std::vector<std::string>{"Run", "Jump"}));
+    ASSERT_EQ(level.levelSettings->LevelGoals.size(), 2u);
+    EXPECT_EQ(level.levelSettings->LevelGoals[1].Type, LevelItemType::Map);
+    EXPECT_EQ(level.levelSettings->LevelGoals[1].Count, 1);
+}
+
+// One column of given rows and what completion makes of it, the five added rows included.
+struct ColumnCase {
+    const char* Name;
+    std::vector<LevelItemType> Given;
+    std::vector<LevelItemType> Completed;
+};
+
+class ColumnCompletionTest : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(ColumnCompletionTest, CompletesTheColumn) {
+    Grid grid;
+    for (LevelItemType cell : GetParam().Given) grid.push_back({cell});
+    Grid completed = Loader::ProcessContent(grid);
+    std::vector<LevelItemType> column;
+    for (const auto& row : completed) column.push_back(row.at(0));
+    EXPECT_EQ(column, GetParam().Completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, ColumnCompletionTest,
+    ::testing::Values(
+        ColumnCase{"LandUnderLandStaysLand", {LA, LA}, {GR, LA, FI, FI, FI, FI, FI}},
+        ColumnCase{"GrassUnderGrassStaysGrass", {GR, GR}, {GR, GR, FI, FI, FI, FI, FI}},
+        ColumnCase{"FloatingPlatformIsFilledBelow", {N0, LA, N0}, {N0, GR, FI, FI, FI, FI, FI, FI}},
+        ColumnCase{"GroundUnderSpikeKeepsItsKind",
+                   {LevelItemType::Spike, LA},
+                   {LevelItemType::Spike, LA, FI, FI, FI, FI, FI}},
+        ColumnCase{"GroundUnderCoinBecomesGrass",
+                   {LevelItemType::Coin, LA},
+                   {LevelItemType::Coin, GR, FI, FI, FI, FI, FI}},
+        ColumnCase{"FillOverwritesWhatLiesBelowTheLowestGround",
+                   {LA, LevelItemType::Coin, LA, LevelItemType::Enemy},
+                   {GR, LevelItemType::Coin, GR, FI, FI, FI, FI, FI, FI}},
+        ColumnCase{"ColumnWithoutGroundStaysEmpty", {N0}, {N0, N0, N0, N0, N0, N0}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LevelLoaderTest, EmptyCellsCountAndMeanNone) {
+    Grid grid = Loader::ParseContent("5;;5;\r\n", "content");
+    EXPECT_EQ(grid, (Grid{{LevelItemType::Coin, N0, LevelItemType::Coin, N0}}));
+}
+
+TEST(LevelLoaderTest, CellsTakeSignsWhiteSpaceAndValuesWithoutMember) {
+    Grid grid = Loader::ParseContent(" 9 ;+10;-3;210\r\n\r\n", "content");
+    EXPECT_EQ(grid, (Grid{{GR, LA, static_cast<LevelItemType>(-3),
+                           static_cast<LevelItemType>(210)}}));
+}
+
+TEST(LevelLoaderTest, LineFeedAloneEndsALineLikeCarriageReturnLineFeed) {
+    Level::LevelStructure crlf = FromContent("0;66;0\r\n10;10;2\r\n");
+    Level::LevelStructure lf = FromContent("0;66;0\n10;10;2\n");
+    Level::LevelStructure mixed = FromContent("\n0;66;0\r\n\n10;10;2");
+    ASSERT_EQ(lf.levelItems.size(), crlf.levelItems.size());
+    ASSERT_EQ(mixed.levelItems.size(), crlf.levelItems.size());
+    for (size_t i = 0; i < crlf.levelItems.size(); ++i) {
+        EXPECT_EQ(lf.levelItems[i].Type, crlf.levelItems[i].Type) << i;
+        EXPECT_EQ(mixed.levelItems[i].Type, crlf.levelItems[i].Type) << i;
+    }
+}
+
+TEST(LevelLoaderTest, ErrorsNameTheResourceLineAndCell) {
+    EXPECT_EQ(LoadError<Level::NumberFormatError>("0;0;0\r\n0;0;0\r\n0;0;0\r\n9;9;x\r\n"),
+              "Levels/LevelContent12, line 4, cell 3: 'x' is not a number");
+    // A carriage return on its own ends no line: the cell that spans it fails.
+    EXPECT_EQ(LoadError<Level::NumberFormatError>("0;66\r10;10\r\n"),
+              "Levels/LevelContent12, line 1, cell 2: '66\\r10' is not a number");
+    EXPECT_EQ(LoadError<Level::NumberFormatError>("0; \r\n"),
+              "Levels/LevelContent12, line 1, cell 2: ' ' is not a number");
+    EXPECT_EQ(LoadError<Level::NumberFormatError>("99999999999\r\n"),
+              "Levels/LevelContent12, line 1, cell 1: '99999999999' is out of the 32-bit range");
+    EXPECT_EQ(LoadError<Level::LevelFormatError>("0;0;0\r\n\r\n10;10\r\n"),
+              "Levels/LevelContent12, line 3: 2 cells where the first row (line 1) has 3");
+    EXPECT_EQ(LoadError<Level::LevelFormatError>("\r\n\r\n"),
+              "Levels/LevelContent12: the level has no rows");
+}
+
+TEST(LevelLoaderTest, BadSettingsNameTheResourceAndKey) {
+    const std::string noGoals = R"({"LevelStyle": 1, "TableCaptions": []})";
+    EXPECT_EQ(LoadError<Engine::JsonError>("9\r\n", noGoals),
+              "Levels/LevelSettings12: field 'LevelGoals': missing");
+    const std::string badCount =
+        R"({"LevelStyle": 1, "TableCaptions": [], "LevelGoals": [{"Type": 200, "Count": "2"}]})";
+    EXPECT_EQ(LoadError<Engine::JsonError>("9\r\n", badCount),
+              "Levels/LevelSettings12: field 'LevelGoals[0].Count': expected an integer");
+    EXPECT_NE(LoadError<Engine::JsonError>("9\r\n", "{\"LevelStyle\": ").find("LevelSettings12"),
+              std::string::npos);
+}
+
+struct LevelResourcesTest : ::testing::Test {
+    LevelResourcesTest() { Engine::Resources::SetRoot(folder.Path()); }
+    void Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(folder.Path() / "Levels");
+        std::ofstream(folder.Path() / "Levels" / (name + ".txt"), std::ios::binary) << text;
+    }
+    TestFolder folder;
+};
+
+TEST_F(LevelResourcesTest, LoadsByLevelNumber) {
+    Write("LevelContent12", "0;66;0\r\n10;10;2\r\n");
+    Write("LevelSettings12", SETTINGS);
+    std::optional<Level::LevelStructure> level = Loader::Load(12);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->levelItems.size(), 21u);
+    EXPECT_EQ(level->levelSettings->LevelGoals.size(), 2u);
+}
+
+TEST_F(LevelResourcesTest, NoContentMeansNoLevelEvenWithSettings) {
+    Write("LevelSettings3", SETTINGS);
+    EXPECT_FALSE(Loader::Load(3));
+}
+
+TEST_F(LevelResourcesTest, ContentWithoutSettingsIsAnError) {
+    Write("LevelContent4", "9\r\n");
+    try {
+        Loader::Load(4);
+        FAIL() << "no error";
+    } catch (const Level::LevelFormatError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Levels/LevelContent4 has no settings: Levels/LevelSettings4 is missing");
+    }
+}
+
+TEST(LevelLoaderTest, PassableAndGroundKinds) {
+    for (LevelItemType kind : {LevelItemType::Spike, FI, GR, LA}) {
+        EXPECT_FALSE(Loader::IsPassable(kind)) << static_cast<int>(kind);
+    }
+    for (LevelItemType kind : {N0, LevelItemType::Coin, LevelItemType::Start,
+                               LevelItemType::Enemy, static_cast<LevelItemType>(3)}) {
+        EXPECT_TRUE(Loader::IsPassable(kind)) << static_cast<int>(kind);
+    }
+    EXPECT_TRUE(Loader::IsGround(GR));
+    EXPECT_FALSE(Loader::IsGround(FI));
+}
+
+TEST(LevelLoaderTest, ProcessContentRefusesGridsItCannotComplete) {
+    EXPECT_THROW(Loader::ProcessContent({}), std::invalid_argument);
+    EXPECT_THROW(Loader::ProcessContent({{N0}, {LA, LA}}), std::invalid_argument);
+}
+
+TEST(LevelLoaderTest, NewStructureIsEmptyWithoutSettings) {
+    Level::LevelStructure level;
+    EXPECT_TRUE(level.levelItems.empty());
+    EXPECT_FALSE(level.levelSettings);
+}
+
+}  // namespace
