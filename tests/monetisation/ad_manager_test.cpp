@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "monetisation/ad_mob_utilitz.h"
+#include "monetisation/rate_manager.h"
+#include "platform/system/uri_opener.h"
 #include "platform/ads/android_bridge.h"
 #include "platform/world.h"
 
@@ -110,6 +112,19 @@ TEST(AdMobUtilitzTest, NonAsciiUnitsBecomeQuestionMarks) {
     EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("\xf0\x9f\x98\x80"), (Bytes{63, 63}));        // emoji: two units
     EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("\xff!"), (Bytes{63, '!'}));                   // stray byte
     EXPECT_EQ(AdMobUtilitz::CalculateMD5Hash(std::string("\xc3\xa9")), AdMobUtilitz::CalculateMD5Hash(Bytes{63}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RateManagerTest, OpensTheStorePageOfTheApp) {
+    Engine::World world;
+    auto& opener = world.AddService(std::make_unique<Engine::RecordingUriOpener>());
+    RateManager& rate = world.CreateObject("Rate").AddComponent<RateManager>();
+    rate.appId = "org.skipmoor.game";
+    rate.RateUs();
+    EXPECT_EQ(opener.Opened(), std::vector<std::string>{"market://details?id=org.skipmoor.game"});
 }
 
 }  // namespace
