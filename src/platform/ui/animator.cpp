@@ -13,7 +13,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _controller = std::move(controller);
     _values.clear();
     if (_controller)
-        for (const auto& parameter : _controller->Parameters()) _values.push_back(parameter.Initial);
+        for (const auto& parameter : _controller->Parameters())
+            _values.push_back(parameter.Initial);
     _state = 0;
     _time = 0.0;
 }
@@ -61,7 +62,9 @@ size_t Animator::CurrentFrame() const {
     return _controller->States()[_state].Clip.FrameAt(_time);
 }
 
-void Animator::Start() { ShowFrame(); }
+void Animator::Start() {
+    ShowFrame();
+}
 
 void Animator::LateUpdate() {
     if (!_controller || _controller->States().empty()) return;

@@ -14,23 +14,29 @@ const char* KindName(AnimatorParameterType type) {
 }
 
 AnimatorParameterType KindOf(ConditionMode mode) {
-    return mode == ConditionMode::Greater || mode == ConditionMode::Less ? AnimatorParameterType::Float
-                                                                         : AnimatorParameterType::Bool;
+    return mode == ConditionMode::Greater || mode == ConditionMode::Less
+               ? AnimatorParameterType::Float
+               : AnimatorParameterType::Bool;
 }
 
 bool Holds(const AnimatorController::Condition& condition, float value) {
     switch (condition.Mode) {
-        case ConditionMode::Greater: return value > condition.Threshold;
-        case ConditionMode::Less: return value < condition.Threshold;
-        case ConditionMode::IsTrue: return value != 0.0f;
-        case ConditionMode::IsFalse: return value == 0.0f;
+        case ConditionMode::Greater:
+            return value > condition.Threshold;
+        case ConditionMode::Less:
+            return value < condition.Threshold;
+        case ConditionMode::IsTrue:
+            return value != 0.0f;
+        case ConditionMode::IsFalse:
+            return value == 0.0f;
     }
     return false;
 }
 
 template <class Item>
 std::optional<size_t> IndexByName(const std::vector<Item>& items, std::string_view name) {
-    auto found = std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.Name == name; });
+    auto found = std::find_if(items.begin(), items.end(),
+                              [&](const Item& item) { return item.Name == name; });
     if (found == items.end()) return std::nullopt;
     return static_cast<size_t>(found - items.begin());
 }
@@ -79,16 +85,18 @@ void AnimatorController::AddBool(std::string name, bool initial) {
 }
 
 void AnimatorController::AddState(std::string name, AnimationClip clip) {
-    if (name == ANY_STATE_NAME || StateIndex(name)) Fail("the state \"" + name + "\" is declared twice");
+    if (name == ANY_STATE_NAME || StateIndex(name))
+        Fail("the state \"" + name + "\" is declared twice");
     _states.push_back({std::move(name), std::move(clip)});
 }
 
-AnimatorController::Condition AnimatorController::Resolve(const AnimatorCondition& condition) const {
+AnimatorController::Condition AnimatorController::Resolve(
+    const AnimatorCondition& condition) const {
     std::optional<size_t> index = ParameterIndex(condition.Parameter);
     AnimatorParameterType kind = KindOf(condition.Mode);
     if (!index || _parameters[*index].Type != kind)
-        Fail("a transition tests \"" + condition.Parameter + "\", which is not a " + KindName(kind) +
-             " parameter");
+        Fail("a transition tests \"" + condition.Parameter + "\", which is not a " +
+             KindName(kind) + " parameter");
     return {*index, condition.Mode, condition.Threshold};
 }
 
@@ -103,7 +111,8 @@ void AnimatorController::AddTransition(const std::string& from, const std::strin
         source = static_cast<int>(*index);
     }
     Transition transition{source, static_cast<int>(*target), {}};
-    for (const AnimatorCondition& condition : conditions) transition.Conditions.push_back(Resolve(condition));
+    for (const AnimatorCondition& condition : conditions)
+        transition.Conditions.push_back(Resolve(condition));
     _transitions.push_back(std::move(transition));
 }
 
@@ -115,7 +124,8 @@ std::optional<size_t> AnimatorController::StateIndex(std::string_view name) cons
     return IndexByName(_states, name);
 }
 
-std::optional<size_t> AnimatorController::NextState(size_t current, const std::vector<float>& values) const {
+std::optional<size_t> AnimatorController::NextState(size_t current,
+                                                    const std::vector<float>& values) const {
     auto taken = [&](const Transition& transition) {
         return std::all_of(transition.Conditions.begin(), transition.Conditions.end(),
                            [&](const Condition& condition) {
@@ -132,7 +142,8 @@ std::optional<size_t> AnimatorController::NextState(size_t current, const std::v
     return std::nullopt;
 }
 
-void AnimatorController::ReportUnknown(std::string_view name, AnimatorParameterType expected) const {
+void AnimatorController::ReportUnknown(std::string_view name,
+                                       AnimatorParameterType expected) const {
     std::string key = std::string(KindName(expected)) + ":" + std::string(name);
     if (!_reported.insert(key).second) return;
     Log::Error("Animator controller " + _name + " has no " + KindName(expected) + " parameter \"" +

@@ -50,11 +50,14 @@ Canvas* Canvas::Of(const SceneObject& object) {
     return found;
 }
 
-bool Canvas::IsRoot() const { return Of(Owner()) == this; }
+bool Canvas::IsRoot() const {
+    return Of(Owner()) == this;
+}
 
 namespace {
 
-void WalkBelow(SceneObject& object, const ScreenRect& rect, float scale, const Canvas::Visitor& visit) {
+void WalkBelow(SceneObject& object, const ScreenRect& rect, float scale,
+               const Canvas::Visitor& visit) {
     visit(object, rect, scale);
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);

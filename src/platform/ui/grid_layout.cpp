@@ -21,10 +21,13 @@ Vec2 GridLayout::PreferredSize(int count) const {
     int usedColumns = std::min(std::max(count, 0), columns);
     int rows = (std::max(count, 0) + columns - 1) / columns;
     auto span = [](int cells, float cell, float spacing) {
-        return cells == 0 ? 0.0f : static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * spacing;
+        return cells == 0
+                   ? 0.0f
+                   : static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * spacing;
     };
-    return {span(usedColumns, CellSize.x, Spacing.x) + static_cast<float>(Padding.Left + Padding.Right),
-            span(rows, CellSize.y, Spacing.y) + static_cast<float>(Padding.Top + Padding.Bottom)};
+    return {
+        span(usedColumns, CellSize.x, Spacing.x) + static_cast<float>(Padding.Left + Padding.Right),
+        span(rows, CellSize.y, Spacing.y) + static_cast<float>(Padding.Top + Padding.Bottom)};
 }
 
 int GridLayout::CellIndexOf(const SceneObject& child) {

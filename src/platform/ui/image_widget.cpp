@@ -13,7 +13,8 @@ ScreenRect ImageWidget::DrawnRect(const ScreenRect& rect) const {
     const SpritePtr& sprite = Shown();
     if (!PreserveAspect || !sprite || sprite->Rect().width <= 0 || sprite->Rect().height <= 0)
         return rect;
-    float aspect = static_cast<float>(sprite->Rect().width) / static_cast<float>(sprite->Rect().height);
+    float aspect =
+        static_cast<float>(sprite->Rect().width) / static_cast<float>(sprite->Rect().height);
     Vec2 size = rect.Size;
     if (size.x > size.y * aspect)
         size.x = size.y * aspect;

@@ -10,7 +10,9 @@ bool ScreenRect::Contains(Vec2 point) const {
     return point.x >= Min.x && point.x <= max.x && point.y >= Min.y && point.y <= max.y;
 }
 
-ScreenRect ScreenRect::Grown(Vec2 margin) const { return {Min - margin, Size + margin * 2.0f}; }
+ScreenRect ScreenRect::Grown(Vec2 margin) const {
+    return {Min - margin, Size + margin * 2.0f};
+}
 
 void RectLayout::Place(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot) {
     AnchorMin = anchor;
@@ -29,8 +31,10 @@ void RectLayout::Stretch(float margin) {
 }
 
 ScreenRect RectLayout::Arrange(const ScreenRect& parent, float scale) const {
-    Vec2 anchorMin{parent.Min.x + AnchorMin.x * parent.Size.x, parent.Min.y + AnchorMin.y * parent.Size.y};
-    Vec2 anchorMax{parent.Min.x + AnchorMax.x * parent.Size.x, parent.Min.y + AnchorMax.y * parent.Size.y};
+    Vec2 anchorMin{parent.Min.x + AnchorMin.x * parent.Size.x,
+                   parent.Min.y + AnchorMin.y * parent.Size.y};
+    Vec2 anchorMax{parent.Min.x + AnchorMax.x * parent.Size.x,
+                   parent.Min.y + AnchorMax.y * parent.Size.y};
     Vec2 span = anchorMax - anchorMin;
     Vec2 size = span + Size * scale;
     Vec2 pivotPoint{anchorMin.x + span.x * Pivot.x, anchorMin.y + span.y * Pivot.y};
@@ -38,14 +42,16 @@ ScreenRect RectLayout::Arrange(const ScreenRect& parent, float scale) const {
     return {{pivotPoint.x - size.x * Pivot.x, pivotPoint.y - size.y * Pivot.y}, size};
 }
 
-ScreenRect RectLayout::ArrangeChild(const SceneObject& child, const ScreenRect& parent, float scale) {
+ScreenRect RectLayout::ArrangeChild(const SceneObject& child, const ScreenRect& parent,
+                                    float scale) {
     if (SceneObject* owner = child.Parent()) {
         if (const auto* grid = owner->GetComponent<GridLayout>()) {
             int index = GridLayout::CellIndexOf(child);
             if (index >= 0) return grid->CellRect(index, parent, scale);
         }
     }
-    if (const auto* layout = child.GetComponent<RectLayout>()) return layout->Arrange(parent, scale);
+    if (const auto* layout = child.GetComponent<RectLayout>())
+        return layout->Arrange(parent, scale);
     return parent;
 }
 

@@ -11,10 +11,13 @@ float AlignedStart(float min, float length, float content, int mode) {
     return min + (length - content) * 0.5f * static_cast<float>(mode);
 }
 
-float Snap(float logical, float outputScale) { return std::round(logical * outputScale) / outputScale; }
+float Snap(float logical, float outputScale) {
+    return std::round(logical * outputScale) / outputScale;
+}
 
 Vec2 PixelSize(const Image& image, float outputScale) {
-    return Vec2{static_cast<float>(image.Width()), static_cast<float>(image.Height())} / outputScale;
+    return Vec2{static_cast<float>(image.Width()), static_cast<float>(image.Height())} /
+           outputScale;
 }
 
 }  // namespace
@@ -36,7 +39,8 @@ void Text::AppendTo(DrawList& list, const WidgetFrame& frame) {
     if (_text.empty()) return;
     float outputScale = frame.Output.Scale();
     float pixelsPerReference = frame.Scale * outputScale;
-    TextKey key{_text, Font, static_cast<int>(std::lround(FontSize * pixelsPerReference)), 0, Align};
+    TextKey key{_text, Font, static_cast<int>(std::lround(FontSize * pixelsPerReference)), 0,
+                Align};
     const auto& glyphs = Rendering(key, _glyphsKey, _glyphs);
     if (!glyphs) return;
 
@@ -44,8 +48,9 @@ void Text::AppendTo(DrawList& list, const WidgetFrame& frame) {
     const ScreenRect& rect = frame.Rect;
     // Vertical modes run top to bottom while y grows upward: Top puts the block at the end.
     int verticalMode = 2 - static_cast<int>(Vertical);
-    Vec2 origin{Snap(AlignedStart(rect.Min.x, rect.Size.x, size.x, static_cast<int>(Align)), outputScale),
-                Snap(AlignedStart(rect.Min.y, rect.Size.y, size.y, verticalMode), outputScale)};
+    Vec2 origin{
+        Snap(AlignedStart(rect.Min.x, rect.Size.x, size.x, static_cast<int>(Align)), outputScale),
+        Snap(AlignedStart(rect.Min.y, rect.Size.y, size.y, verticalMode), outputScale)};
 
     const std::shared_ptr<const Image>* behind = &glyphs;
     ScreenRect behindRect{origin, size};
@@ -58,8 +63,8 @@ void Text::AppendTo(DrawList& list, const WidgetFrame& frame) {
         }
     }
     if (ShadowColor.a > 0.0f)
-        AppendRectQuad(list, *behind, {behindRect.Min + ShadowOffset * frame.Scale, behindRect.Size},
-                       ShadowColor);
+        AppendRectQuad(list, *behind,
+                       {behindRect.Min + ShadowOffset * frame.Scale, behindRect.Size}, ShadowColor);
     if (behind != &glyphs) AppendRectQuad(list, *behind, behindRect, OutlineColor);
     AppendRectQuad(list, glyphs, {origin, size}, GetColor());
 }

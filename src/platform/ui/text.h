@@ -18,7 +18,7 @@ enum class VerticalAlign { Top = 0, Middle = 1, Bottom = 2 };
 class Text : public Widget {
     SKIPMOOR_COMPONENT(Text)
 public:
-    static constexpr const char* MAIN_FONT = "Fonts/Main";        // bold
+    static constexpr const char* MAIN_FONT = "Fonts/Main";  // bold
     static constexpr const char* REGULAR_FONT = "Fonts/Regular";
 
     Text() = default;

@@ -62,10 +62,11 @@ TTF_Font* OpenFont(const std::string& path, int pixelSize, int outline) {
     TTF_Font* font = file ? TTF_OpenFont(file->string().c_str(), pixelSize) : nullptr;
     if (!font) {
         state.Unavailable.insert(path);
-        Log::Error("Font " + path + ": " +
-                   (file ? "cannot read " + file->string() + ": " + TTF_GetError()
-                         : "no " + path + ".ttf below the resource root " + Resources::Root().string()) +
-                   "; its texts are not drawn");
+        Log::Error(
+            "Font " + path + ": " +
+            (file ? "cannot read " + file->string() + ": " + TTF_GetError()
+                  : "no " + path + ".ttf below the resource root " + Resources::Root().string()) +
+            "; its texts are not drawn");
         return nullptr;
     }
     TTF_SetFontOutline(font, outline);
@@ -75,9 +76,12 @@ TTF_Font* OpenFont(const std::string& path, int pixelSize, int outline) {
 
 int WrappedAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Left: break;
+        case TextAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Left:
+            break;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -100,9 +104,11 @@ std::shared_ptr<const Image> TextCache::Render(const TextKey& key) {
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.Align));
     // White glyphs: the quad's tint gives them their colour, so a colour change re-renders nothing.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.Text.c_str(), {255, 255, 255, 255}, 0);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, key.Text.c_str(), {255, 255, 255, 255}, 0);
     if (!surface) {
-        Log::Error("Cannot render the text \"" + key.Text + "\" in " + key.Font + ": " + TTF_GetError());
+        Log::Error("Cannot render the text \"" + key.Text + "\" in " + key.Font + ": " +
+                   TTF_GetError());
         return nullptr;
     }
     std::shared_ptr<const Image> image = Image::Adopt(surface, "text:" + key.Text);
@@ -130,6 +136,8 @@ Vec2 TextCache::Measure(const std::string& text, const std::string& font, int pi
     return {static_cast<float>(widest), static_cast<float>(height)};
 }
 
-uint64_t TextCache::RasterCount() { return Shared().Rasterised; }
+uint64_t TextCache::RasterCount() {
+    return Shared().Rasterised;
+}
 
 }  // namespace Engine

@@ -77,10 +77,11 @@ void UiNavigation::AppendFrame(DrawList& list, const InputState& input,
     ScreenRect outer = focusedRect->Grown({t, t});
     Vec2 min = outer.Min;
     Vec2 size = outer.Size;
-    AppendRectQuad(list, nullptr, {min, {size.x, t}}, FrameColor);                      // bottom
+    AppendRectQuad(list, nullptr, {min, {size.x, t}}, FrameColor);  // bottom
     AppendRectQuad(list, nullptr, {{min.x, min.y + size.y - t}, {size.x, t}}, FrameColor);  // top
     AppendRectQuad(list, nullptr, {{min.x, min.y + t}, {t, size.y - 2 * t}}, FrameColor);   // left
-    AppendRectQuad(list, nullptr, {{min.x + size.x - t, min.y + t}, {t, size.y - 2 * t}}, FrameColor);
+    AppendRectQuad(list, nullptr, {{min.x + size.x - t, min.y + t}, {t, size.y - 2 * t}},
+                   FrameColor);
 }
 
 }  // namespace Engine

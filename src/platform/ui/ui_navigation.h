@@ -1,9 +1,9 @@
 #pragma once
 // Keyboard and gamepad focus over the buttons of the active canvases: the arrow keys or the
 // d-pad move the focus to the nearest navigable, interactable button within 45 degrees of that
-// direction (the first one in hierarchy order when nothing has the focus), and Enter or the gamepad's A button
-// presses, releases and clicks the focused one. A frame is drawn around the focused button while
-// the last device used is a keyboard or a gamepad.
+// direction (the first one in hierarchy order when nothing has the focus), and Enter or the
+// gamepad's A button presses, releases and clicks the focused one. A frame is drawn around the
+// focused button while the last device used is a keyboard or a gamepad.
 #include <optional>
 #include <vector>
 

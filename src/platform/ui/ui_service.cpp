@@ -16,7 +16,8 @@ ScreenRect HitArea(const Button& button, const ScreenRect& rect, float scale) {
 bool BlocksAt(const SceneObject& object, const ScreenRect& rect, Vec2 point) {
     if (!rect.Contains(point)) return false;
     for (const auto& component : object.Components())
-        if (auto* widget = dynamic_cast<const Widget*>(component.get()); widget && widget->BlocksPointer())
+        if (auto* widget = dynamic_cast<const Widget*>(component.get());
+            widget && widget->BlocksPointer())
             return true;
     return false;
 }
@@ -32,7 +33,9 @@ UiService* UiService::Current() {
     return World::HasCurrent() ? World::Current().GetService<UiService>() : nullptr;
 }
 
-void UiService::Register(Canvas& canvas) { _canvases.emplace_back(canvas); }
+void UiService::Register(Canvas& canvas) {
+    _canvases.emplace_back(canvas);
+}
 
 void UiService::Unregister(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& ref) { return !ref || ref.Get() == &canvas; });
@@ -43,8 +46,9 @@ std::vector<Canvas*> UiService::RootCanvases() const {
     for (const Ref<Canvas>& ref : _canvases)
         if (Canvas* canvas = ref.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot())
             roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortingOrder < b->SortingOrder;
+    });
     return roots;
 }
 
@@ -92,7 +96,8 @@ void UiService::ReleaseLostCaptures(const InputState& input) {
         bool pointerGone = capture.Pointer == MOUSE_POINTER
                                ? !input.MouseHeld[LEFT] && !input.MouseUp[LEFT]
                                : !IsTouchDown(input, capture.Pointer);
-        bool isLost = !button || !button->IsActiveAndEnabled() || !button->IsInteractable() || pointerGone;
+        bool isLost =
+            !button || !button->IsActiveAndEnabled() || !button->IsInteractable() || pointerGone;
         if (isLost && button) lost.push_back(capture.Target);
         return isLost;
     });
@@ -150,8 +155,8 @@ std::vector<UiNavigation::Candidate> UiService::NavigationCandidates() const {
     std::vector<UiNavigation::Candidate> candidates;
     for (Canvas* canvas : RootCanvases())
         canvas->Walk([&](SceneObject& object, const ScreenRect& rect, float) {
-            if (auto* button = object.GetComponent<Button>(); button && button->Navigable &&
-                                                               button->IsInteractable())
+            if (auto* button = object.GetComponent<Button>();
+                button && button->Navigable && button->IsInteractable())
                 candidates.push_back({button, rect});
         });
     return candidates;
@@ -159,7 +164,8 @@ std::vector<UiNavigation::Candidate> UiService::NavigationCandidates() const {
 
 void UiService::AppendTo(DrawList& list) {
     Viewport viewport;
-    if (auto* render = World::Current().GetService<RenderService>()) viewport = render->OutputViewport();
+    if (auto* render = World::Current().GetService<RenderService>())
+        viewport = render->OutputViewport();
     for (Canvas* canvas : RootCanvases())
         canvas->Walk([&](SceneObject& object, const ScreenRect& rect, float scale) {
             for (const auto& component : object.Components())

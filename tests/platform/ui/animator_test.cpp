@@ -17,7 +17,8 @@ namespace {
 AnimationClip Frames(int count, float framesPerSecond, bool loop) {
     AnimationClip clip{{}, framesPerSecond, loop};
     for (int i = 0; i < count; ++i)
-        clip.Frames.push_back(Sprite::Whole(Testing::SolidImage(4, 4, static_cast<uint8_t>(i * 40))));
+        clip.Frames.push_back(
+            Sprite::Whole(Testing::SolidImage(4, 4, static_cast<uint8_t>(i * 40))));
     return clip;
 }
 

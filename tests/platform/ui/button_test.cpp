@@ -32,19 +32,13 @@ TEST_F(UiTest, MousePressReleaseAndClickOnTheSameButton) {
     EXPECT_FALSE(button->Target->IsHeld());
 
     // Pressed on it and let go elsewhere: released, not clicked.
-    In().PressMouse(MouseButton::Left, CENTER);
-    Frame();
-    In().ReleaseMouse(MouseButton::Left, OUTSIDE);
-    Frame();
+    Drag(CENTER, OUTSIDE);
     EXPECT_EQ(button->Presses, 2);
     EXPECT_EQ(button->Releases, 2);
     EXPECT_EQ(button->Clicks, 1);
 
     // Pressed elsewhere and let go on it: nothing at all.
-    In().PressMouse(MouseButton::Left, OUTSIDE);
-    Frame();
-    In().ReleaseMouse(MouseButton::Left, CENTER);
-    Frame();
+    Drag(OUTSIDE, CENTER);
     EXPECT_EQ(button->Presses, 2);
     EXPECT_EQ(button->Clicks, 1);
 }

@@ -40,13 +40,16 @@ TEST(RectLayoutTest, ArrangesByAnchorsPivotOffsetAndSize) {
         float Scale;
         ScreenRect Expected;
     };
+    const Vec2 mid{0.5f, 0.5f};
+    // clang-format off
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40}, 1, {{250, 130}, {100, 40}}},
-        {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 40}, 1, {{390, 190}, {100, 40}}},
-        {"bottom-left, scaled", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 40}, 2, {{120, 70}, {200, 80}}},
-        {"stretched with margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}, 1, {{110, 60}, {380, 180}}},
-        {"stretched across", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 5}, {0, 30}, 1, {{100, 140}, {400, 30}}},
+        {"centred", mid, mid, mid, {}, {100, 40}, 1, {{250, 130}, {100, 40}}},
+        {"top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 40}, 1, {{390, 190}, {100, 40}}},
+        {"bottom-left x2", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {100, 40}, 2, {{120, 70}, {200, 80}}},
+        {"stretch, margin", {0, 0}, {1, 1}, mid, {}, {-20, -20}, 1, {{110, 60}, {380, 180}}},
+        {"stretch across", {0, 0.5f}, {1, 0.5f}, mid, {0, 5}, {0, 30}, 1, {{100, 140}, {400, 30}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         RectLayout layout;
@@ -61,7 +64,8 @@ TEST(RectLayoutTest, ArrangesByAnchorsPivotOffsetAndSize) {
 
 TEST_F(UiTest, CanvasKeepsItsLayoutInTheLetterboxedScreenAtEveryWindowShape) {
     SceneObject& corner = world.CreateObject("Corner", canvasObject);
-    corner.AddComponent<RectLayout>().Place({1.0f, 1.0f}, {-20.0f, -20.0f}, {200.0f, 100.0f}, {1.0f, 1.0f});
+    corner.AddComponent<RectLayout>().Place({1.0f, 1.0f}, {-20.0f, -20.0f}, {200.0f, 100.0f},
+                                            {1.0f, 1.0f});
     corner.AddComponent<ImageWidget>();
     Text& label = world.CreateObject("Label", &corner).AddComponent<Text>("Score");
     label.FontSize = 40.0f;
@@ -71,7 +75,8 @@ TEST_F(UiTest, CanvasKeepsItsLayoutInTheLetterboxedScreenAtEveryWindowShape) {
         Vec2 CornerTopRightInWindow;  // drawable pixels, y down
     };
     // 16:9 at 1.5 times the reference; 4:3 with bars above and below (0.8 times, 96 pixels each).
-    const Shape shapes[] = {{{1920, 1080}, {1890.0f, 30.0f}}, {{1024, 768}, {1008.0f, 96.0f + 16.0f}}};
+    const Shape shapes[] = {{{1920, 1080}, {1890.0f, 30.0f}},
+                            {{1024, 768}, {1008.0f, 96.0f + 16.0f}}};
     float textHeights[2];
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(shapes[i].Window.WindowWidth);
@@ -99,10 +104,12 @@ TEST_F(UiTest, ReferenceResolutionOfAnotherAspectFollowsWidthHeightOrABlend) {
         float Scale;
         Vec2 Size;
     };
-    const Case cases[] = {{0.0f, 1.25f, {1024.0f, 576.0f}},
-                          {1.0f, 0.9375f, {1365.33f, 768.0f}},
-                          {0.5f, std::sqrt(1.25f * 0.9375f), {1280.0f / std::sqrt(1.25f * 0.9375f),
-                                                              720.0f / std::sqrt(1.25f * 0.9375f)}}};
+    const Case cases[] = {
+        {0.0f, 1.25f, {1024.0f, 576.0f}},
+        {1.0f, 0.9375f, {1365.33f, 768.0f}},
+        {0.5f,
+         std::sqrt(1.25f * 0.9375f),
+         {1280.0f / std::sqrt(1.25f * 0.9375f), 720.0f / std::sqrt(1.25f * 0.9375f)}}};
     SceneObject& box = AddPanel("Box", {}, {100.0f, 100.0f});
     box.GetComponent<RectLayout>()->Place({1.0f, 1.0f}, {}, {100.0f, 100.0f}, {1.0f, 1.0f});
     for (const Case& c : cases) {
@@ -113,7 +120,8 @@ TEST_F(UiTest, ReferenceResolutionOfAnotherAspectFollowsWidthHeightOrABlend) {
         EXPECT_NEAR(canvas->ReferenceSize().y, c.Size.y, 0.01f);
         // Anchored to the top-right corner it stays there, at the scaled size.
         ExpectRect(*RectLayout::ScreenRectOf(box),
-                   {{1280.0f - 100.0f * c.Scale, 720.0f - 100.0f * c.Scale}, {100.0f * c.Scale, 100.0f * c.Scale}});
+                   {{1280.0f - 100.0f * c.Scale, 720.0f - 100.0f * c.Scale},
+                    {100.0f * c.Scale, 100.0f * c.Scale}});
     }
 }
 
@@ -146,7 +154,8 @@ TEST_F(UiTest, WidgetsDrawInHierarchyOrderWhileActiveAndCanvasesBySortingOrder) 
 TEST_F(UiTest, ImageShowsItsSpriteFrameAndCanKeepTheSpriteAspect) {
     auto sheet = Testing::SolidImage(200, 50);
     auto frame = std::make_shared<Sprite>(sheet, PixelRect{100, 0, 100, 50}, Vec2{0.5f, 0.5f});
-    ImageWidget& image = AddPanel("Picture", {640, 360}, {300, 300}).AddComponent<ImageWidget>(frame);
+    ImageWidget& image =
+        AddPanel("Picture", {640, 360}, {300, 300}).AddComponent<ImageWidget>(frame);
 
     const DrawList& list = Frame();
     ASSERT_EQ(list.QuadCount(), 1u);

@@ -17,7 +17,8 @@ struct NavigationTest : UiTest {
     NavigationTest() {
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 3; ++column)
-                slots.push_back(AddButton("Slot", {400.0f + 200.0f * column, 500.0f - 200.0f * row}, {100, 100}));
+                slots.push_back(AddButton("Slot", {400.0f + 200.0f * column, 500.0f - 200.0f * row},
+                                          {100, 100}));
         control = AddButton("Left", {450, 100}, {100, 100});
         control->Target->Navigable = false;
     }

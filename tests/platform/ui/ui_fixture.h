@@ -35,7 +35,8 @@ protected:
 
     // A child object with a fixed-size layout: its centre at `center` (reference pixels from the
     // parent's bottom-left corner).
-    SceneObject& AddPanel(const std::string& name, Vec2 center, Vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& AddPanel(const std::string& name, Vec2 center, Vec2 size,
+                          SceneObject* parent = nullptr) {
         SceneObject& object = world.CreateObject(name, parent ? parent : canvasObject);
         object.AddComponent<RectLayout>().Place({0.0f, 0.0f}, center, size);
         return object;
@@ -67,6 +68,13 @@ protected:
     }
 
     static InputState& In() { return Input::State(); }
+    // The mouse pressed at one point in a frame and released at another in the next.
+    void Drag(Vec2 from, Vec2 to) {
+        In().PressMouse(MouseButton::Left, from);
+        Frame();
+        In().ReleaseMouse(MouseButton::Left, to);
+        Frame();
+    }
     static void TouchDown(int64_t finger, Vec2 position) {
         In().Touches.push_back({finger, position, true, false});
         In().LastDevice = InputState::Device::Pointer;
