@@ -11,4 +11,10 @@ using CommandArgs = std::span<const std::string_view>;
 // graph --edges N --seed S [--difficulty D] [--png FILE]
 int RunGraph(CommandArgs args);
 
+// dump-level N [--assets DIR]
+int RunDumpLevel(CommandArgs args);
+
+// load-level CONTENT_FILE [SETTINGS_FILE]
+int RunLoadLevel(CommandArgs args);
+
 }  // namespace SkipmoorTool

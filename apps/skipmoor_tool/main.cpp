@@ -20,6 +20,8 @@ struct Command {
 // One entry per sub-command, in the order of the help text.
 constexpr Command COMMANDS[] = {
     {"graph", "graph --edges N --seed S [--difficulty D] [--png FILE]", &SkipmoorTool::RunGraph},
+    {"dump-level", "dump-level N [--assets DIR]", &SkipmoorTool::RunDumpLevel},
+    {"load-level", "load-level CONTENT_FILE [SETTINGS_FILE]", &SkipmoorTool::RunLoadLevel},
 };
 
 void PrintUsage() {
