@@ -6,12 +6,13 @@
 // presses the button; OnPress runs when the first pointer presses it and OnRelease when the last
 // one lets go, wherever that happens. OnClick runs after OnRelease when that last pointer lets
 // go inside the hit area: a click is a press and a release on the same button. A button that is
-// not interactable ignores pointers; one that stops being interactable, active or alive while
-// held is released without a click. Several buttons can be held at once by different fingers.
+// not interactable ignores pointers; one that stops being interactable or active while held is
+// released without a click (a destroyed one runs nothing). Several buttons can be held at once
+// by different fingers.
 //
-// The look: the target image (the ImageWidget on the button's own object unless set) is tinted
-// by PressedTint while held and by DisabledTint while not interactable, and shows PressedSprite
-// while held when one is set.
+// The look: the target image (unless set, the ImageWidget on the button's own object when the
+// button is created) is tinted by PressedTint while held and by DisabledTint while not
+// interactable, and shows PressedSprite while held when one is set.
 #include <functional>
 
 #include "platform/component.h"
