@@ -1,61 +1,79 @@
-// The game on the desktop: a window, the SDL input, and the frame loop.
-//   skipmoor [--assets DIR]
+// The game on the desktop: a window, its devices, and the frame loop.
+//   skipmoor [--assets DIR] [--data DIR] [--scene NAME]
+//     --assets DIR   pictures, sounds and levels (default: the build's asset folder)
+//     --data DIR     where the settings file lives (default: the user's data folder)
+//     --scene NAME   opens that scene instead of the title (developer scenes: GraphicsTest)
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
+#include "content/game_services.h"
+#include "content/scenes.h"
 #include "graphics_test_scene.h"
+#include "platform/audio/audio_service.h"
 #include "platform/graphics/app_loop.h"
 #include "platform/graphics/sdl_render_service.h"
 #include "platform/graphics/sdl_window.h"
-#include "platform/input_sdl/sdl_input.h"
+#include "platform/input_sdl/sdl_input_sink.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/settings_store.h"
+#include "platform/system/uri_opener.h"
+#include "platform/system/user_data.h"
 #include "platform/world.h"
 
 namespace {
 
-// Feeds the window's events to the SDL input.
-class InputSink : public Engine::SdlEventSink {
-public:
-    explicit InputSink(Engine::SdlWindow& window) : _window(window) {}
-    void HandleEvent(const SDL_Event& event, const Engine::Viewport& viewport) override {
-        Engine::Vec2 points = _window.PointSize();
-        _input.SetWindowSize(static_cast<int>(points.x), static_cast<int>(points.y));
-        _input.HandleEvent(event, viewport, Engine::Input::State());
-    }
-
-private:
-    Engine::SdlWindow& _window;
-    Engine::SdlInput _input;
+struct Options {
+    std::string Assets = SKIPMOOR_ASSET_DIR;
+    std::string Data;
+    std::string Scene = "Title";
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: skipmoor [--assets DIR]\n");
+    std::fprintf(stderr, "usage: skipmoor [--assets DIR] [--data DIR] [--scene NAME]\n");
     return 2;
+}
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--assets") == 0 && hasValue)
+            options.Assets = argv[++i];
+        else if (std::strcmp(argv[i], "--data") == 0 && hasValue)
+            options.Data = argv[++i];
+        else if (std::strcmp(argv[i], "--scene") == 0 && hasValue)
+            options.Scene = argv[++i];
+        else
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets = SKIPMOOR_ASSET_DIR;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
-            assets = argv[++i];
-        else
-            return Usage();
-    }
-    Engine::Resources::SetRoot(assets);
+    Options options;
+    if (!Parse(argc, argv, options)) return Usage();
+    Engine::Resources::SetRoot(options.Assets);
     try {
         Engine::SdlWindow window;
-        InputSink input(window);
-        window.AddEventSink(input);
+        Engine::SdlInputSink input(window);
+        std::filesystem::path data = options.Data.empty() ? Engine::UserDataFolder("Skipmoor", "Skipmoor")
+                                                          : std::filesystem::path(options.Data);
+        Engine::Settings::Open(data / "settings");
+
         Engine::World world;
         auto& renderer = world.AddService(std::make_unique<Engine::SdlRenderService>(window));
+        Skipmoor::AddSimulationServices(world);
+        world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
         world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer));
+        world.AddService(std::make_unique<Engine::SdlUriOpener>());
+
+        Skipmoor::RegisterScenes();
         Skipmoor::RegisterGraphicsTestScene();
-        world.OpenScene(Skipmoor::GRAPHICS_TEST_SCENE);
+        world.OpenScene(options.Scene);
         Engine::RealTimeLoop::Run(world, window);
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());

@@ -1,0 +1,13 @@
+#pragma once
+// Every authored scene of the game, registered by name.
+#include "platform/world.h"
+
+namespace Skipmoor {
+
+void BuildTitle(Engine::World& world);
+void BuildLevelSelect(Engine::World& world);
+
+// Registers every scene of the game with the engine; safe to call more than once.
+void RegisterScenes();
+
+}  // namespace Skipmoor

@@ -1,0 +1,64 @@
+// The title scene as a designer would lay it out:
+//
+//   Camera                   clears the screen behind the interface
+//   Title                    TitleScene, SetSettings (first-run values before the level select),
+//                            RateManager
+//   TitleCanvas
+//   ├── Backdrop             the park, over the whole screen
+//   ├── ActiveZone           the touch zone: anywhere on the screen opens the level select
+//   ├── Logo, Prompt         the name of the game and "Tap to play"
+//   ├── MusicButton, SoundButton, RateButton
+//   └── BuildInfo            the build-info text (empty)
+#include "content/scenes.h"
+#include "content/ui_kit.h"
+#include "flow/set_settings.h"
+#include "flow/title_scene.h"
+#include "monetisation/rate_manager.h"
+#include "platform/graphics/camera.h"
+
+namespace Skipmoor {
+
+namespace {
+using namespace UiKit;
+constexpr const char* APP_ID = "org.skipmoor.game";
+}  // namespace
+
+void BuildTitle(Engine::World& world) {
+    world.CreateObject("Camera").AddComponent<Engine::Camera>().SetOrthographic(true);
+
+    Engine::SceneObject& host = world.CreateObject("Title");
+    host.AddComponent<SetSettings>();
+    TitleScene& title = host.AddComponent<TitleScene>();
+    RateManager& rate = host.AddComponent<RateManager>();
+    rate.appId = APP_ID;
+
+    Engine::SceneObject& canvas = Canvas(world, "TitleCanvas");
+    Fill(canvas, "Backdrop")
+        .AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/LevelStyle/Park/Background"));
+
+    Engine::Button& zone = Fill(canvas, "ActiveZone").AddComponent<Engine::Button>();
+    zone.OnClick = Call(title, &TitleScene::ActiveZoneOnClick);
+    title.ActiveZone = &zone;
+
+    Picture(canvas, "Logo", "Images/UI/Logo", {TOP, {0, -170}, {720, 210}}).PreserveAspect = true;
+    Label(canvas, "Prompt", "Tap to play", 44, {CENTER, {0, -40}, {600, 60}});
+
+    Engine::Button& music = PictureButton(canvas, "MusicButton", "Images/UI/ButtonMusicOn",
+                                          {BOTTOM_LEFT, {90, 90}, {110, 110}},
+                                          Call(title, &TitleScene::MusicButtonOnClick));
+    Engine::Button& sound = PictureButton(canvas, "SoundButton", "Images/UI/ButtonSoundOn",
+                                          {BOTTOM_LEFT, {220, 90}, {110, 110}},
+                                          Call(title, &TitleScene::SoundButtonOnClick));
+    PictureButton(canvas, "RateButton", "Images/UI/ButtonRate", {BOTTOM_RIGHT, {-90, 90}, {110, 110}},
+                  Call(rate, &RateManager::RateUs));
+    title.MusicImage = music.Owner().GetComponent<Engine::ImageWidget>();
+    title.SoundImage = sound.Owner().GetComponent<Engine::ImageWidget>();
+    title.MusicOnSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOn");
+    title.MusicOffSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOff");
+    title.SoundOnSprite = Engine::Sprites::Load("Images/UI/ButtonSoundOn");
+    title.SoundOffSprite = Engine::Sprites::Load("Images/UI/ButtonSoundOff");
+
+    title.BuildInfoText = &Label(canvas, "BuildInfo", "", 18, {BOTTOM, {0, 20}, {600, 24}});
+}
+
+}  // namespace Skipmoor

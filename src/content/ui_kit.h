@@ -1,0 +1,61 @@
+#pragma once
+// Small builders for the authored interface: a canvas, and pictures, texts and buttons placed by
+// an anchor of their parent, an offset and a size in reference pixels (1280 x 720, y up).
+#include <functional>
+#include <string>
+
+#include "platform/graphics/sprite.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image_widget.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace Skipmoor::UiKit {
+
+// Anchors of a parent rectangle.
+inline constexpr Engine::Vec2 CENTER{0.5f, 0.5f};
+inline constexpr Engine::Vec2 TOP_LEFT{0.0f, 1.0f};
+inline constexpr Engine::Vec2 TOP_RIGHT{1.0f, 1.0f};
+inline constexpr Engine::Vec2 TOP{0.5f, 1.0f};
+inline constexpr Engine::Vec2 BOTTOM{0.5f, 0.0f};
+inline constexpr Engine::Vec2 BOTTOM_LEFT{0.0f, 0.0f};
+inline constexpr Engine::Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+
+// The palette of the interface.
+inline constexpr Engine::Color INK{0.23f, 0.16f, 0.11f, 1.0f};       // dark brown text on panels
+inline constexpr Engine::Color CREAM{1.0f, 0.97f, 0.88f, 1.0f};      // light text over the game
+inline constexpr Engine::Color GOLD{1.0f, 0.82f, 0.25f, 1.0f};
+
+struct Place {
+    Engine::Vec2 Anchor = CENTER;
+    Engine::Vec2 Offset;
+    Engine::Vec2 Size{100.0f, 100.0f};
+};
+
+// A root object with a canvas over the whole screen.
+Engine::SceneObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder = 0);
+// An empty object laid out at a place (a container of other widgets).
+Engine::SceneObject& Group(Engine::SceneObject& parent, const std::string& name, const Place& place);
+// An object stretched over its parent with a margin.
+Engine::SceneObject& Fill(Engine::SceneObject& parent, const std::string& name, float margin = 0.0f);
+Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name, const char* sprite,
+                             const Place& place);
+// Light text with a dark outline, readable over the game.
+Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, const std::string& text,
+                    float fontSize, const Place& place, Engine::Color color = CREAM);
+// A picture button; the click calls onClick.
+Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name, const char* sprite,
+                              const Place& place, std::function<void()> onClick);
+
+// A click action that calls a component's handler while the component lives.
+template <class T>
+std::function<void()> Call(T& target, void (T::*handler)()) {
+    Engine::Ref<T> ref(target);
+    return [ref, handler] {
+        if (T* alive = ref.Get()) (alive->*handler)();
+    };
+}
+
+}  // namespace Skipmoor::UiKit

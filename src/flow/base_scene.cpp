@@ -1,0 +1,45 @@
+#include "flow/base_scene.h"
+
+#include "audio/audio_player.h"
+#include "flow/session.h"
+#include "platform/input.h"
+#include "platform/ui/ui_service.h"
+#include "platform/world.h"
+
+namespace Skipmoor {
+
+void BaseScene::OnCreate() {
+    Singleton<AudioPlayer>::Instantiate();
+    Singleton<Session>::Instantiate();
+}
+
+const char* BaseScene::SceneName(Scene scene) {
+    switch (scene) {
+        case Scene::Title:
+            return "Title";
+        case Scene::LevelSelect:
+            return "LevelSelect";
+        case Scene::LevelHandler:
+            return "LevelHandler";
+    }
+    return "Title";
+}
+
+void BaseScene::GoToScene(Scene scene) { GoToScene(SceneName(scene)); }
+
+void BaseScene::GoToScene(const std::string& sceneName) { Engine::World::Current().OpenScene(sceneName); }
+
+bool BaseScene::BackPressed() {
+    return Engine::Input::GetKeyDown(Engine::Key::Escape) ||
+           Engine::Input::GetPadButtonDown(Engine::GamepadButton::B);
+}
+
+}  // namespace Skipmoor
+
+namespace Skipmoor {
+
+void BaseScene::FocusFirst(Engine::Button* button) {
+    if (Engine::UiService* ui = Engine::UiService::Current()) ui->Navigation().SetFocus(button);
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,51 @@
+#include "flow/level_select_scene.h"
+
+#include "flow/session.h"
+#include "flow/stored_keys.h"
+#include "platform/settings_store.h"
+
+namespace Skipmoor {
+
+void LevelSelectScene::Start() {
+    InitLevelSlots();
+    if (!LevelSlots.empty() && LevelSlots.front()) FocusFirst(LevelSlots.front()->Owner().GetComponent<Engine::Button>());
+}
+
+void LevelSelectScene::Update() {
+    if (BackPressed()) GoToScene(Scene::Title);
+}
+
+void LevelSelectScene::InitLevelSlots() {
+    int32_t progress = IsAllLevelsUnlocked ? ALL_UNLOCKED : Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS);
+    int32_t page = Session::Instance().page;
+    for (size_t i = 0; i < LevelSlots.size(); ++i) {
+        // Pages are unbounded: past the last 32-bit level number the slots stay locked.
+        int64_t n = static_cast<int64_t>(i) + static_cast<int64_t>(page) * SLOTS_PER_PAGE;
+        if (n >= INT32_MAX) n = INT32_MAX - 1;
+        LevelSlots[i]->Init(n < progress, static_cast<int32_t>(n + 1),
+                            [this](int32_t levelId) { LevelSlotOnClick(levelId); });
+    }
+}
+
+void LevelSelectScene::LevelSlotOnClick(int32_t levelId) {
+    Session::Instance().PlayLevel(levelId);
+    GoToScene(Scene::LevelHandler);
+}
+
+void LevelSelectScene::Next_Page() {
+    Session& session = Session::Instance();
+    if (session.page >= INT32_MAX / SLOTS_PER_PAGE) return;  // the last page a level number reaches
+    ++session.page;
+    InitLevelSlots();
+    Engine::Settings::SetInt(StoredKeys::CURRENT_PAGE, session.page);
+}
+
+void LevelSelectScene::Previous_Page() {
+    Session& session = Session::Instance();
+    if (session.page <= 0) return;
+    --session.page;
+    InitLevelSlots();
+    Engine::Settings::SetInt(StoredKeys::CURRENT_PAGE, session.page);
+}
+
+}  // namespace Skipmoor

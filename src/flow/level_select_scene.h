@@ -1,0 +1,30 @@
+#pragma once
+// Runs the level select: pages of 15 level slots unlocked by the stored progress.
+#include <cstdint>
+#include <vector>
+
+#include "flow/base_scene.h"
+#include "flow/level_slot.h"
+#include "platform/handle.h"
+
+namespace Skipmoor {
+
+class LevelSelectScene : public BaseScene {
+    SKIPMOOR_COMPONENT(LevelSelectScene)
+public:
+    static constexpr int32_t SLOTS_PER_PAGE = 15;
+    static constexpr int32_t ALL_UNLOCKED = 99999999;
+
+    void Start() override;
+    void Update() override;
+
+    void InitLevelSlots();
+    void LevelSlotOnClick(int32_t levelId);
+    void Next_Page();
+    void Previous_Page();
+
+    bool IsAllLevelsUnlocked = false;
+    std::vector<Engine::Ref<LevelSlot>> LevelSlots;
+};
+
+}  // namespace Skipmoor

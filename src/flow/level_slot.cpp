@@ -1,0 +1,27 @@
+#include "flow/level_slot.h"
+
+#include <string>
+
+#include "platform/scene_object.h"
+
+namespace Skipmoor {
+
+void LevelSlot::OnCreate() {
+    _button = Owner().GetComponent<Engine::Button>();
+    _image = Owner().GetComponent<Engine::ImageWidget>();
+}
+
+void LevelSlot::Init(bool isOn, int32_t levelId, const std::function<void(int32_t)>& cb) {
+    if (isOn) {
+        _button->SetInteractable(true);
+        _image->SetSprite(OnStateSprite);
+    } else {
+        _button->SetInteractable(false);
+        _image->SetSprite(OffStateSprite);
+        Label->SetColor(LOCKED_LABEL);
+    }
+    Label->SetText(std::to_string(levelId));
+    if (cb) _button->OnClick = [cb, levelId] { cb(levelId); };
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,33 @@
+#pragma once
+// One level button of the level-select page: unlocked or locked, with its number.
+#include <cstdint>
+#include <functional>
+
+#include "platform/component.h"
+#include "platform/graphics/sprite.h"
+#include "platform/handle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image_widget.h"
+#include "platform/ui/text.h"
+
+namespace Skipmoor {
+
+class LevelSlot : public Engine::Component {
+    SKIPMOOR_COMPONENT(LevelSlot)
+public:
+    static constexpr Engine::Color LOCKED_LABEL{0.5f, 0.5f, 0.5f, 1.0f};
+
+    void OnCreate() override;
+    // Shows the slot for a level; a click then reports levelId to cb (replacing an earlier one).
+    void Init(bool isOn, int32_t levelId, const std::function<void(int32_t)>& cb);
+
+    Engine::SpritePtr OnStateSprite;
+    Engine::SpritePtr OffStateSprite;
+    Engine::Ref<Engine::Text> Label;
+
+private:
+    Engine::Ref<Engine::Button> _button;
+    Engine::Ref<Engine::ImageWidget> _image;
+};
+
+}  // namespace Skipmoor

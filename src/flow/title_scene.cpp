@@ -1,0 +1,41 @@
+#include "flow/title_scene.h"
+
+#include "audio/audio_player.h"
+#include "platform/audio/audio_source.h"
+#include "platform/input.h"
+
+namespace Skipmoor {
+
+void TitleScene::Start() {
+    SetBuildInfo();
+    AudioPlayer::Instance().StopBgm();
+    ShowSwitches();
+    FocusFirst(ActiveZone.Get());
+}
+
+void TitleScene::Update() {
+    if (BackPressed()) Engine::Input::State().QuitRequested = true;
+}
+
+void TitleScene::SetBuildInfo() {
+    if (BuildInfoText) BuildInfoText->SetText("");
+}
+
+void TitleScene::ActiveZoneOnClick() { GoToScene(Scene::LevelSelect); }
+
+void TitleScene::MusicButtonOnClick() {
+    AudioPlayer::SetMusicOn(!Engine::Audio::MusicEnabled());
+    ShowSwitches();
+}
+
+void TitleScene::SoundButtonOnClick() {
+    AudioPlayer::SetSoundOn(!Engine::Audio::SoundEnabled());
+    ShowSwitches();
+}
+
+void TitleScene::ShowSwitches() {
+    if (MusicImage) MusicImage->SetSprite(Engine::Audio::MusicEnabled() ? MusicOnSprite : MusicOffSprite);
+    if (SoundImage) SoundImage->SetSprite(Engine::Audio::SoundEnabled() ? SoundOnSprite : SoundOffSprite);
+}
+
+}  // namespace Skipmoor

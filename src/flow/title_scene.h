@@ -1,0 +1,35 @@
+#pragma once
+// Runs the title: the touch zone leads to the level select; back quits the game.
+#include "flow/base_scene.h"
+#include "platform/handle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image_widget.h"
+#include "platform/ui/text.h"
+
+namespace Skipmoor {
+
+class TitleScene : public BaseScene {
+    SKIPMOOR_COMPONENT(TitleScene)
+public:
+    void Start() override;
+    void Update() override;
+
+    void SetBuildInfo();
+    void ActiveZoneOnClick();
+    // The music and sound switches of the title.
+    void MusicButtonOnClick();
+    void SoundButtonOnClick();
+
+    Engine::Ref<Engine::Text> BuildInfoText;
+    // The touch zone; it holds the keyboard and gamepad focus first, so Enter starts the game.
+    Engine::Ref<Engine::Button> ActiveZone;
+    // The two switches show their state with an on and an off picture.
+    Engine::Ref<Engine::ImageWidget> MusicImage;
+    Engine::Ref<Engine::ImageWidget> SoundImage;
+    Engine::SpritePtr MusicOnSprite, MusicOffSprite, SoundOnSprite, SoundOffSprite;
+
+private:
+    void ShowSwitches();
+};
+
+}  // namespace Skipmoor

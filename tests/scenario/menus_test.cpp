@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "audio/audio_player.h"
+#include "flow/level_select_scene.h"
+#include "flow/session.h"
+#include "flow/stored_keys.h"
+#include "platform/settings_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "support/game_harness.h"
+
+using namespace Skipmoor;
+using Engine::Settings;
+
+namespace {
+
+struct MenusTest : ::testing::Test {
+    // The slots of the page, in display order: their numbers and whether they are unlocked.
+    std::vector<std::pair<std::string, bool>> Page() {
+        std::vector<std::pair<std::string, bool>> page;
+        for (int i = 1; i <= LevelSelectScene::SLOTS_PER_PAGE; ++i) {
+            Engine::SceneObject* slot = game.Find("Slot" + std::to_string(i));
+            page.emplace_back(slot->FindChild("Label")->GetComponent<Engine::Text>()->GetText(),
+                              slot->GetComponent<Engine::Button>()->IsInteractable());
+        }
+        return page;
+    }
+    int UnlockedCount() {
+        int count = 0;
+        for (const auto& slot : Page()) count += slot.second;
+        return count;
+    }
+    GameHarness game;
+};
+
+TEST_F(MenusTest, FirstRunUnlocksLevelOneOnly) {
+    game.Open("Title");
+    game.Click("ActiveZone");
+    game.Frames(2);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
+    auto page = Page();
+    EXPECT_EQ(page.front(), std::make_pair(std::string("1"), true));
+    EXPECT_EQ(page.back(), std::make_pair(std::string("15"), false));
+    EXPECT_EQ(UnlockedCount(), 1);
+    Engine::SceneObject* locked = game.Find("Slot2");
+    EXPECT_EQ(locked->FindChild("Label")->GetComponent<Engine::Text>()->GetColor(), LevelSlot::LOCKED_LABEL);
+}
+
+TEST_F(MenusTest, ProgressSixteenUnlocksTheFirstSlotOfPageTwo) {
+    game.Open("Title");
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 16);
+    game.Open("LevelSelect");
+    EXPECT_EQ(UnlockedCount(), 15);
+    game.Click("NextPage");
+    auto page = Page();
+    EXPECT_EQ(page.front(), std::make_pair(std::string("16"), true));
+    EXPECT_EQ(page[1], std::make_pair(std::string("17"), false));
+    EXPECT_EQ(page.back().first, "30");
+    EXPECT_EQ(UnlockedCount(), 1);
+}
+
+TEST_F(MenusTest, AllUnlockedModeUnlocksEverySlotOfEveryPage) {
+    game.Open("LevelSelect");
+    auto* scene = game.World().FindObjectOfType<LevelSelectScene>();
+    scene->IsAllLevelsUnlocked = true;
+    for (int page = 0; page < 3; ++page) {
+        scene->InitLevelSlots();
+        EXPECT_EQ(UnlockedCount(), 15) << "page " << page;
+        scene->Next_Page();
+    }
+}
+
+TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown) {
+    game.Open("Title");
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 99);
+    game.Open("LevelSelect");
+    game.Click("NextPage");
+    game.Click("NextPage");
+    game.Click("PreviousPage");
+    EXPECT_EQ(Settings::GetInt(StoredKeys::CURRENT_PAGE), 1);
+    EXPECT_EQ(Page().front().first, "16");
+
+    game.Restart();
+    game.Open("Title");
+    game.Open("LevelSelect");
+    EXPECT_EQ(Page().front().first, "16");
+    game.Click("PreviousPage");
+    game.Click("PreviousPage");  // page 0 stays
+    EXPECT_EQ(Page().front().first, "1");
+    game.Click("NextPage");
+    game.Click("Slot3");
+    EXPECT_EQ(Session::Instance().GetLevelId(), 18);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelHandler");
+}
+
+TEST_F(MenusTest, ALockedSlotIgnoresClicks) {
+    game.Open("Title");
+    game.Open("LevelSelect");
+    game.Click("Slot2");
+    game.Frames(1);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
+    EXPECT_EQ(Session::Instance().GetLevelId(), 0);
+}
+
+TEST_F(MenusTest, BackLeavesTheLevelSelectAndOnTheTitleQuits) {
+    game.Open("Title");
+    game.Open("LevelSelect");
+    game.Tap(Engine::Key::Escape);
+    game.Frames(1);
+    EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+    game.Tap(Engine::Key::Escape);
+    EXPECT_TRUE(Engine::Input::State().QuitRequested);
+}
+
+TEST_F(MenusTest, KeyboardFocusPressesTheFocusedButton) {
+    game.Open("Title");
+    game.Tap(Engine::Key::Enter);  // the touch zone holds the focus first
+    game.Frames(1);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
+    game.Tap(Engine::Key::Enter);  // then the first slot: level 1
+    game.Frames(1);
+    EXPECT_EQ(Session::Instance().GetLevelId(), 1);
+}
+
+TEST_F(MenusTest, OneSessionAndOneAudioPlayerAfterManySceneChanges) {
+    for (int i = 0; i < 4; ++i) {
+        game.Open("Title");
+        game.Open("LevelSelect");
+    }
+    Engine::SceneObject* host = game.Find("Singleton");
+    ASSERT_NE(host, nullptr);
+    std::vector<Session*> sessions;
+    host->CollectComponents(sessions, true);
+    std::vector<AudioPlayer*> players;
+    host->CollectComponents(players, true);
+    EXPECT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(players.size(), 1u);
+}
+
+}  // namespace
