@@ -1,0 +1,45 @@
+#include "ui/panels.h"
+
+#include "flow/stored_keys.h"
+#include "platform/locale.h"
+#include "platform/settings_store.h"
+#include "ui/game_utils.h"
+
+namespace Skipmoor {
+
+void GameInfoPanel::SetLives(int32_t lives) { LivesValue->SetText(std::to_string(lives)); }
+void GameInfoPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
+void GameInfoPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
+
+void GoalMenuPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
+void GoalMenuPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
+void GoalMenuPanel::SetTreasures(int32_t totalTreasures) { TreasuresValue->SetText(std::to_string(totalTreasures)); }
+void GoalMenuPanel::EnableNext(bool enabled) { NextButton->SetActive(enabled); }
+
+void HintMessagePanel::OnCreate() { Container->SetActive(false); }
+void HintMessagePanel::SetMessage(const std::string& message) { MessageValue->SetText(message); }
+void HintMessagePanel::Show() { Container->SetActive(true); }
+void HintMessagePanel::Hide() { Container->SetActive(false); }
+
+void TransitionPanel::DisplayIntro(bool enabled) { IntroContainer->SetActive(enabled); }
+
+void TransitionPanel::DisplayGameOver(bool enabled) {
+    GameOverContainer->SetActive(enabled);
+    Score->SetActive(enabled);
+}
+
+void TransitionPanel::WriteScore(int32_t yourscore) {
+    if (Engine::Settings::GetInt(StoredKeys::BEST_SCORE) < yourscore)
+        Engine::Settings::SetInt(StoredKeys::BEST_SCORE, yourscore);
+    int32_t best = Engine::Settings::GetInt(StoredKeys::BEST_SCORE);
+    Score->GetComponent<Engine::Text>()->SetText("your score " + std::to_string(yourscore) +
+                                                 "\nbest score " + std::to_string(best));
+}
+
+void TransitionPanel::SetIntro(int32_t levelId, const std::string& levelName, int32_t lives) {
+    LevelValue->SetText("Level " + std::to_string(levelId));
+    LevelNameValue->SetText("\"" + levelName + "\"");
+    LivesValue->SetText(std::to_string(lives));
+}
+
+}  // namespace Skipmoor
