@@ -167,6 +167,14 @@ std::unique_ptr<SceneObject> SceneObject::CopyDetached(
     return copy;
 }
 
+SceneObject& Prefab::AddChild(SceneObject& parent, std::string name) const {
+    assert(!parent._scene && "templates live outside every scene");
+    auto child = std::make_unique<SceneObject>(std::move(name));
+    SceneObject& added = *child;
+    parent.AdoptDetached(std::move(child));
+    return added;
+}
+
 Prefab Prefab::Create(std::string name) {
     Prefab prefab;
     prefab._root = std::make_shared<SceneObject>(std::move(name));

@@ -122,6 +122,7 @@ public:
 private:
     friend class World;
     friend class Scene;
+    friend class Prefab;
 
     void Attach(std::unique_ptr<Component> component);
     // A copy of this tree outside any scene; note is told of every object and component copied.
@@ -162,6 +163,8 @@ public:
     Prefab() = default;
     static Prefab Create(std::string name);
     SceneObject& Root() const { return *_root; }
+    // A new child of an object of this template (the root or one of its descendants).
+    SceneObject& AddChild(SceneObject& parent, std::string name) const;
     explicit operator bool() const { return _root != nullptr; }
 
 private:

@@ -146,6 +146,18 @@ TEST_F(WorldTest, CloneRemapsReferencesInsideTheTreeAndKeepsOutsideOnes) {
     EXPECT_FLOAT_EQ(copied->Point->Position().x, 10.5f);
 }
 
+TEST_F(WorldTest, PrefabChildrenAreClonedWithTheirReferences) {
+    Prefab prefab = Prefab::Create("Player");
+    SceneObject& check = prefab.AddChild(prefab.Root(), "GroundCheck");
+    check.SetLocalPosition({0, -0.6f, 0});
+    prefab.Root().AddComponent<Probe>().Point = &check;
+    SceneObject& player = world.Instantiate(prefab);
+    SceneObject* copied = player.FindChild("GroundCheck");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(player.GetComponent<Probe>()->Point.Get(), copied);
+    EXPECT_EQ(copied->GetScene(), player.GetScene());
+}
+
 TEST_F(WorldTest, PrefabCloneReceivesHooksButThePrefabDoesNot) {
     Prefab prefab = Prefab::Create("Coin");
     prefab.Root().AddComponent<Recorder>();
