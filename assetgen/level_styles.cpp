@@ -13,8 +13,9 @@ void AddLevelStyles(AssetSink& sink) {
                         style.Name + " ground tile, seamless both ways");
         sink.AddPicture(folder + "WalkingEnemy", DrawStyleEnemy(style),
                         style.Name + " walking enemy, facing right");
+        // The level builder lays the backdrop out from its bottom-left corner.
         sink.AddPicture(folder + "Background", DrawStyleBackground(i),
-                        style.Name + " backdrop, tiles horizontally");
+                        style.Name + " backdrop, tiles horizontally", 1, Pivot{0.0, 0.0});
     }
 }
 
