@@ -42,7 +42,7 @@ measure() { convert "$output/$1.png" -crop "40x40+$(($2 - 20))+$(($3 - 20))" +re
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 cd "$output"
-"$executable" --assets "$assets" >"$output/skipmoor.log" 2>&1 &
+"$executable" --assets "$assets" --data "$output/data" --scene GraphicsTest >"$output/skipmoor.log" 2>&1 &
 app_pid=$!
 start=$(date +%s.%N)
 
