@@ -345,6 +345,7 @@ void World::ApplySceneRequests() {
             _scenes.pop_back();
         }
         _scenes.push_back(std::make_unique<Scene>(name, this));
+        Log::Info("Opened scene " + name);
         BuildScene(*_scenes.back());
     }
     std::vector<std::string> adds = std::exchange(_pendingAdds, {});
