@@ -3,6 +3,9 @@
 //     --assets DIR   pictures, sounds and levels (default: the build's asset folder)
 //     --data DIR     where the settings file lives (default: the user's data folder)
 //     --scene NAME   opens that scene instead of the title (developer scenes: GraphicsTest)
+//     --level N      plays level N on its own, with the on-screen controls and input on
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -10,7 +13,9 @@
 
 #include "content/game_services.h"
 #include "content/scenes.h"
+#include "flow/session.h"
 #include "graphics_test_scene.h"
+#include "level_playtest_scene.h"
 #include "platform/audio/audio_service.h"
 #include "platform/graphics/app_loop.h"
 #include "platform/graphics/sdl_render_service.h"
@@ -29,10 +34,19 @@ struct Options {
     std::string Assets = SKIPMOOR_ASSET_DIR;
     std::string Data;
     std::string Scene = "Title";
+    int32_t Level = 0;  // 0: no level of its own
 };
 
+// A level number from 1 on, or 0 when the text is not one.
+int32_t ParseLevel(const char* text) {
+    int32_t level = 0;
+    const char* end = text + std::strlen(text);
+    auto [last, error] = std::from_chars(text, end, level);
+    return error == std::errc() && last == end && level >= 1 ? level : 0;
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: skipmoor [--assets DIR] [--data DIR] [--scene NAME]\n");
+    std::fprintf(stderr, "usage: skipmoor [--assets DIR] [--data DIR] [--scene NAME] [--level N]\n");
     return 2;
 }
 
@@ -45,6 +59,10 @@ bool Parse(int argc, char** argv, Options& options) {
             options.Data = argv[++i];
         else if (std::strcmp(argv[i], "--scene") == 0 && hasValue)
             options.Scene = argv[++i];
+        else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
+            options.Level = ParseLevel(argv[++i]);
+            if (options.Level == 0) return false;
+        }
         else
             return false;
     }
@@ -73,6 +91,11 @@ int main(int argc, char** argv) {
 
         Skipmoor::RegisterScenes();
         Skipmoor::RegisterGraphicsTestScene();
+        Skipmoor::RegisterLevelPlaytestScene();
+        if (options.Level > 0) {
+            Skipmoor::Session::Instance().PlayLevel(options.Level);
+            options.Scene = Skipmoor::LEVEL_PLAYTEST_SCENE;
+        }
         world.OpenScene(options.Scene);
         Engine::RealTimeLoop::Run(world, window);
     } catch (const std::exception& error) {

@@ -7,6 +7,8 @@
 // The templates are named after the builder's fields that hold them.
 #include "content/infinity_level.h"
 
+#include "content/level_templates.h"
+
 #include <string>
 
 #include "entities/interactive_goal_controller.h"
@@ -77,7 +79,7 @@ Prefab GoalPiece() {
 }
 
 void SetTemplates(Level_generate& builder) {
-    builder.Enemy = StyledPiece<WalkingEnemySpriteLoader>("Enemy");
+    builder.Enemy = EnemyPiece();
     builder.Spikes = SpikesPiece();
     builder.Coin = PicturePiece("Coin", "Images/Pieces/Coin");
     builder.GoalFlag = PicturePiece("GoalFlag", "Images/Pieces/GoalFlag");
@@ -85,20 +87,24 @@ void SetTemplates(Level_generate& builder) {
     builder.Land = StyledPiece<LandSpriteLoader>("Land");
     builder.CollisionlessBlock = PicturePiece("CollisionlessBlock", "Images/Pieces/Fill");
     builder.Grass = StyledPiece<GrassSpriteLoader>("Grass");
-    builder.Treasure = PicturePiece("Treasure", "Images/Pieces/Treasure");
+    builder.Treasure = TreasurePiece();
     builder.Goal = GoalPiece();
     builder.ExtraLife = PicturePiece("ExtraLife", "Images/Pieces/ExtraLife");
     builder.SideWall = TiledPiece(PicturePiece("SideWall", "Images/Pieces/SideWall"));
     builder.BackWall = TiledPiece(PicturePiece("BackWall", "Images/Pieces/BackWall"));
     builder.Background = TiledPiece(StyledPiece<BackgroundSpriteLoader>("Background"));
+    AddPieceBehaviour(builder);
 }
 
 }  // namespace
 
 void BuildInfinityLevel(Engine::World& world) {
+    DefinePhysicsLayers();
     Engine::SceneObject& level = world.CreateObject("Level");
+    SetUpLevelObject(level);
     Engine::SceneObject& player = world.CreateObject("Player", &level);
     player.SetPosition({2.0f * BLOCK_SIZE, 2.0f * BLOCK_SIZE, 0.0f});
+    SetUpPlayer(player);
     Engine::SceneObject& generator = world.CreateObject("LevelGenerator", &level);
     SetTemplates(generator.AddComponent<Level_generate>());
 }

@@ -1,15 +1,25 @@
 #pragma once
-// A goal item. The level builder writes the item's kind into the goal template before cloning it.
+// A goal item: a one-shot collectible whose picture and pickup follow its kind. The level builder
+// writes the kind into the goal template before cloning it.
+#include "entities/interactive_object_controller.h"
 #include "level_content/level_enums.h"
-#include "platform/component.h"
 
 namespace Skipmoor {
 
-class InteractiveGoalController : public Engine::Component {
+class InteractiveGoalController : public InteractiveObjectController {
     SKIPMOOR_COMPONENT(InteractiveGoalController)
 public:
+    using StartInteractionDelegate = void(::Level::Enums::LevelItemType);
+    Clip CoinPickupFx;
     // One of the goal kinds, Food (200) to BossDog (209).
     ::Level::Enums::LevelItemType Type = ::Level::Enums::LevelItemType::Food;
+    static inline EventOf<StartInteractionDelegate> StartInteractionEvent;
+
+    // Shows the picture "Images/Goals/<kind>" on the object's own renderer.
+    void Start() override;
+    void OnTtiggerAction(Engine::Collider& collider) override;
+    // Removes the item with no event and no sound.
+    void Die() { Vanish(); }
 };
 
 }  // namespace Skipmoor

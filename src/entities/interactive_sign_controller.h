@@ -1,17 +1,28 @@
 #pragma once
-// A sign at which the player reads a hint. The level builder writes the caption into the sign
-// template before cloning it.
+// A sign at which the player reads a hint: every entry raises StartInteractionEvent with the
+// caption (after the sign's sound), every exit StopInteractionEvent, while somebody listens. The
+// level builder writes the caption into the sign template before cloning it.
 #include <string>
 
-#include "platform/component.h"
+#include "audio/audio_player.h"
+#include "entities/level_piece.h"
+#include "platform/physics/collider.h"
 
 namespace Skipmoor {
 
-class InteractiveSignController : public Engine::Component {
+class InteractiveSignController : public LevelPiece {
     SKIPMOOR_COMPONENT(InteractiveSignController)
 public:
+    using StartInteractionDelegate = void(std::string);
+    using StopInteractionDelegate = void();
+    Clip SignFx;
     // The hint shown while the player stands at the sign.
     std::string Message;
+    static inline EventOf<StartInteractionDelegate> StartInteractionEvent;
+    static inline EventOf<StopInteractionDelegate> StopInteractionEvent;
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
 };
 
 }  // namespace Skipmoor

@@ -1,0 +1,35 @@
+#pragma once
+// The level scene's authored behaviour: the physics layers and their matrix, the level object's
+// values, the player, and the colliders, layers, controllers and sounds of the builder's
+// templates.
+#include "level_content/level_generate.h"
+#include "platform/scene_object.h"
+
+namespace Skipmoor {
+
+// The project's physics layers. Only the player reaches the collectibles, the goal flag and the
+// signs, so no enemy spends a coin or ends a level.
+namespace Layers {
+inline constexpr int SOLID = 8;
+inline constexpr int PLAYER = 9;
+inline constexpr int ENEMY = 10;
+inline constexpr int HAZARD = 11;
+inline constexpr int PICKUP = 12;
+}  // namespace Layers
+
+// Names the layers and fills the collision matrix; the same every call.
+void DefinePhysicsLayers();
+
+// The level object's values: 60 seconds, gravity -30, the level music and the camera backdrop.
+void SetUpLevelObject(Engine::SceneObject& level);
+// The player's character on its object "Player": body, capsule, feet probe, pictures and
+// animations, jump sound.
+void SetUpPlayer(Engine::SceneObject& player);
+// The walking enemy and the treasure stand on their feet: their root is the point the builder
+// places at the floor, their picture is lifted above it.
+Engine::Prefab EnemyPiece();
+Engine::Prefab TreasurePiece();
+// Adds colliders, layers, controllers and sounds to the builder's other templates.
+void AddPieceBehaviour(Level_generate& builder);
+
+}  // namespace Skipmoor

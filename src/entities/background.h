@@ -1,0 +1,31 @@
+#pragma once
+// A backdrop picture that travels with the level camera: a row of three tiles centred on the
+// camera, the group made a child of the camera and moved 5 units down and 20 units deeper.
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite.h"
+#include "platform/handle.h"
+
+namespace Skipmoor {
+
+class Background : public Engine::Component {
+    SKIPMOOR_COMPONENT(Background)
+public:
+    static constexpr int TILE_SORTING_ORDER = -2;
+
+    // Lays the tiles around boundsCam; without a picture it writes an error line and makes none.
+    void Init(Engine::SpritePtr bg, Engine::Camera* boundsCam);
+
+private:
+    void CreateInstances();
+    void CreateInstance(int32_t xPos, int32_t yPos);
+
+    Engine::SpritePtr _bg;
+    Engine::Ref<Engine::Camera> _boundsCam;
+    int32_t _totalX = 3;
+    int32_t _totalY = 1;
+};
+
+}  // namespace Skipmoor

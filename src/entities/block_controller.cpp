@@ -1,0 +1,20 @@
+#include "entities/block_controller.h"
+
+#include "flow/stored_keys.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/scene_object.h"
+#include "platform/settings_store.h"
+
+namespace Skipmoor {
+
+void BlockController::Start() {
+    const int32_t style = Engine::Settings::GetInt(StoredKeys::LEVEL_STYLE);
+    const std::vector<Engine::SpritePtr>* pictures = nullptr;
+    if (type == 0) pictures = &texture;
+    if (type == 1) pictures = &texture2;
+    if (!pictures || style < 0 || static_cast<size_t>(style) >= pictures->size()) return;
+    if (auto* renderer = Owner().GetComponent<Engine::SpriteRenderer>())
+        renderer->SetSprite((*pictures)[static_cast<size_t>(style)]);
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,43 @@
+#pragma once
+// The game's three controls, run right, run left and jump, merged by "or" from the keyboard
+// (arrows, A and D, space, W and Up), the first gamepad (d-pad or left stick, the A button) and
+// the on-screen buttons that VirtualInputPanel reports. Left and right are held states; jump is
+// an edge: the frame in which a jump key or button went down, or an on-screen press that the
+// first GetUp() after it consumes.
+#include "platform/component.h"
+#include "platform/handle.h"
+
+class InputWrapper : public Engine::Component {
+    SKIPMOOR_COMPONENT(InputWrapper)
+public:
+    // The wrapper of the current scene, made on first use (a fresh one after a scene change).
+    static InputWrapper& Instance();
+
+    void OnCreate() override;
+
+    // Switches every control on or off and lowers the on-screen flags.
+    void EnableInput(bool enabled);
+    // Lowers the on-screen flags.
+    void Reset();
+
+    bool GetRigth() const;
+    bool GetLeft() const;
+    // Whether a jump was asked for in this frame; consumes a pending on-screen press, also while
+    // control is off.
+    bool GetUp();
+
+    bool VirtualLeft() const { return _virtualLeft; }
+    void SetVirtualLeft(bool held) { _virtualLeft = held; }
+    bool VirtualRight() const { return _virtualRight; }
+    void SetVirtualRight(bool held) { _virtualRight = held; }
+    bool VirtualUp() const { return _virtualUp; }
+    void SetVirtualUp(bool pressed) { _virtualUp = pressed; }
+    bool IsEnabled() const { return _enabled; }
+
+private:
+    bool _virtualLeft = false;
+    bool _virtualRight = false;
+    bool _virtualUp = false;
+    bool _enabled = true;
+    static inline Engine::Ref<InputWrapper> _instance;
+};

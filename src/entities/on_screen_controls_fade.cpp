@@ -1,0 +1,27 @@
+#include "entities/on_screen_controls_fade.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/ui/image_widget.h"
+
+namespace Skipmoor {
+
+void OnScreenControlsFade::Update() {
+    using Device = Engine::InputState::Device;
+    const float target = Engine::Input::State().LastDevice == Device::Pointer ? 1.0f : HiddenAlpha;
+    const float step = FadeSeconds > 0.0f ? Engine::Time::UnscaledDeltaTime() / FadeSeconds : 1.0f;
+    _alpha = _alpha < target ? std::min(target, _alpha + step) : std::max(target, _alpha - step);
+    std::vector<Engine::ImageWidget*> pictures;
+    Owner().CollectComponents(pictures, true);
+    for (Engine::ImageWidget* picture : pictures) {
+        Engine::Color color = picture->GetColor();
+        color.a = _alpha;
+        picture->SetColor(color);
+    }
+}
+
+}  // namespace Skipmoor

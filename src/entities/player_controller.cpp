@@ -1,0 +1,105 @@
+#include "entities/player_controller.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "entities/input_wrapper.h"
+#include "entities/layers.h"
+#include "platform/log.h"
+#include "platform/physics/physics.h"
+
+namespace Skipmoor {
+
+void PlayerController::OnCreate() {
+    _anim = Owner().GetComponent<Engine::Animator>();
+}
+
+void PlayerController::Update() {
+    if (InputWrapper::Instance().GetUp()) _jumping = true;
+}
+
+void PlayerController::FixedUpdate() {
+    Engine::Rigidbody& body = Body();
+    const Engine::Vec2 velocity = body.Velocity();
+    _xVel = velocity.x;
+    _yVel = velocity.y;
+    _grounded = IsGrounded();
+    if (_groundRigidBody && !_grounded) _groundRigidBody = nullptr;
+
+    InputWrapper& input = InputWrapper::Instance();
+    float intent = 0.0f;
+    if (input.GetRigth())
+        intent = MaxSpeed;
+    else if (input.GetLeft())
+        intent = -MaxSpeed;
+    if ((intent > 0.0f && !_facingRight) || (intent < 0.0f && _facingRight)) Flip();
+
+    const Engine::Vec2 platform = PlatformVelocity();
+    _xVel = intent + platform.x;
+    if (_grounded) {
+        _doubleJump = true;
+        _yVel = platform.y - 0.01f;
+    }
+    if (_jumping) {
+        if (_grounded) {
+            _yVel = JumpSpeed;
+            AudioPlayer::Instance().PlaySfx(JumpFx);
+        } else if (_doubleJump) {
+            _doubleJump = false;
+            _yVel = JumpSpeed;
+            AudioPlayer::Instance().PlaySfx(JumpFx);
+        }
+    }
+    _jumping = false;
+    body.SetVelocity({_xVel, _yVel});
+    UpdateAnimationParams();
+}
+
+bool PlayerController::IsGrounded() {
+    if (!GroundCheck) return false;
+    const Engine::Vec2 point = GroundCheck->Position().XY();
+    _collider = Engine::Physics::OverlapCircle(point, GROUND_CHECK_RADIUS, WhatIsGround);
+    if (!_collider) return false;
+    const Engine::SceneObject& ground = _collider->Owner();
+    if (!IsOnLayer(ground, SOLID_LAYER)) return false;
+    _groundRigidBody = ground.GetComponent<Engine::Rigidbody>();
+    return true;
+}
+
+Engine::Vec2 PlayerController::PlatformVelocity() const {
+    return _groundRigidBody ? _groundRigidBody->Velocity() : Engine::Vec2();
+}
+
+Engine::Vec2 PlayerController::RelativeVelocity() const {
+    return Body().Velocity() - PlatformVelocity();
+}
+
+void PlayerController::Flip() {
+    _facingRight = !_facingRight;
+    Engine::Vec3 scale = Owner().LocalScale();
+    scale.x = -scale.x;
+    Owner().SetLocalScale(scale);
+}
+
+void PlayerController::UpdateAnimationParams() {
+    if (!_anim) return;
+    const Engine::Vec2 relative = RelativeVelocity();
+    _anim->SetFloat("HorizontalSpeed", std::abs(relative.x));
+    _anim->SetFloat("VerticalSpeed", relative.y);
+    _anim->SetBool("Ground", _grounded);
+}
+
+void PlayerController::StartPlayerDeath() {
+    Engine::Log::Info("StartPlayerDeath called...");
+    if (_playerDied) return;
+    _playerDied = true;
+    if (PlayerDeathEvent.Count() > 0) PlayerDeathEvent.Invoke();
+}
+
+Engine::Rigidbody& PlayerController::Body() const {
+    auto* body = Owner().GetComponent<Engine::Rigidbody>();
+    if (!body) throw std::logic_error("PlayerController on '" + Owner().Name() + "' needs a Rigidbody");
+    return *body;
+}
+
+}  // namespace Skipmoor

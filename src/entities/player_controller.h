@@ -1,0 +1,64 @@
+#pragma once
+// The player's character: each physics step turns the three controls into the velocity of its
+// rigid body. It runs at MaxSpeed with no inertia, jumps from the ground and once more in the
+// air, rides the "Solid" ground it stands on when that ground moves, faces its direction of
+// travel and feeds "HorizontalSpeed", "VerticalSpeed" and "Ground" to its animator. Its death
+// is announced once, through the class-wide PlayerDeathEvent.
+//
+// On its object it needs a dynamic Rigidbody, an Animator and the GroundCheck point at its feet;
+// the object is named and tagged "Player" and sits on the layer "Player".
+#include "audio/audio_player.h"
+#include "entities/level_piece.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene_object.h"
+#include "platform/ui/animator.h"
+
+namespace Skipmoor {
+
+class PlayerController : public LevelPiece {
+    SKIPMOOR_COMPONENT(PlayerController)
+public:
+    using PlayerDeathDelegate = void();
+
+    Clip JumpFx;
+    // Run speed and the upward speed of a jump, units per second.
+    float MaxSpeed = 6.0f;
+    float JumpSpeed = 14.0f;
+    // Layers the ground probe looks at; only ground on "Solid" counts.
+    uint32_t WhatIsGround = 0;
+    Engine::Ref<Engine::SceneObject> GroundCheck;
+    static inline EventOf<PlayerDeathDelegate> PlayerDeathEvent;
+    static constexpr float GROUND_CHECK_RADIUS = 0.02f;
+
+    // Writes "StartPlayerDeath called..." on every call; announces the death on the first.
+    void StartPlayerDeath();
+    bool Get_Grounded() const { return _grounded; }
+
+    void OnCreate() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    bool IsGrounded();
+    Engine::Vec2 PlatformVelocity() const;
+    Engine::Vec2 RelativeVelocity() const;
+    void Flip();
+    void UpdateAnimationParams();
+    Engine::Rigidbody& Body() const;
+
+    bool _grounded = false;
+    bool _jumping = false;
+    bool _facingRight = true;
+    bool _doubleJump = true;
+    float _xVel = 0.0f;
+    float _yVel = 0.0f;
+    Engine::Ref<Engine::Collider> _collider;
+    Engine::Ref<Engine::Rigidbody> _groundRigidBody;
+    Engine::Ref<Engine::Animator> _anim;
+    bool _playerDied = false;
+};
+
+}  // namespace Skipmoor
