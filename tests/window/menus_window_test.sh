@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The menus in the real window: the title, a click into the level select, a click on slot 1 that
+# opens the gameplay scene. Screenshots of each screen stay in OUTPUT_DIR.
+#   menus_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
+set -euo pipefail
+
+executable=$(realpath "$1")
+assets=$(realpath "$2")
+output=$3
+mkdir -p "$output"
+output=$(realpath "$output")
+rm -rf "$output"/*.png "$output"/skipmoor.log "$output/data"
+
+. "$(dirname "$0")/window_lib.sh"
+start_display
+
+cd "$output"
+"$executable" --assets "$assets" --data "$output/data" >"$output/skipmoor.log" 2>&1 &
+app_pid=$!
+wait_for_log "Opened scene Title" 5
+sleep 0.5
+shot title
+# The title's backdrop is a sky: blue above the logo.
+above "$(measure title 640 30 '%[fx:mean.b - mean.r]')" 0.2 || fail "the title shows no sky"
+
+xdotool mousemove 640 500 click 1
+wait_for_log "Opened scene LevelSelect" 5
+sleep 0.5
+shot level_select
+# Slot 1 is unlocked (blue), slot 2 locked (grey).
+above "$(measure level_select 332 250 '%[fx:mean.b - mean.r]')" 0.2 || fail "slot 1 is not unlocked"
+above 0.1 "$(measure level_select 486 250 '%[fx:mean.b - mean.r]')" || fail "slot 2 is not locked"
+
+xdotool mousemove 332 250 click 1
+wait_for_log "Opened scene LevelHandler" 5
+sleep 1
+shot gameplay
+
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "window test: passed; screenshots in $output"

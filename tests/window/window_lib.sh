@@ -1,0 +1,37 @@
+# Shared by the window tests: a private Xvfb display, screenshots and pixel statistics.
+# Source it after setting `output` (the folder for screenshots and the game's log).
+
+fail() { echo "window test: $*" >&2; [ -f "$output/skipmoor.log" ] && cat "$output/skipmoor.log" >&2; exit 1; }
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Starts Xvfb on the first free display and exports DISPLAY.
+start_display() {
+  local display=""
+  for n in $(seq 90 160); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+  done
+  [ -n "$display" ] || fail "no free X display"
+  Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+}
+
+shot() { import -window root "$output/$1.png"; }
+# A statistic of a square of 40 x 40 pixels centred on (x, y) of a screenshot.
+measure() { convert "$output/$1.png" -crop "40x40+$(($2 - 20))+$(($3 - 20))" +repage \
+              -format "$4" info:; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+# Waits up to a number of seconds for a line in the game's log.
+wait_for_log() {
+  for _ in $(seq $(($2 * 10))); do grep -q "$1" "$output/skipmoor.log" && return 0; sleep 0.1; done
+  fail "no log line '$1' within $2 seconds"
+}
