@@ -3,8 +3,12 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build/release
 CMAKE_FLAGS ?=
+FUZZ_BUILD ?= build/fuzz
+# Leaks of system libraries that the sanitizer builds report at exit (the asset generator runs
+# during the build, so the build needs it too).
+export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: play test deps build debug sanitize bench test-sanitize clean
+.PHONY: play test deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +22,9 @@ build/debug/CMakeCache.txt: | deps
 build/sanitize/CMakeCache.txt: | deps
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKIPMOOR_SANITIZE=ON -DSKIPMOOR_BENCH=OFF $(CMAKE_FLAGS)
 
+$(FUZZ_BUILD)/CMakeCache.txt: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKIPMOOR_FUZZ=ON -DSKIPMOOR_TESTS=OFF -DSKIPMOOR_BENCH=OFF $(CMAKE_FLAGS)
+
 build: deps build/release/CMakeCache.txt
 	cmake --build build/release -j $(JOBS)
 
@@ -30,11 +37,24 @@ sanitize: deps build/sanitize/CMakeCache.txt
 play: build
 	build/release/apps/skipmoor
 
+# The suite, then every fuzz target for 30 seconds.
 test: build
 	ctest --test-dir build/release --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
 
 test-sanitize: sanitize
 	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
+
+fuzz-build: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target skipmoor_fuzzers
+
+# Each fuzz target for 10 minutes, all at once; what they find is merged, minimised, into
+# fuzz/corpus/ to be committed.
+fuzz: fuzz-build
+	fuzz/run.sh --merge $(FUZZ_BUILD) 600
+
+fuzz-smoke: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) 30
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -43,7 +43,9 @@ JsonDocument::JsonDocument(std::string_view text, std::string source)
         throw JsonError(_source + ": JSON nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
     try {
         _root->Value = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, and also a number too large for a double ("1e400"), which the parser
+        // reports as out of range.
         throw JsonError(_source + ": not valid JSON (" + error.what() + ")");
     }
 }

@@ -60,6 +60,7 @@ TEST(JsonTest, ErrorsNameTheSourceAndTheField) {
         {R"({"Style":3,"Speed":1e300,"Night":true,"Captions":[],"Goals":[]})", "float range"},
         {R"([1,2])", "the top level: expected an object"},
         {R"({"Style":)", "not valid JSON"},
+        {R"({"Style":3,"Speed":22444e244244,"Night":true,"Captions":[],"Goals":[]})", "not valid JSON"},
         {std::string(200, '[') + std::string(200, ']'), "nested deeper"},
     };
     for (const auto& [text, expected] : cases) {
