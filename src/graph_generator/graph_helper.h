@@ -1,14 +1,13 @@
 #pragma once
 // Growth of a random tree of points and the weighted random choice it is made of.
-#include <cfloat>
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "graph_generator/graph.h"
 #include "graph_generator/graph_errors.h"
+#include "graph_generator/parent_weights.h"
+#include "platform/random.h"
 
 namespace Graph {
 
@@ -32,67 +31,7 @@ public:
     static std::optional<int> ChooseFromSegments(const std::vector<float>& list, float probability);
     // The same with probability drawn in [0, 1].
     static std::optional<int> ChooseFromSegments(const std::vector<float>& list);
-
-private:
-    // Parent weights kept up to date across steps: only the parent and the new point change.
-    // Choose gives the index that normalising a freshly built list and walking it would give,
-    // float roundings included, without walking every entry (see graph_helper.cpp).
-    class ParentWeights {
-    public:
-        void Add(float weight);
-        void Set(int id, float weight);
-        int Choose() const;
-
-    private:
-        // Number of entries of each whole weight 1 to 3 (index 0 to 2) in a range.
-        struct Counts {
-            std::array<int32_t, 3> ByWeight{};
-            Counts& operator+=(const Counts& other);
-            Counts& operator-=(const Counts& other);
-        };
-
-        static Counts CountsOf(uint8_t weight);
-        Counts CountsBefore(int end) const;
-        std::optional<int> Walk(float& p, const std::array<float, 4>& normalised) const;
-
-        // The parent table holds whole weights of at most 3.
-        std::vector<uint8_t> _weights;
-        // Fenwick tree over _weights: node i (from 1) counts the entries (i - lowbit(i), i].
-        std::vector<Counts> _tree = std::vector<Counts>(1);
-        Counts _total;
-        int64_t _sum = 0;
-    };
-
-    // Walks from index from while the list lasts; when it ends first, p holds what is left.
-    template <class WeightAt>
-    static std::optional<int> WalkFrom(int from, int count, float& p, WeightAt weightAt);
-    // After a walk that ran past the end with leftover left: normalised weights sum to 1 only
-    // within rounding, so a draw at or next to 1 can run past the end; it belongs to the last
-    // segment that has a width.
-    template <class WeightAt>
-    static std::optional<int> LastSegmentWithinRounding(int count, float leftover, WeightAt weightAt);
 };
-
-template <class WeightAt>
-std::optional<int> GraphHelper::WalkFrom(int from, int count, float& p, WeightAt weightAt) {
-    for (int i = from; i < count; ++i) {
-        float weight = weightAt(i);
-        if (p <= weight) return i;
-        p -= weight;
-    }
-    return std::nullopt;
-}
-
-template <class WeightAt>
-std::optional<int> GraphHelper::LastSegmentWithinRounding(int count, float leftover,
-                                                          WeightAt weightAt) {
-    if (leftover <= static_cast<float>(count + 1) * FLT_EPSILON) {
-        for (int i = count - 1; i >= 0; --i) {
-            if (weightAt(i) > 0.0f) return i;
-        }
-    }
-    return std::nullopt;
-}
 
 template <class T>
 Graph<T> GraphHelper::GenerateLevelGraph(int totalEdgesCount) {
@@ -106,7 +45,7 @@ Graph<T> GraphHelper::GenerateLevelGraph(int totalEdgesCount) {
     weights.Add(GetConnectProbability(graph[0]));
     for (int step = 0; step < totalEdgesCount; ++step) {
         for (;;) {
-            int parentId = weights.Choose();
+            int parentId = weights.Choose(Engine::Random::Range(0.0f, 1.0f));
             T& parent = graph[parentId];
             auto point = std::make_unique<T>();
             if (!static_cast<IGraphPoint&>(*point).MakeGeneratingAction(parent)) continue;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "graph_generator/enclosure_tracker.h"
+#include "graph_generator/parent_weights.h"
 #include "platform/random.h"
 
 Graph::PositionRegistry LevelGraphPoint::_positions;
@@ -44,12 +46,18 @@ bool LevelGraphPoint::MakeGeneratingAction(Graph::IGraphPoint& parent) {
     return MakeGeneratingAction(From(parent));
 }
 
-bool LevelGraphPoint::MakeGeneratingAction(LevelGraphPoint& parent) {
+std::array<float, 2> LevelGraphPoint::UnitStep(float angle) {
+    return {static_cast<float>(std::cos(static_cast<double>(angle))),
+            static_cast<float>(std::sin(static_cast<double>(angle)))};
+}
+
+bool LevelGraphPoint::PlaceAt(const LevelGraphPoint& parent, std::array<float, 2> step) {
     _currentId = parent.Id();
-    float angle = Engine::Random::Range(0.0f, TWO_PI);
-    float x = parent.X + static_cast<float>(std::cos(static_cast<double>(angle)));
-    float y = parent.Y + static_cast<float>(std::sin(static_cast<double>(angle)));
-    return SetPosition(x, y);
+    return SetPosition(parent.X + step[0], parent.Y + step[1]);
+}
+
+bool LevelGraphPoint::MakeGeneratingAction(LevelGraphPoint& parent) {
+    return PlaceAt(parent, UnitStep(Engine::Random::Range(0.0f, TWO_PI)));
 }
 
 float LevelGraphPoint::GetConnectionProbability(Graph::IGraphPoint& parent) const {
@@ -67,3 +75,63 @@ float LevelGraphPoint::GetConnectionProbability(LevelGraphPoint& parent) const {
     if (dy >= 2.0f || distance == 0.0f || distance >= 1.5f) return 0.0f;
     return 1.0f / distance;
 }
+
+namespace Graph {
+
+// Each attempt draws the parent, then the angle, as the generic growth does. The weights stay
+// the same over the attempts of a step, and a parent can only be chosen from the short range of
+// candidates that exact sums give; when every candidate with a weight is enclosed or refuses the
+// angle, the attempt is refused whichever of them the walk would pick.
+template <>
+Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int totalEdgesCount) {
+    Graph<LevelGraphPoint> graph;
+    auto start = std::make_unique<LevelGraphPoint>();
+    start->SetAsStartPoint();
+    graph.AddPoint(std::move(start));
+    if (totalEdgesCount < 1) return graph;
+
+    const PositionRegistry& positions = LevelGraphPoint::_positions;
+    ParentWeights weights;
+    weights.Add(GetConnectProbability(graph[0]));
+    EnclosureTracker enclosed(positions);
+    enclosed.Added();
+    auto refuses = [&](int id, std::array<float, 2> step) {
+        const auto& from = positions[id];
+        return positions.HasEntryCloserThanOne(from[0] + step[0], from[1] + step[1], id);
+    };
+    for (int step = 0; step < totalEdgesCount; ++step) {
+        for (;;) {
+            const float draw = Engine::Random::Range(0.0f, 1.0f);
+            const std::array<float, 2> unitStep =
+                LevelGraphPoint::UnitStep(Engine::Random::Range(0.0f, TWO_PI));
+            int first = 0;
+            int last = 0;
+            int parentId = -1;
+            if (weights.Candidates(draw, first, last)) {
+                int weighted = 0;
+                bool anyOpen = false;
+                for (int id = first; id <= last; ++id) {
+                    if (weights.WeightOf(id) == 0) continue;
+                    ++weighted;
+                    parentId = id;
+                    anyOpen = anyOpen || (!enclosed.IsEnclosed(id) && !refuses(id, unitStep));
+                }
+                if (!anyOpen) continue;
+                if (weighted > 1) parentId = weights.Choose(draw);
+            } else {
+                parentId = weights.Choose(draw);
+            }
+            LevelGraphPoint& parent = graph[parentId];
+            auto point = std::make_unique<LevelGraphPoint>();
+            if (!point->PlaceAt(parent, unitStep)) continue;
+            graph.AddPoint(std::move(point), parentId);
+            enclosed.Added();
+            weights.Set(parentId, GetConnectProbability(parent));
+            weights.Add(GetConnectProbability(graph[graph.Count() - 1]));
+            break;
+        }
+    }
+    return graph;
+}
+
+}  // namespace Graph

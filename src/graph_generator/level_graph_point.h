@@ -1,10 +1,12 @@
 #pragma once
 // The point type of level graphs: a position in graph units (one unit per edge of a grown graph)
 // and the two platform anchors that the postprocessor fills in world units.
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "graph_generator/graph_edge.h"
+#include "graph_generator/graph_helper.h"
 #include "graph_generator/position_registry.h"
 #include "platform/math.h"
 
@@ -46,8 +48,15 @@ public:
     GraphPointType Type = GraphPointType::Default;
 
 private:
+    // The growth of level graphs places points through the registry directly.
+    friend class Graph::GraphHelper;
+
+    // (cos angle, sin angle), computed in double precision and rounded to single precision.
+    static std::array<float, 2> UnitStep(float angle);
     bool SetPosition(float x, float y);
     bool MakeGeneratingAction(LevelGraphPoint& parent);
+    // Places this point at parent's position plus step, parent exempt from the distance check.
+    bool PlaceAt(const LevelGraphPoint& parent, std::array<float, 2> step);
 
     // Every position placed since the last start point; entry k belongs to the point of id k.
     static Graph::PositionRegistry _positions;
@@ -57,3 +66,12 @@ private:
     int _id = 0;
     Graph::EdgeList _edges;
 };
+
+namespace Graph {
+
+// Level graphs grow by the same draws and choices as any other, faster: an attempt whose angle
+// every possible parent refuses, enclosed parents first, is dropped without the exact parent walk.
+template <>
+Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int totalEdgesCount);
+
+}  // namespace Graph

@@ -42,23 +42,14 @@ bool PositionRegistry::HasEntryCloserThanOne(float x, float y, int exemptIndex) 
     if (!std::isfinite(x) || !std::isfinite(y)) return false;
     // Any entry closer than 1 differs by less than 1 on each axis, so it lies in one of the nine
     // cells around the candidate's cell.
-    int32_t cellX = CellOf(x);
-    int32_t cellY = CellOf(y);
-    for (int32_t cx = cellX - 1; cx <= cellX + 1; ++cx) {
-        for (int32_t cy = cellY - 1; cy <= cellY + 1; ++cy) {
-            auto head = _cellHeads.find(KeyOf(cx, cy));
-            if (head == _cellHeads.end()) continue;
-            for (int k = head->second; k >= 0; k = _nextInCell[static_cast<size_t>(k)]) {
-                if (k == exemptIndex) continue;
-                const auto& entry = _entries[static_cast<size_t>(k)];
-                float dy = y - entry[1];
-                float dx = x - entry[0];
-                float squared = dy * dy + dx * dx;
-                if (std::sqrt(static_cast<double>(squared)) < 1.0) return true;
-            }
-        }
-    }
-    return false;
+    return !ForEachNear(x, y, 1, [&](int k) {
+        if (k == exemptIndex) return true;
+        const auto& entry = _entries[static_cast<size_t>(k)];
+        float dy = y - entry[1];
+        float dx = x - entry[0];
+        float squared = dy * dy + dx * dx;
+        return !(std::sqrt(static_cast<double>(squared)) < 1.0);
+    });
 }
 
 }  // namespace Graph

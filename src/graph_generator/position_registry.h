@@ -18,6 +18,12 @@ public:
     // formed in single precision as (y - yk)^2 + (x - xk)^2 and rooted in double precision.
     bool HasEntryCloserThanOne(float x, float y, int exemptIndex) const;
 
+    // Calls visit(k) for every finite entry k whose unit cell lies within reach cells of the cell
+    // of (x, y) on both axes, so for every entry closer than reach on both axes, until visit
+    // returns false; returns whether every call returned true.
+    template <class Visit>
+    bool ForEachNear(float x, float y, int reach, Visit visit) const;
+
     int Count() const { return static_cast<int>(_entries.size()); }
     const std::array<float, 2>& operator[](int k) const { return _entries.at(static_cast<size_t>(k)); }
 
@@ -30,5 +36,21 @@ private:
     std::unordered_map<uint64_t, int> _cellHeads;
     std::vector<int> _nextInCell;
 };
+
+template <class Visit>
+bool PositionRegistry::ForEachNear(float x, float y, int reach, Visit visit) const {
+    int32_t cellX = CellOf(x);
+    int32_t cellY = CellOf(y);
+    for (int32_t cx = cellX - reach; cx <= cellX + reach; ++cx) {
+        for (int32_t cy = cellY - reach; cy <= cellY + reach; ++cy) {
+            auto head = _cellHeads.find(KeyOf(cx, cy));
+            if (head == _cellHeads.end()) continue;
+            for (int k = head->second; k >= 0; k = _nextInCell[static_cast<size_t>(k)]) {
+                if (!visit(k)) return false;
+            }
+        }
+    }
+    return true;
+}
 
 }  // namespace Graph

@@ -1,0 +1,205 @@
+#include "graph_generator/parent_weights.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+
+#include "graph_generator/graph_errors.h"
+
+namespace Graph {
+
+namespace {
+constexpr int FAST_WALK_MIN_COUNT = 2048;
+}  // namespace
+
+ParentWeights::Counts& ParentWeights::Counts::operator+=(
+    const Counts& other) {
+    for (size_t k = 0; k < ByWeight.size(); ++k) ByWeight[k] += other.ByWeight[k];
+    return *this;
+}
+
+ParentWeights::Counts& ParentWeights::Counts::operator-=(
+    const Counts& other) {
+    for (size_t k = 0; k < ByWeight.size(); ++k) ByWeight[k] -= other.ByWeight[k];
+    return *this;
+}
+
+ParentWeights::Counts ParentWeights::CountsOf(uint8_t weight) {
+    Counts counts;
+    if (weight > 0) counts.ByWeight[weight - 1u] = 1;
+    return counts;
+}
+
+ParentWeights::Counts ParentWeights::CountsBefore(int end) const {
+    Counts counts;
+    for (int i = end; i > 0; i &= i - 1) counts += _tree[static_cast<size_t>(i)];
+    return counts;
+}
+
+void ParentWeights::Add(float weight) {
+    auto code = static_cast<uint8_t>(weight);
+    _weights.push_back(code);
+    _sum += code;
+    _total += CountsOf(code);
+    int node = static_cast<int>(_weights.size());
+    Counts covered = CountsBefore(node - 1);
+    covered -= CountsBefore(node - (node & -node));
+    covered += CountsOf(code);
+    _tree.push_back(covered);
+}
+
+void ParentWeights::Set(int id, float weight) {
+    auto code = static_cast<uint8_t>(weight);
+    uint8_t& slot = _weights[static_cast<size_t>(id)];
+    Counts change = CountsOf(code);
+    change -= CountsOf(slot);
+    _sum += code - slot;
+    _total += change;
+    slot = code;
+    for (size_t node = static_cast<size_t>(id) + 1; node < _tree.size(); node += node & (~node + 1)) {
+        _tree[node] += change;
+    }
+}
+
+std::array<float, 4> ParentWeights::Normalised() const {
+    // A float sum of whole weights is exact below 2^24, so the kept sum equals the sum a fresh
+    // list would give for any graph of fewer than five million points; the normalised list then
+    // holds only these four values.
+    float sum = static_cast<float>(_sum);
+    return {0.0f / sum, 1.0f / sum, 2.0f / sum, 3.0f / sum};
+}
+
+int ParentWeights::Choose(float p) const {
+    const std::array<float, 4> normalised = Normalised();
+    std::optional<int> index = Walk(p, normalised);
+    if (!index) {
+        index = Segments::LastSegmentWithinRounding(Count(), p, [&](int i) {
+            return normalised[_weights[static_cast<size_t>(i)]];
+        });
+    }
+    if (!index) {
+        throw InvalidOperationError("no parent could be chosen: the parent weights sum to " +
+                                    std::to_string(_sum));
+    }
+    return *index;
+}
+
+// Each step of the walk p -= w rounds its result r by at most 2^-24 r, and r < p; a zero weight
+// leaves p as it is. Each other step lowers p by at least the smallest weight w1 less that
+// rounding, g = w1 - 2^-24 p0, so the roundings of the whole walk add up to at most 2^-24 times
+// the sum of an arithmetic series falling by g from p0: p0^2 / (2g) + p0 / 2 + g / 8. Within
+// that of the exact sums, the walk continues at every entry that leaves the exact remainder above
+// the bound and stops at the first that takes it below minus the bound.
+bool ParentWeights::Candidates(float p, int& first, int& last) const {
+    const int count = Count();
+    if (!(p > 0.0f) || _sum <= 0) return false;
+    const std::array<float, 4> normalised = Normalised();
+    const double p0 = p;
+    const double g = static_cast<double>(normalised[1]) - 0x1p-24 * p0;
+    if (!(g > 0.0)) return false;
+    const double bound = 0x1p-24 * (p0 * p0 / (2.0 * g) + p0 + g) * (1.0 + 0x1p-20);
+    // The normalised weights have 24 significant bits and lie above 2^-24, and a sum of them
+    // stays below 2, so these sums are exact in double precision.
+    auto sumOf = [&normalised](const Counts& counts) {
+        double sum = 0.0;
+        for (size_t k = 0; k < 3; ++k) {
+            sum += static_cast<double>(normalised[k + 1]) * counts.ByWeight[k];
+        }
+        return sum;
+    };
+    const double low = p0 - bound;
+    const double high = p0 + bound;
+
+    // Fenwick descent: the longest prefix whose sum stays below low.
+    int end = 0;
+    Counts reached;
+    for (int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(count))); step > 0;
+         step >>= 1) {
+        if (end + step > count) continue;
+        Counts next = reached;
+        next += _tree[static_cast<size_t>(end + step)];
+        if (sumOf(next) < low) {
+            end += step;
+            reached = next;
+        }
+    }
+    double sum = sumOf(reached);
+    for (int i = end; i < count; ++i) {
+        sum += static_cast<double>(normalised[_weights[static_cast<size_t>(i)]]);
+        if (sum >= high) {
+            first = end;
+            last = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// While the running draw p stays within one binade [low, 2 low) and above every weight, each
+// subtraction rounds to a whole number of the binade's units (its ulp), the same number for
+// every entry of the same weight, and no entry can be chosen. So the walk skips, in one descent
+// of the tree, every entry that keeps p at least one unit above low, then takes the entry that
+// crosses low as a plain float step. Near the end (p within reach of a weight) and in the rare
+// binade where a weight falls exactly half-way between two units, it walks entry by entry.
+std::optional<int> ParentWeights::Walk(float& p,
+                                                    const std::array<float, 4>& normalised) const {
+    const int count = static_cast<int>(_weights.size());
+    auto weightAt = [&](int i) { return normalised[_weights[static_cast<size_t>(i)]]; };
+    // A descent per binade costs more than walking a short list outright.
+    if (count < FAST_WALK_MIN_COUNT || !(p > 0.0f)) return Segments::WalkFrom(0, count, p, weightAt);
+    float largest = 0.0f;
+    for (size_t k = 0; k < 3; ++k) {
+        if (_total.ByWeight[k] > 0) largest = std::max(largest, normalised[k + 1]);
+    }
+
+    int pos = 0;
+    Counts before;  // of the entries before pos
+    while (pos < count) {
+        // p is a normal float here (above every weight); its binade starts at low.
+        const int exponent = static_cast<int>((std::bit_cast<uint32_t>(p) >> 23) & 0xFFu) - 126;
+        const float low = std::bit_cast<float>(static_cast<uint32_t>(exponent + 126) << 23);
+        if (low <= largest) return Segments::WalkFrom(pos, count, p, weightAt);
+        const double unit = static_cast<double>(low) / 8388608.0;
+        std::array<int64_t, 3> units{};
+        for (size_t k = 0; k < 3; ++k) {
+            double inUnits = static_cast<double>(normalised[k + 1]) / unit;
+            if (_total.ByWeight[k] > 0 && inUnits - std::floor(inUnits) == 0.5) {
+                return Segments::WalkFrom(pos, count, p, weightAt);
+            }
+            units[k] = static_cast<int64_t>(std::floor(inUnits + 0.5));
+        }
+        auto cost = [&units](const Counts& counts) {
+            int64_t total = 0;
+            for (size_t k = 0; k < 3; ++k) total += units[k] * counts.ByWeight[k];
+            return total;
+        };
+        const auto mantissa = static_cast<int64_t>(static_cast<double>(p) / unit);
+        const int64_t budget = std::max<int64_t>(mantissa - (int64_t{1} << 23) - 1, 0);
+
+        // Fenwick descent: the longest prefix whose cost past pos stays within the budget.
+        const int64_t limit = cost(before) + budget;
+        int end = 0;
+        Counts reached;
+        for (int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(count))); step > 0;
+             step >>= 1) {
+            if (end + step > count) continue;
+            Counts next = reached;
+            next += _tree[static_cast<size_t>(end + step)];
+            bool within = cost(next) <= limit;
+            end += within ? step : 0;
+            reached = within ? next : reached;
+        }
+        p = static_cast<float>(static_cast<double>(mantissa - (cost(reached) - cost(before))) * unit);
+        pos = end;
+        before = reached;
+        if (pos == count) break;
+        std::optional<int> index = Segments::WalkFrom(pos, pos + 1, p, weightAt);
+        if (index) return index;
+        before += CountsOf(_weights[static_cast<size_t>(pos)]);
+        ++pos;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Graph

@@ -1,0 +1,80 @@
+#pragma once
+// The parent weights of a growing graph and the float walk that picks a parent from them: the
+// index that normalising the weights by their sum and subtracting them one by one from a draw
+// gives, float roundings included.
+#include <array>
+#include <cfloat>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Graph {
+
+namespace Segments {
+
+// Walks from index from while the list lasts; when it ends first, p holds what is left.
+template <class WeightAt>
+std::optional<int> WalkFrom(int from, int count, float& p, WeightAt weightAt) {
+    for (int i = from; i < count; ++i) {
+        float weight = weightAt(i);
+        if (p <= weight) return i;
+        p -= weight;
+    }
+    return std::nullopt;
+}
+
+// After a walk that ran past the end with leftover left: normalised weights sum to 1 only
+// within rounding, so a draw at or next to 1 can run past the end; it belongs to the last
+// segment that has a width.
+template <class WeightAt>
+std::optional<int> LastSegmentWithinRounding(int count, float leftover, WeightAt weightAt) {
+    if (leftover <= static_cast<float>(count + 1) * FLT_EPSILON) {
+        for (int i = count - 1; i >= 0; --i) {
+            if (weightAt(i) > 0.0f) return i;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace Segments
+
+// Whole parent weights 0 to 3, kept up to date across steps: only the parent and the new point
+// change. Choose gives what a freshly built, normalised list would give without walking every
+// entry; Candidates narrows the choice down in one tree descent.
+class ParentWeights {
+public:
+    void Add(float weight);
+    void Set(int id, float weight);
+    int Count() const { return static_cast<int>(_weights.size()); }
+    int WeightOf(int id) const { return _weights[static_cast<size_t>(id)]; }
+
+    // The index the float walk picks for draw p; raises InvalidOperationError when the walk runs
+    // past the end by more than its rounding.
+    int Choose(float p) const;
+    // An index range [first, last] that holds the index Choose(p) gives, found from exact sums of
+    // the normalised weights and a bound on what the walk's roundings can add up to. False when
+    // no such range is found (a draw of 0, or one that may run past the end): ask Choose.
+    bool Candidates(float p, int& first, int& last) const;
+
+private:
+    // Number of entries of each whole weight 1 to 3 (index 0 to 2) in a range.
+    struct Counts {
+        std::array<int32_t, 3> ByWeight{};
+        Counts& operator+=(const Counts& other);
+        Counts& operator-=(const Counts& other);
+    };
+
+    static Counts CountsOf(uint8_t weight);
+    Counts CountsBefore(int end) const;
+    std::array<float, 4> Normalised() const;
+    std::optional<int> Walk(float& p, const std::array<float, 4>& normalised) const;
+
+    // The parent table holds whole weights of at most 3.
+    std::vector<uint8_t> _weights;
+    // Fenwick tree over _weights: node i (from 1) counts the entries (i - lowbit(i), i].
+    std::vector<Counts> _tree = std::vector<Counts>(1);
+    Counts _total;
+    int64_t _sum = 0;
+};
+
+}  // namespace Graph
