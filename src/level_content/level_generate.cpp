@@ -1,5 +1,6 @@
 #include "level_content/level_generate.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -78,9 +79,13 @@ const CellPiece* FindPiece(LevelItemType type) {
     return nullptr;
 }
 
-std::string Describe(const ::Level::LevelItem& item) {
-    return "cell kind " + std::to_string(static_cast<int32_t>(item.Type)) + " at (" +
-           std::to_string(item.Position.x) + ", " + std::to_string(item.Position.y) + ")";
+// The level resource and the grid place of a cell, from the cell's position before any offset.
+std::string Describe(int32_t levelid, LevelItemType type, Engine::Vec2 cellPosition) {
+    const long row = std::lround(-cellPosition.y / BLOCK_SIZE) + 1;
+    const long cell = std::lround(cellPosition.x / BLOCK_SIZE) + 1;
+    return ::LevelLoader::LevelLoader::ContentPath(levelid) + ", row " + std::to_string(row) +
+           ", cell " + std::to_string(cell) + ": cell kind " +
+           std::to_string(static_cast<int32_t>(type));
 }
 
 // The template's component that the builder writes into, or an error naming what is missing.
@@ -137,9 +142,12 @@ void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
             Player().SetPosition(Engine::Vec3(item.Position, 0.0f));
             continue;
         }
+        const Engine::Vec2 cellPosition = item.Position;
         const CellPiece* piece = FindPiece(item.Type);
         if (!piece) {
-            throw ::Level::NotImplementedError("Level_generate: no piece for " + Describe(item));
+            throw ::Level::NotImplementedError("Level_generate: " +
+                                               Describe(levelid, item.Type, cellPosition) +
+                                               " has no piece");
         }
         if (piece->Offset != 0.0f) {
             item.Position = item.Position - Engine::Vec2(0.0f, piece->Offset * BLOCK_SIZE);
@@ -148,9 +156,10 @@ void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
             const auto& captions = levelStructure.levelSettings.value().TableCaptions;
             const size_t entry = static_cast<size_t>(item.Type) - 101;
             if (entry >= captions.size()) {
-                throw ::Level::IndexError("Level_generate: the settings have no caption " +
-                                          std::to_string(entry) + " for the sign, " +
-                                          Describe(item));
+                throw ::Level::IndexError(
+                    "Level_generate: " + Describe(levelid, item.Type, cellPosition) + ": " +
+                    ::LevelLoader::LevelLoader::SettingsPath(levelid) + " has no caption " +
+                    std::to_string(entry) + " for the sign");
             }
             TemplateComponent<InteractiveSignController>(Require(&Level_generate::Sign),
                                                          &Level_generate::Sign,

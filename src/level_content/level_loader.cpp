@@ -1,11 +1,13 @@
 #include "level_content/level_loader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "level_content/level_errors.h"
 #include "level_content/player_possibility.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 
 namespace LevelLoader {
@@ -28,18 +30,6 @@ std::string_view TrimWhiteSpace(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// Control characters shown as escapes, so that a stray carriage return is visible in a message.
-std::string Printable(std::string_view text) {
-    std::string shown;
-    for (char c : text) {
-        if (c == '\r') shown += "\\r";
-        else if (c == '\n') shown += "\\n";
-        else if (c == '\t') shown += "\\t";
-        else shown += c;
-    }
-    return shown;
-}
-
 std::string Where(const std::string& source, int line) {
     return source + ", line " + std::to_string(line);
 }
@@ -53,12 +43,13 @@ LevelItemType ParseCell(std::string_view cell, const std::string& source, int li
     bool whole = !number.empty() && end == number.data() + number.size();
     if (error == std::errc::result_out_of_range) {
         throw ::Level::NumberFormatError(Where(source, line) + ", cell " + std::to_string(column) +
-                                         ": '" + Printable(cell) +
+                                         ": '" + Engine::PrintableText(cell, 40) +
                                          "' is out of the 32-bit range");
     }
     if (error != std::errc() || !whole) {
         throw ::Level::NumberFormatError(Where(source, line) + ", cell " + std::to_string(column) +
-                                         ": '" + Printable(cell) + "' is not a number");
+                                         ": '" + Engine::PrintableText(cell, 40) +
+                                         "' is not a number");
     }
     return static_cast<LevelItemType>(value);
 }
@@ -125,6 +116,7 @@ Grid LevelLoader::ParseContent(std::string_view text, const std::string& source)
     Grid grid;
     int firstRowLine = 0;
     int lineNumber = 0;
+    size_t cells = 0;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -136,6 +128,12 @@ Grid LevelLoader::ParseContent(std::string_view text, const std::string& source)
             line.remove_suffix(1);
         }
         if (line.empty()) continue;
+        cells += std::count(line.begin(), line.end(), ';') + 1;
+        if (cells > MAX_CELLS) {
+            throw ::Level::LevelFormatError(Where(source, lineNumber) +
+                                            ": the level has more than " +
+                                            std::to_string(MAX_CELLS) + " cells");
+        }
         grid.push_back(ParseRow(line, source, lineNumber));
         if (grid.size() == 1) {
             firstRowLine = lineNumber;
@@ -152,7 +150,17 @@ Grid LevelLoader::ParseContent(std::string_view text, const std::string& source)
 
 ::Level::LevelSettings LevelLoader::ParseSettings(std::string_view text,
                                                   const std::string& source) {
-    return Engine::FromJson<::Level::LevelSettings>(text, source);
+    ::Level::LevelSettings settings = Engine::FromJson<::Level::LevelSettings>(text, source);
+    // A goal of another kind could never be collected, so the level could never be won.
+    for (size_t i = 0; i < settings.LevelGoals.size(); ++i) {
+        const LevelItemType type = settings.LevelGoals[i].Type;
+        if (!::Level::Enums::IsGoalItem(type)) {
+            throw ::Level::LevelFormatError(
+                source + ": field 'LevelGoals[" + std::to_string(i) + "].Type': " +
+                std::to_string(static_cast<int32_t>(type)) + " is not a goal item (200 to 209)");
+        }
+    }
+    return settings;
 }
 
 Grid LevelLoader::ProcessContent(Grid content) {

@@ -20,7 +20,8 @@ class LevelLoader {
 public:
     // The completed level, or nothing when the level has no content resource. A content
     // resource without settings, a cell that is not a number or a ragged grid is a LevelFormatError
-    // naming the resource, line and cell; bad settings are an Engine::JsonError naming the key.
+    // naming the resource, line and cell; bad settings are an Engine::JsonError naming the key,
+    // and a goal that is not a goal item kind is a LevelFormatError naming it.
     static std::optional<::Level::LevelStructure> Load(int32_t levelNumber);
     // The same from texts already read; the sources name them in errors. Without a settings text
     // the result has no settings.
@@ -34,8 +35,12 @@ public:
     static bool IsGround(::Level::Enums::LevelItemType item);
 
     // The grid of a content text. Lines end with "\r\n" or a lone "\n" (a lone "\r" ends no
-    // line); empty lines are dropped; every row must have as many cells as the first.
+    // line); empty lines are dropped; every row must have as many cells as the first, and the
+    // grid holds at most MAX_CELLS cells.
     static Grid ParseContent(std::string_view text, const std::string& source);
+    // Far beyond any level that can be played, small enough that a runaway file cannot exhaust
+    // memory: the completed level holds an item for every cell.
+    static constexpr size_t MAX_CELLS = size_t{1} << 20;
     static ::Level::LevelSettings ParseSettings(std::string_view text, const std::string& source);
     // Adds the underground rows, turns surface ground into grass and fills below the lowest
     // ground cell of every column. The grid must be rectangular and have a row.

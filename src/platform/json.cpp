@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/log.h"
+
 namespace Engine {
 
 struct JsonDocument::Node {
@@ -46,7 +48,8 @@ JsonDocument::JsonDocument(std::string_view text, std::string source)
     } catch (const nlohmann::json::exception& error) {
         // A syntax error, and also a number too large for a double ("1e400"), which the parser
         // reports as out of range.
-        throw JsonError(_source + ": not valid JSON (" + error.what() + ")");
+        // The parser's message quotes the text it read last, which can be long or binary.
+        throw JsonError(_source + ": not valid JSON (" + PrintableText(error.what(), 200) + ")");
     }
 }
 

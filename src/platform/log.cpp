@@ -25,6 +25,23 @@ void Log::Write(LogLevel level, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
+std::string PrintableText(std::string_view text, size_t limit) {
+    std::string shown;
+    for (char c : text.substr(0, limit)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') shown += "\\r";
+        else if (c == '\n') shown += "\\n";
+        else if (c == '\t') shown += "\\t";
+        else if (byte < 0x20 || byte >= 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        } else shown += c;
+    }
+    if (text.size() > limit) shown += "...";
+    return shown;
+}
+
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::SetQuiet(bool quiet) { Quiet() = quiet; }

@@ -24,6 +24,11 @@ private:
     static void Write(LogLevel level, std::string_view text);
 };
 
+// Outside text (a file's bytes) made fit for one log line: carriage return, line feed and tab as
+// \r, \n and \t, other bytes outside printable ASCII as \xNN, and cut after `limit` bytes of the
+// text with "..." to show it.
+std::string PrintableText(std::string_view text, size_t limit);
+
 // Collects every line written while it lives; captures nest, the innermost sees all lines too.
 class LogCapture {
 public:
