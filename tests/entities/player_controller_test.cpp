@@ -1,0 +1,141 @@
+// The player on the real physics: running, jumping, ledges, moving platforms, the ground probe's
+// layer rule and the death announcement.
+#include "entities/hazard_spikes_controller.h"
+#include "entities/player_controller.h"
+#include "level_fixture.h"
+#include "platform/log.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/animator.h"
+
+using Engine::Input;
+using Engine::Key;
+using Skipmoor::PlayerController;
+
+namespace {
+
+// The vertical speed right after a jump step: the jump speed less one step of gravity.
+constexpr float AFTER_JUMP = 14.0f - 30.0f * Engine::Time::FIXED_STEP;
+
+struct PlayerTest : LevelSceneTest {
+    // A jump press in one frame; the jump happens at the next physics step.
+    void Jump() {
+        Input::State().Press(Key::Space);
+        Step();
+        Input::State().Release(Key::Space);
+        Step();
+    }
+};
+
+TEST_F(PlayerTest, RunsRightWhenRightAndLeftAreHeldAndStopsAtOnce) {
+    Floor(-20, 20);
+    PlayerController& player = Player({0, 0});
+    Step(10);
+    ASSERT_TRUE(player.Get_Grounded());
+    Input::State().Press(Key::Right);
+    Input::State().Press(Key::Left);
+    Step(10);
+    EXPECT_NEAR(Velocity(player).x, 6.0f, 1e-4f);
+    EXPECT_GT(player.Owner().Position().x, 0.8f);
+    Input::State() = {};
+    Step();
+    EXPECT_EQ(Velocity(player).x, 0.0f);
+}
+
+TEST_F(PlayerTest, GroundJumpThenOneAirJumpThenAThirdPressIsDropped) {
+    Floor(-20, 20);
+    PlayerController& player = Player({0, 0});
+    Step(10);
+    Jump();
+    EXPECT_NEAR(Velocity(player).y, AFTER_JUMP, 1e-3f);
+    Step(20);
+    ASSERT_FALSE(player.Get_Grounded());
+    Jump();
+    EXPECT_NEAR(Velocity(player).y, AFTER_JUMP, 1e-3f) << "the air jump replaces the speed";
+    Step(5);
+    const float before = Velocity(player).y;
+    Jump();
+    EXPECT_LT(Velocity(player).y, before) << "no second air jump";
+    // Landing re-arms the air jump, and a press kept from the air is not replayed there.
+    Step(240);
+    ASSERT_TRUE(player.Get_Grounded());
+    EXPECT_NEAR(Velocity(player).y, -0.01f, 0.6f);
+}
+
+TEST_F(PlayerTest, WalkingOffALedgeLeavesOneAirJump) {
+    Floor(-20, 1);
+    PlayerController& player = Player({0, 0});
+    Step(5);
+    Input::State().Press(Key::Right);
+    for (int i = 0; i < 120 && player.Get_Grounded(); ++i) Step();
+    Step(3);
+    ASSERT_FALSE(player.Get_Grounded());
+    ASSERT_LT(Velocity(player).y, 0.0f);
+    Jump();
+    EXPECT_NEAR(Velocity(player).y, AFTER_JUMP, 1e-3f);
+    Step(3);
+    const float before = Velocity(player).y;
+    Jump();
+    EXPECT_LT(Velocity(player).y, before);
+}
+
+TEST_F(PlayerTest, RidesAMovingSolidPlatformAndAnimatesRelativeToIt) {
+    Engine::SceneObject& platform = Block("Platform", {0, -0.5f}, {8, 1});
+    auto& body = platform.AddComponent<Engine::Rigidbody>();
+    body.SetType(Engine::BodyType::Kinematic);
+    body.SetVelocity({1.0f, 0.5f});
+    PlayerController& player = Player({0, 0});
+    Step(10);
+    ASSERT_TRUE(player.Get_Grounded());
+    const float start = player.Owner().Position().x;
+    Step(60);
+    EXPECT_NEAR(player.Owner().Position().x - start, 1.0f, 0.05f) << "carried along";
+    Input::State().Press(Key::Right);
+    Step();
+    EXPECT_NEAR(Velocity(player).x, 7.0f, 1e-3f);
+    auto* animator = player.Owner().GetComponent<Engine::Animator>();
+    EXPECT_FLOAT_EQ(animator->GetFloat("HorizontalSpeed"), 6.0f);
+    EXPECT_NEAR(animator->GetFloat("VerticalSpeed"), -0.01f, 1e-4f);
+    EXPECT_TRUE(animator->GetBool("Ground"));
+}
+
+TEST_F(PlayerTest, AProbeOnALayerOtherThanSolidIsNotGround) {
+    Floor(-20, 20, 0);
+    PlayerController& player = Player({0, 0});
+    player.WhatIsGround |= 1u;  // the default layer too
+    Step(10);
+    EXPECT_FALSE(player.Get_Grounded());
+    // Standing there, a press spends the air jump and the next one finds none.
+    Jump();
+    EXPECT_NEAR(Velocity(player).y, AFTER_JUMP, 1e-3f);
+    Step(30);
+    Jump();
+    EXPECT_LT(Velocity(player).y, AFTER_JUMP - 1.0f);
+}
+
+TEST_F(PlayerTest, TwoDeadlyContactsInOneStepAnnounceOneDeath) {
+    for (float x : {-0.64f, 0.64f}) {
+        Engine::SceneObject& spikes = Block("Spikes", {x, -0.64f}, {1.28f, 1.28f},
+                                            Skipmoor::Layers::HAZARD);
+        spikes.AddComponent<Skipmoor::HazardSpikesController>();
+    }
+    EventCounter<> deaths(PlayerController::PlayerDeathEvent);
+    Engine::LogCapture log;
+    Player({0, 0.5f});
+    Step(30);
+    EXPECT_EQ(log.Count("StartPlayerDeath called..."), 2);
+    EXPECT_EQ(deaths.Count(), 1);
+}
+
+TEST_F(PlayerTest, TurnsOnceWhenTheDirectionChanges) {
+    Floor(-20, 20);
+    PlayerController& player = Player({0, 0});
+    Input::State().Press(Key::Left);
+    Step(5);
+    EXPECT_EQ(player.Owner().LocalScale().x, -1.0f);
+    Input::State().Release(Key::Left);
+    Input::State().Press(Key::A);
+    Step(5);
+    EXPECT_EQ(player.Owner().LocalScale().x, -1.0f);
+}
+
+}  // namespace
