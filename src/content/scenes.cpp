@@ -10,6 +10,7 @@ void RegisterScenes() {
     using Scene = BaseScene::Scene;
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::Title), BuildTitle);
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelSelect), BuildLevelSelect);
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelHandler), BuildLevelHandler);
     RegisterInfinityLevel();
 }
 

@@ -6,6 +6,7 @@ namespace Skipmoor {
 
 void BuildTitle(Engine::World& world);
 void BuildLevelSelect(Engine::World& world);
+void BuildLevelHandler(Engine::World& world);
 
 // Registers every scene of the game with the engine; safe to call more than once.
 void RegisterScenes();
