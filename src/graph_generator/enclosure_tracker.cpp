@@ -17,6 +17,7 @@ constexpr int NEIGHBOUR_CELLS = 2;
 void EnclosureTracker::Added() {
     int index = _positions.Count() - 1;
     _states.resize(static_cast<size_t>(_positions.Count()), State::Stale);
+    _refusals.resize(_states.size(), 0);
     const auto& added = _positions[index];
     _positions.ForEachNear(added[0], added[1], NEIGHBOUR_CELLS, [this](int k) {
         State& state = _states[static_cast<size_t>(k)];
@@ -25,10 +26,11 @@ void EnclosureTracker::Added() {
     });
 }
 
-bool EnclosureTracker::IsEnclosed(int index) {
-    State& state = _states.at(static_cast<size_t>(index));
-    if (state == State::Stale) state = CircleIsCovered(index) ? State::Enclosed : State::Open;
-    return state == State::Enclosed;
+void EnclosureTracker::Refused(int index) {
+    auto at = static_cast<size_t>(index);
+    if (_states.at(at) != State::Stale || ++_refusals[at] < REFUSALS_BEFORE_LOOKING) return;
+    _refusals[at] = 0;
+    _states[at] = CircleIsCovered(index) ? State::Enclosed : State::Open;
 }
 
 // A step from entry P at angle a lands at P + (cos a, sin a) before rounding. Neighbour Q at
@@ -51,8 +53,10 @@ bool EnclosureTracker::CircleIsCovered(int index) {
         const auto& other = _positions[k];
         const double vx = static_cast<double>(other[0]) - px;
         const double vy = static_cast<double>(other[1]) - py;
-        const double d = std::hypot(vx, vy);
-        if (d <= margin || d >= 1.0 + reach) return true;
+        const double squared = vx * vx + vy * vy;
+        if (squared >= (1.0 + reach) * (1.0 + reach)) return true;
+        const double d = std::sqrt(squared);
+        if (d <= margin) return true;
         const double cosine = (1.0 + d * d - reach * reach) / (2.0 * d);
         if (cosine >= 1.0) return true;
         const double half = std::acos(std::max(cosine, -1.0)) - ANGLE_MARGIN;

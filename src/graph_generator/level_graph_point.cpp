@@ -114,7 +114,12 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
                     if (weights.WeightOf(id) == 0) continue;
                     ++weighted;
                     parentId = id;
-                    anyOpen = anyOpen || (!enclosed.IsEnclosed(id) && !refuses(id, unitStep));
+                    if (anyOpen || enclosed.IsEnclosed(id)) continue;
+                    if (refuses(id, unitStep)) {
+                        enclosed.Refused(id);
+                    } else {
+                        anyOpen = true;
+                    }
                 }
                 if (!anyOpen) continue;
                 if (weighted > 1) parentId = weights.Choose(draw);

@@ -39,6 +39,7 @@ ParentWeights::Counts ParentWeights::CountsBefore(int end) const {
 
 void ParentWeights::Add(float weight) {
     auto code = static_cast<uint8_t>(weight);
+    if (_weights.size() % BLOCK == 0) _blockPrefix.push_back(_total);
     _weights.push_back(code);
     _sum += code;
     _total += CountsOf(code);
@@ -57,6 +58,9 @@ void ParentWeights::Set(int id, float weight) {
     _sum += code - slot;
     _total += change;
     slot = code;
+    for (size_t block = static_cast<size_t>(id) / BLOCK + 1; block < _blockPrefix.size(); ++block) {
+        _blockPrefix[block] += change;
+    }
     for (size_t node = static_cast<size_t>(id) + 1; node < _tree.size(); node += node & (~node + 1)) {
         _tree[node] += change;
     }
@@ -111,24 +115,22 @@ bool ParentWeights::Candidates(float p, int& first, int& last) const {
     const double low = p0 - bound;
     const double high = p0 + bound;
 
-    // Fenwick descent: the longest prefix whose sum stays below low.
-    int end = 0;
-    Counts reached;
-    for (int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(count))); step > 0;
-         step >>= 1) {
-        if (end + step > count) continue;
-        Counts next = reached;
-        next += _tree[static_cast<size_t>(end + step)];
-        if (sumOf(next) < low) {
-            end += step;
-            reached = next;
-        }
+    // The last block that starts below low, then entry by entry: first is the entry that takes
+    // the sum to low or more, last the one that takes it to high or more.
+    auto block = std::partition_point(_blockPrefix.begin() + 1, _blockPrefix.end(),
+                                      [&](const Counts& counts) { return sumOf(counts) < low; });
+    --block;
+    double sum = sumOf(*block);
+    int i = static_cast<int>(block - _blockPrefix.begin()) * BLOCK;
+    for (; i < count; ++i) {
+        double next = sum + static_cast<double>(normalised[_weights[static_cast<size_t>(i)]]);
+        if (next >= low) break;
+        sum = next;
     }
-    double sum = sumOf(reached);
-    for (int i = end; i < count; ++i) {
+    first = i;
+    for (; i < count; ++i) {
         sum += static_cast<double>(normalised[_weights[static_cast<size_t>(i)]]);
         if (sum >= high) {
-            first = end;
             last = i;
             return true;
         }

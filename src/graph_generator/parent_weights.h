@@ -73,6 +73,10 @@ private:
     std::vector<uint8_t> _weights;
     // Fenwick tree over _weights: node i (from 1) counts the entries (i - lowbit(i), i].
     std::vector<Counts> _tree = std::vector<Counts>(1);
+    // Entry b counts the entries before index b * BLOCK: a short array that one binary search
+    // narrows down to a block, kept up to date in one pass per change.
+    static constexpr int BLOCK = 16;
+    std::vector<Counts> _blockPrefix;
     Counts _total;
     int64_t _sum = 0;
 };

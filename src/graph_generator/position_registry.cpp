@@ -12,7 +12,9 @@ constexpr float CELL_LIMIT = 1073741824.0f;
 
 void PositionRegistry::Clear() {
     _entries.clear();
+    _cellKeys.clear();
     _cellHeads.clear();
+    _occupiedCells = 0;
     _nextInCell.clear();
 }
 
@@ -31,10 +33,36 @@ void PositionRegistry::Add(float x, float y) {
     _nextInCell.push_back(-1);
     // A position that is not finite is never closer than 1 to anything: it needs no cell.
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    auto [head, inserted] = _cellHeads.try_emplace(KeyOf(CellOf(x), CellOf(y)), index);
-    if (!inserted) {
-        _nextInCell.back() = head->second;
-        head->second = index;
+    if (2 * (_occupiedCells + 1) > static_cast<int>(_cellHeads.size())) GrowCellTable();
+    uint64_t key = KeyOf(CellOf(x), CellOf(y));
+    size_t slot = SlotOf(key);
+    if (_cellHeads[slot] < 0) {
+        _cellKeys[slot] = key;
+        ++_occupiedCells;
+    }
+    _nextInCell.back() = _cellHeads[slot];
+    _cellHeads[slot] = index;
+}
+
+size_t PositionRegistry::SlotOf(uint64_t key) const {
+    const size_t mask = _cellHeads.size() - 1;
+    size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (_cellHeads[slot] >= 0 && _cellKeys[slot] != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void PositionRegistry::GrowCellTable() {
+    std::vector<uint64_t> keys = std::move(_cellKeys);
+    std::vector<int> heads = std::move(_cellHeads);
+    size_t size = std::max<size_t>(64, heads.size() * 2);
+    _cellKeys.assign(size, 0);
+    _cellHeads.assign(size, -1);
+    for (size_t i = 0; i < heads.size(); ++i) {
+        if (heads[i] >= 0) {
+            size_t slot = SlotOf(keys[i]);
+            _cellKeys[slot] = keys[i];
+            _cellHeads[slot] = heads[i];
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Graph {
@@ -30,22 +29,30 @@ public:
 private:
     static int32_t CellOf(float coordinate);
     static uint64_t KeyOf(int32_t cellX, int32_t cellY);
+    // The slot of the cell's key in the open-addressed cell table, or of the empty slot where
+    // it would go.
+    size_t SlotOf(uint64_t key) const;
+    void GrowCellTable();
 
     std::vector<std::array<float, 2>> _entries;
-    // First entry of each occupied cell, and for each entry the next one in its cell (-1 ends).
-    std::unordered_map<uint64_t, int> _cellHeads;
+    // Open-addressed table of the occupied cells, a power of two in size and at most half full:
+    // the key of each cell and its first entry (-1 marks an empty slot).
+    std::vector<uint64_t> _cellKeys;
+    std::vector<int> _cellHeads;
+    int _occupiedCells = 0;
+    // For each entry the next one in its cell (-1 ends).
     std::vector<int> _nextInCell;
 };
 
 template <class Visit>
 bool PositionRegistry::ForEachNear(float x, float y, int reach, Visit visit) const {
+    if (_cellHeads.empty()) return true;
     int32_t cellX = CellOf(x);
     int32_t cellY = CellOf(y);
     for (int32_t cx = cellX - reach; cx <= cellX + reach; ++cx) {
         for (int32_t cy = cellY - reach; cy <= cellY + reach; ++cy) {
-            auto head = _cellHeads.find(KeyOf(cx, cy));
-            if (head == _cellHeads.end()) continue;
-            for (int k = head->second; k >= 0; k = _nextInCell[static_cast<size_t>(k)]) {
+            for (int k = _cellHeads[SlotOf(KeyOf(cx, cy))]; k >= 0;
+                 k = _nextInCell[static_cast<size_t>(k)]) {
                 if (!visit(k)) return false;
             }
         }

@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "graph_generator/enclosure_tracker.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_point.h"
+#include "graph_generator/parent_weights.h"
 #include "graph_generator/position_registry.h"
 #include "platform/random.h"
 
@@ -52,6 +54,73 @@ TEST(PlacementTest, RegistryAnswersAsAScanOfEveryEntry) {
     registry.Add(NAN, 0.0f);
     EXPECT_FALSE(registry.HasEntryCloserThanOne(NAN, 0.0f, -1));
     EXPECT_FALSE(registry.HasEntryCloserThanOne(INFINITY, 1e30f, -1));
+}
+
+TEST(PlacementTest, CandidateRangesHoldTheIndexOfTheFloatWalk) {
+    Random::InitState(3);
+    for (int count : {50, 3000, 20000}) {
+        Graph::ParentWeights weights;
+        for (int i = 0; i < count; ++i) weights.Add(static_cast<float>(Random::Range(0, 4)));
+        int found = 0;
+        for (int j = 0; j < 20000; ++j) {
+            // Every third draw just below 1, where the walk runs longest.
+            float p = j % 3 == 0 ? 1.0f - Random::Range(0.0f, 1e-3f) : Random::Value();
+            int first = 0;
+            int last = 0;
+            if (!weights.Candidates(p, first, last)) continue;
+            ++found;
+            int chosen = weights.Choose(p);
+            ASSERT_LE(first, chosen) << count << ", draw " << p;
+            ASSERT_GE(last, chosen) << count << ", draw " << p;
+        }
+        EXPECT_GT(found, 10000) << count;
+    }
+}
+
+// Refuses a step from entry index often enough for the tracker to look at it.
+bool LooksEnclosed(Graph::EnclosureTracker& tracker, int index) {
+    for (int i = 0; i < 8; ++i) tracker.Refused(index);
+    return tracker.IsEnclosed(index);
+}
+
+TEST(PlacementTest, AnEntryRingedBySixNeighboursIsEnclosedByThreeIsNot) {
+    for (int ring : {3, 6}) {
+        Graph::PositionRegistry registry;
+        Graph::EnclosureTracker tracker(registry);
+        registry.Add(0.5f, -0.25f);
+        tracker.Added();
+        for (int k = 0; k < ring; ++k) {
+            double angle = 2.0 * 3.141592653589793 * k / ring;
+            registry.Add(0.5f + static_cast<float>(std::cos(angle)),
+                         -0.25f + static_cast<float>(std::sin(angle)));
+            tracker.Added();
+        }
+        EXPECT_EQ(LooksEnclosed(tracker, 0), ring == 6) << ring;
+    }
+}
+
+TEST(PlacementTest, EveryStepFromAnEnclosedEntryIsRefused) {
+    Random::InitState(5);
+    Graph::PositionRegistry registry;
+    Graph::EnclosureTracker tracker(registry);
+    // A dense scatter far from the origin, where the coordinates round coarsest.
+    for (int i = 0; i < 400; ++i) {
+        registry.Add(1000.0f + Random::Range(0.0f, 12.0f), -500.0f + Random::Range(0.0f, 12.0f));
+        tracker.Added();
+    }
+    int enclosed = 0;
+    for (int k = 0; k < registry.Count(); ++k) {
+        if (!LooksEnclosed(tracker, k)) continue;
+        ++enclosed;
+        for (int j = 0; j < 2000; ++j) {
+            float angle = Random::Range(0.0f, 6.2831855f);
+            float x = registry[k][0] + static_cast<float>(std::cos(static_cast<double>(angle)));
+            float y = registry[k][1] + static_cast<float>(std::sin(static_cast<double>(angle)));
+            ASSERT_TRUE(registry.HasEntryCloserThanOne(x, y, k)) << k << " at " << angle;
+        }
+    }
+    EXPECT_GT(enclosed, 50);
+    EXPECT_LT(enclosed, registry.Count());
 }
 
 // A point that places itself as LevelGraphPoint does, checking against every earlier position.
@@ -115,8 +184,9 @@ TEST(PlacementTest, GrowthMakesTheSameChoicesAsThePlainProcedure) {
         int Seeds;
         int Edges;
     };
-    // The last runs pass the size from which the parent walk skips whole binades.
-    for (Run run : {Run{300, 40}, Run{20, 600}, Run{1, 3000}}) {
+    // The last runs pass the size from which the parent walk skips whole binades, and grow far
+    // enough for most attempts to be refused by enclosed candidate parents.
+    for (Run run : {Run{300, 40}, Run{20, 600}, Run{3, 3000}}) {
         for (int seed = 0; seed < run.Seeds; ++seed) {
             Random::InitState(seed);
             auto grown = GraphHelper::GenerateLevelGraph<LevelGraphPoint>(run.Edges);
