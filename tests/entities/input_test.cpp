@@ -1,0 +1,158 @@
+// The input facade over keyboard, gamepad and on-screen buttons, and the on-screen panel driven
+// by real touches and the mouse through the interface service.
+#include "content/ui_kit.h"
+#include "content/virtual_input_controls.h"
+#include "entities/input_wrapper.h"
+#include "entities/on_screen_controls_fade.h"
+#include "level_fixture.h"
+#include "platform/ui/rect_layout.h"
+
+using Engine::GamepadButton;
+using Engine::Input;
+using Engine::Key;
+
+namespace {
+
+struct Source {
+    const char* Name;
+    void (*Hold)(Engine::InputState&);
+    bool Right, Left;
+};
+
+class HeldSourceTest : public LevelSceneTest, public ::testing::WithParamInterface<Source> {};
+
+TEST_P(HeldSourceTest, EverySourceSteersByOr) {
+    GetParam().Hold(Input::State());
+    InputWrapper& input = InputWrapper::Instance();
+    EXPECT_EQ(input.GetRigth(), GetParam().Right);
+    EXPECT_EQ(input.GetLeft(), GetParam().Left);
+    input.EnableInput(false);
+    EXPECT_FALSE(input.GetRigth());
+    EXPECT_FALSE(input.GetLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, HeldSourceTest,
+    ::testing::Values(
+        Source{"RightArrow", [](Engine::InputState& s) { s.Press(Key::Right); }, true, false},
+        Source{"D", [](Engine::InputState& s) { s.Press(Key::D); }, true, false},
+        Source{"A", [](Engine::InputState& s) { s.Press(Key::A); }, false, true},
+        Source{"PadLeft", [](Engine::InputState& s) { s.PadHeld.set(size_t(GamepadButton::DpadLeft)); }, false, true},
+        Source{"StickRight", [](Engine::InputState& s) { s.PadStickX = 0.6f; }, true, false},
+        Source{"LeftWithOnScreenRight",
+               [](Engine::InputState& s) {
+                   s.Press(Key::Left);
+                   InputWrapper::Instance().SetVirtualRight(true);
+               },
+               true, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(LevelSceneTest, JumpIsOneEdgePerPressFromEverySource) {
+    InputWrapper& input = InputWrapper::Instance();
+    for (Key key : {Key::Space, Key::W, Key::Up}) {
+        Input::State().Press(key);
+        EXPECT_TRUE(input.GetUp());
+        Step();
+        EXPECT_FALSE(input.GetUp()) << "held, not pressed again";
+        Input::State().Release(key);
+        Step();
+    }
+    Input::State().PadDown.set(size_t(GamepadButton::A));
+    EXPECT_TRUE(input.GetUp());
+    Step();
+    // An on-screen press is consumed by the first ask, held or not.
+    input.SetVirtualUp(true);
+    EXPECT_TRUE(input.GetUp());
+    EXPECT_FALSE(input.GetUp());
+    // Pressed while control is off: dropped by the next ask.
+    input.EnableInput(false);
+    input.SetVirtualUp(true);
+    EXPECT_FALSE(input.GetUp());
+    input.EnableInput(true);
+    EXPECT_FALSE(input.GetUp());
+}
+
+struct PanelTest : LevelSceneTest {
+    PanelTest() {
+        Engine::SceneObject& canvas = Skipmoor::UiKit::Canvas(*world, "Canvas");
+        Skipmoor::BuildVirtualInputPanel(canvas);
+        Step();
+    }
+    Engine::ScreenRect Area(const char* name) const {
+        return *Engine::RectLayout::ScreenRectOf(*world->Find(name));
+    }
+    void Finger(int64_t id, Engine::Vec2 at, bool began, bool ended = false) {
+        auto& touches = Input::State().Touches;
+        std::erase_if(touches, [&](const Engine::Touch& t) { return t.FingerId == id; });
+        touches.push_back({id, at, began, ended});
+        Input::State().LastDevice = Engine::InputState::Device::Pointer;
+    }
+    void Lift(int64_t id) {
+        for (auto& touch : Input::State().Touches)
+            if (touch.FingerId == id) touch.Ended = true;
+        Step();
+        std::erase_if(Input::State().Touches, [&](const Engine::Touch& t) { return t.FingerId == id; });
+    }
+};
+
+TEST_F(PanelTest, TwoFingersHoldRightAndPressJump) {
+    InputWrapper& input = InputWrapper::Instance();
+    Finger(1, Area("Right").Center(), true);
+    Step();
+    EXPECT_TRUE(input.GetRigth());
+    Finger(2, Area("Jump").Center(), true);
+    Step();
+    EXPECT_TRUE(input.VirtualUp());
+    EXPECT_TRUE(input.GetUp());
+    EXPECT_TRUE(input.GetRigth()) << "the first finger still holds right";
+    Lift(1);
+    EXPECT_FALSE(input.GetRigth());
+    Lift(2);
+}
+
+TEST_F(PanelTest, HitAreasAreLargerThanPicturesAndMeetBetweenLeftAndRight) {
+    const Engine::ScreenRect left = Area("Left");
+    const Engine::ScreenRect right = Area("Right");
+    EXPECT_EQ(left.Max().x, right.Min.x);
+    EXPECT_GT(left.Size.x, Area("LeftPicture").Size.x);
+    EXPECT_GE(left.Min.x, 48.0f) << "clear of rounded corners";
+    // The mouse presses beside the picture, inside the hit area.
+    InputWrapper& input = InputWrapper::Instance();
+    const Engine::Vec2 edge{left.Min.x + 4.0f, left.Min.y + 4.0f};
+    Input::State().PressMouse(Engine::MouseButton::Left, edge);
+    Step();
+    EXPECT_TRUE(input.GetLeft());
+    Input::State().ReleaseMouse(Engine::MouseButton::Left, edge);
+    Step();
+    EXPECT_FALSE(input.GetLeft());
+}
+
+TEST_F(PanelTest, FadesWhileAKeyboardIsUsedAndReturnsAtTheFirstTouch) {
+    auto* fade = world->FindObjectOfType<Skipmoor::OnScreenControlsFade>();
+    Input::State().LastDevice = Engine::InputState::Device::Keyboard;
+    Step(30);
+    EXPECT_EQ(fade->Alpha(), fade->HiddenAlpha);
+    Finger(3, Area("Left").Center(), true);
+    Step();
+    EXPECT_TRUE(InputWrapper::Instance().GetLeft()) << "the first touch already presses";
+    Step(30);
+    EXPECT_EQ(fade->Alpha(), 1.0f);
+    Lift(3);
+}
+
+TEST_F(PanelTest, EnablingWhileAFingerRestsKeepsLeftOffUntilPressedAgain) {
+    InputWrapper& input = InputWrapper::Instance();
+    Finger(4, Area("Left").Center(), true);
+    Step();
+    input.EnableInput(true);
+    Finger(4, Area("Left").Center(), false);
+    Step();
+    EXPECT_FALSE(input.GetLeft());
+    Lift(4);
+    Finger(5, Area("Left").Center(), true);
+    Step();
+    EXPECT_TRUE(input.GetLeft());
+    Lift(5);
+}
+
+}  // namespace
