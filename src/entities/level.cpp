@@ -32,6 +32,7 @@ void Level::AddCamera() {
     Engine::SceneObject& host = Engine::World::Current().CreateObject("PlayerCamera", &Owner());
     LevelCamera& camera = host.AddComponent<LevelCamera>();
     playerCamera = camera;
+    camera.Camera()->SetBackgroundColor(SkyColor);
     // Without a player the camera has nothing to aim at and stays where it was made.
     camera.SetTarget(player ? &player->Owner() : nullptr);
     camera.Offset = CAMERA_OFFSET;
