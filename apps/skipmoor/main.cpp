@@ -3,7 +3,8 @@
 //     --assets DIR   pictures, sounds and levels (default: the build's asset folder)
 //     --data DIR     where the settings file lives (default: the user's data folder)
 //     --scene NAME   opens that scene instead of the title (developer scenes: GraphicsTest)
-//     --level N      plays level N on its own, with the on-screen controls and input on
+//     --level N      plays level N in the gameplay scene (with --scene LevelPlaytest: the level
+//                    on its own, input on from the first frame)
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "content/game_services.h"
 #include "content/scenes.h"
+#include "flow/base_scene.h"
 #include "flow/session.h"
 #include "graphics_test_scene.h"
 #include "level_playtest_scene.h"
@@ -33,8 +35,8 @@ namespace {
 struct Options {
     std::string Assets = SKIPMOOR_ASSET_DIR;
     std::string Data;
-    std::string Scene = "Title";
-    int32_t Level = 0;  // 0: no level of its own
+    std::string Scene;  // empty: the title, or the gameplay scene with --level
+    int32_t Level = 0;  // 0: no level chosen
 };
 
 // A level number from 1 on, or 0 when the text is not one.
@@ -92,10 +94,10 @@ int main(int argc, char** argv) {
         Skipmoor::RegisterScenes();
         Skipmoor::RegisterGraphicsTestScene();
         Skipmoor::RegisterLevelPlaytestScene();
-        if (options.Level > 0) {
-            Skipmoor::Session::Instance().PlayLevel(options.Level);
-            options.Scene = Skipmoor::LEVEL_PLAYTEST_SCENE;
-        }
+        using Scene = Skipmoor::BaseScene::Scene;
+        if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
+        if (options.Scene.empty())
+            options.Scene = Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler : Scene::Title);
         world.OpenScene(options.Scene);
         Engine::RealTimeLoop::Run(world, window);
     } catch (const std::exception& error) {

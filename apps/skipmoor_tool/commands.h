@@ -17,4 +17,7 @@ int RunDumpLevel(CommandArgs args);
 // load-level CONTENT_FILE [SETTINGS_FILE]
 int RunLoadLevel(CommandArgs args);
 
+// run --script FILE [--assets DIR]: the whole game, headless, driven by a script of inputs
+int RunScript(CommandArgs args);
+
 }  // namespace SkipmoorTool

@@ -22,6 +22,7 @@ constexpr Command COMMANDS[] = {
     {"graph", "graph --edges N --seed S [--difficulty D] [--png FILE]", &SkipmoorTool::RunGraph},
     {"dump-level", "dump-level N [--assets DIR]", &SkipmoorTool::RunDumpLevel},
     {"load-level", "load-level CONTENT_FILE [SETTINGS_FILE]", &SkipmoorTool::RunLoadLevel},
+    {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
 };
 
 void PrintUsage() {
