@@ -141,7 +141,17 @@ public:
         return record.Body->IsEnabled() && record.Body->GetType() != b2_staticBody;
     }
 
+    // Brings bodies and colliders made or moved by code up to their transforms.
+    void Push() {
+        for (auto& record : Bodies) PushBody(*record);
+        for (auto& record : Colliders) PushCollider(*record);
+        Unsynced = false;
+    }
+
     b2World World;
+    // A body or collider was added since the last push: a query must push first, so that a piece
+    // cloned and placed in this frame is found where it stands.
+    bool Unsynced = false;
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
     std::vector<std::unique_ptr<ColliderRecord>> Colliders;
     detail::ContactLedger Ledger;
@@ -295,8 +305,7 @@ void PhysicsService::BeginFrame() {
 }
 
 void PhysicsService::PhysicsStep(float seconds) {
-    for (auto& record : _impl->Bodies) _impl->PushBody(*record);
-    for (auto& record : _impl->Colliders) _impl->PushCollider(*record);
+    _impl->Push();
     _impl->World.Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (auto& record : _impl->Bodies) {
         if (!_impl->Moves(*record)) continue;
@@ -335,6 +344,7 @@ bool InMask(const b2Fixture& fixture, uint32_t mask) {
 }  // namespace
 
 Collider* PhysicsService::OverlapCircle(Vec2 point, float radius, uint32_t mask) const {
+    if (_impl->Unsynced) _impl->Push();
     b2CircleShape circle;
     circle.m_p = ToB2(point);
     circle.m_radius = radius;
@@ -353,6 +363,7 @@ Collider* PhysicsService::OverlapCircle(Vec2 point, float radius, uint32_t mask)
 }
 
 Collider* PhysicsService::OverlapPoint(Vec2 point, uint32_t mask) const {
+    if (_impl->Unsynced) _impl->Push();
     b2Vec2 p = ToB2(point);
     Collider* found = nullptr;
     QueryAt(_impl->World, p, b2_linearSlop, [&](b2Fixture& fixture) {
@@ -385,6 +396,7 @@ void PhysicsService::AddBody(Rigidbody& rigidbody) {
     record->WrittenStamp = object.TransformStamp();
     record->Index = _impl->Bodies.size();
     BodyRecord& added = *record;
+    _impl->Unsynced = true;
     rigidbody._link.Set(record.get());
     _impl->Bodies.push_back(std::move(record));
 
@@ -420,6 +432,7 @@ void PhysicsService::AddCollider(Collider& collider) {
     record->Index = _impl->Colliders.size();
     collider._link.Set(record.get());
     ColliderRecord& added = *record;
+    _impl->Unsynced = true;
     _impl->Colliders.push_back(std::move(record));
     _impl->Attach(added);
 }

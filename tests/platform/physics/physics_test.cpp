@@ -52,6 +52,17 @@ TEST_F(PhysicsTest, OverlapPointFindsTheColliderContainingThePoint) {
     EXPECT_EQ(Physics::OverlapPoint({0, 0}, Physics::LayerMask({"Water"})), nullptr);
 }
 
+TEST_F(PhysicsTest, QueriesFindGroundClonedAndPlacedInTheSameFrame) {
+    Prefab block = Prefab::Create("Block");
+    block.Root().SetLayer(SOLID);
+    block.Root().AddComponent<BoxCollider>().SetSize({1, 1});
+    SceneObject& placed = world.Instantiate(block);
+    placed.SetPosition({8, 0, 0});  // moved after its body was made
+    Collider* found = Physics::OverlapCircle({8, 0.5f}, 0.05f, Physics::ALL_LAYERS);
+    EXPECT_EQ(found ? &found->Owner() : nullptr, &placed);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), nullptr);
+}
+
 TEST_F(PhysicsTest, QueriesWithoutAPhysicsServiceAreAClearError) {
     World bare;
     EXPECT_THROW(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), std::logic_error);
