@@ -2,7 +2,8 @@
 //   skipmoor [--assets DIR] [--data DIR] [--scene NAME]
 //     --assets DIR   pictures, sounds and levels (default: the build's asset folder)
 //     --data DIR     where the settings file lives (default: the user's data folder)
-//     --scene NAME   opens that scene instead of the title (developer scenes: GraphicsTest)
+//     --scene NAME   opens that scene instead of the title (developer scenes: GraphicsTest,
+//                    GraphPreview)
 //     --level N      plays level N in the gameplay scene (with --scene LevelPlaytest: the level
 //                    on its own, input on from the first frame)
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "content/game_services.h"
+#include "content/graph_preview_scene.h"
 #include "content/scenes.h"
 #include "flow/base_scene.h"
 #include "flow/session.h"
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
         Skipmoor::RegisterScenes();
         Skipmoor::RegisterGraphicsTestScene();
         Skipmoor::RegisterLevelPlaytestScene();
+        Skipmoor::RegisterGraphPreviewScene();
         using Scene = Skipmoor::BaseScene::Scene;
         if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
         if (options.Scene.empty())
