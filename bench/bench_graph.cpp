@@ -1,4 +1,10 @@
 // Growing, processing and converting level graphs of 100 to 10,000 edges, and each stage alone.
+// RelWithDebInfo, this machine: grow + process + convert 0.26 ms / 5.1 ms / 188 ms for 100 /
+// 1,000 / 10,000 edges (growth 182 ms of it; the exact parent walk alone used to take 570 ms).
+// Growth dominates and grows faster than the edge count: as the tree crowds, attempts per
+// step rise (about 12 at 1,000 edges, 36 at 10,000, roughly with the square root of the size),
+// and each attempt still costs a candidate search; processing and conversion stay near 1 us
+// per edge.
 #include <benchmark/benchmark.h>
 
 #include "graph_generator/graph_helper.h"
