@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "content/game_services.h"
 #include "content/infinity_level.h"
 #include "flow/session.h"
 #include "json_writer.h"
@@ -117,6 +118,7 @@ int RunDumpLevel(CommandArgs args) {
     Engine::Log::SetQuiet(true);
     Engine::LogCapture log;
     Engine::World world;
+    Skipmoor::AddHeadlessServices(world);
     Skipmoor::RegisterInfinityLevel();
     Skipmoor::Session::Instance().PlayLevel(level);
     Engine::SceneObject& host = world.CreateObject("LevelRecorder");

@@ -67,8 +67,19 @@ std::shared_ptr<Image> Image::Adopt(SDL_Surface* surface, std::string name) {
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(_surface, file.string().c_str()) == 0) return true;
+    // Written beside its place and renamed over it, so that the file is never seen half-written.
+    std::filesystem::path partial = file;
+    partial += ".part";
+    std::error_code error;
+    if (IMG_SavePNG(_surface, partial.string().c_str()) == 0) {
+        std::filesystem::rename(partial, file, error);
+        if (!error) return true;
+        std::filesystem::remove(partial, error);
+        Log::Error("Cannot write the picture " + file.string() + ": the rename failed");
+        return false;
+    }
     Log::Error("Cannot write the picture " + file.string() + ": " + IMG_GetError());
+    std::filesystem::remove(partial, error);
     return false;
 }
 

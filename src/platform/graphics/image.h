@@ -28,7 +28,8 @@ public:
     // converted to RGBA when needed. nullptr for a null surface.
     static std::shared_ptr<Image> Adopt(SDL_Surface* surface, std::string name);
 
-    // Writes the picture as a PNG file; false with an error line when it cannot.
+    // Writes the picture as a PNG file, whole or not at all; false with an error line when it
+    // cannot.
     bool SavePng(const std::filesystem::path& file) const;
 
     int Width() const { return _width; }
