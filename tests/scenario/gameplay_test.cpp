@@ -1,0 +1,302 @@
+// Visits of the gameplay scene over small authored levels, played with the keyboard where that
+// is cheap, and with the pieces' class-wide events where a level would have to be long.
+#include "scenario/gameplay_fixture.h"
+
+#include "entities/enemy_yellow_face_controller.h"
+#include "entities/input_wrapper.h"
+#include "entities/interactive_goal_controller.h"
+#include "entities/interactive_goal_flag_controller.h"
+#include "entities/interactive_object_controller.h"
+#include "entities/level.h"
+#include "flow/stored_keys.h"
+#include "platform/locale.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_service.h"
+
+using namespace Skipmoor;
+using Engine::Key;
+using ::Level::Enums::LevelItemType;
+
+namespace {
+
+// Start, two coins, spikes: every attempt scores 200 and dies.
+constexpr const char* COINS_THEN_SPIKES = "0;66;0;5;5;0;2;0;0;0;0;0;0;0;0;0";
+// Start, a heart, spikes.
+constexpr const char* HEART_THEN_SPIKES = "0;66;0;7;0;2;0;0;0;0;0;0";
+// Start, a sign, a treasure, a coin and the flag.
+constexpr const char* SIGN_TREASURE_COIN_FLAG = "0;66;0;101;0;6;5;0;88;0;0;0";
+// Two money bags and a map are needed; one bag and the map lie before the flag, two bags after.
+constexpr const char* GOALS_AROUND_THE_FLAG = "0;66;0;202;207;0;88;0;202;202;0;0";
+constexpr const char* TWO_BAGS_AND_A_MAP = R"({"Type": 202, "Count": 2}, {"Type": 207, "Count": 1})";
+// A number without level files: the procedural generator builds it and sets no goals.
+constexpr int GENERATED_LEVEL = 50;
+
+struct GameplayTest : GameplayFixture {
+    GameplayTest() {
+        Engine::Locale::OverrideSeparator(",");
+        WriteLevel(1, COINS_THEN_SPIKES);
+        WriteLevel(2, HEART_THEN_SPIKES);
+        WriteLevel(3, SIGN_TREASURE_COIN_FLAG);
+        WriteLevel(4, GOALS_AROUND_THE_FLAG, TWO_BAGS_AND_A_MAP);
+    }
+    // Holds a key until the controller reaches a state; false when it does not within the time.
+    bool HoldUntil(Key key, State state, double seconds = 10.0) {
+        Engine::Input::State().Press(key);
+        bool reached = RunUntil(state, seconds);
+        Engine::Input::State().Release(key);
+        game.Frames(1);
+        return reached;
+    }
+    bool Shown(const std::string& name) { return game.Find(name) != nullptr; }
+    std::string ScoreLine() { return Controller().Transition->Score->GetComponent<Engine::Text>()->GetText(); }
+    Engine::Button* Focused() { return Engine::UiService::Current()->Navigation().Focused(); }
+    Engine::Button* ButtonNamed(const std::string& name) {
+        Engine::SceneObject* object = game.Find(name);
+        return object ? object->GetComponent<Engine::Button>() : nullptr;
+    }
+};
+
+TEST_F(GameplayTest, AFreshVisitShowsTheIntroThenPlaysFromOneFortyWithFourLives) {
+    Visit(1);
+    EXPECT_EQ(Controller().GetGameState(), State::Initializing);
+    EXPECT_EQ(game.TextOf("LevelValue"), "Level 1");
+    EXPECT_EQ(game.TextOf("LevelNameValue"), "\"\"");
+    EXPECT_EQ(game.TextOf("IntroLivesValue"), "4");
+    EXPECT_FALSE(Shown("GameOverTitle"));
+    EXPECT_FALSE(Shown("GameInfo"));
+    EXPECT_FALSE(InputWrapper::Instance().IsEnabled());
+
+    int introFrames = 0;
+    while (Controller().GetGameState() == State::Initializing && introFrames < 600) {
+        game.Frames(1);
+        ++introFrames;
+    }
+    EXPECT_GE(introFrames, 90) << "the intro lasts the load and 1.5 seconds";
+    ASSERT_EQ(Controller().GetGameState(), State::Playing);
+    EXPECT_EQ(game.TextOf("TimeValue"), "1:40");
+    EXPECT_EQ(game.TextOf("LivesValue"), "4");
+    EXPECT_EQ(game.TextOf("ScoreValue"), "0");
+    EXPECT_FALSE(Shown("Transition"));
+    EXPECT_TRUE(Shown("VirtualInput"));
+    EXPECT_TRUE(Shown("HintMessage"));
+    EXPECT_FALSE(Shown("HintBox"));
+    EXPECT_TRUE(InputWrapper::Instance().IsEnabled());
+
+    game.Frames(1);
+    EXPECT_EQ(game.TextOf("TimeValue"), "1:39");
+    EXPECT_EQ(Controller().TotalScore(), 0);
+}
+
+TEST_F(GameplayTest, ThreeDeathsRestartTheLevelAndTheFourthEndsTheGameWithTheWholeScore) {
+    Visit(1);
+    for (int death = 1; death <= 3; ++death) {
+        ASSERT_TRUE(RunUntil(State::Playing));
+        ASSERT_TRUE(HoldUntil(Key::Right, State::Lose)) << "death " << death;
+        const int lives = LevelHandlerScene::TOTAL_LIVES - death;
+        EXPECT_EQ(Controller().Lives(), lives);
+        EXPECT_EQ(game.TextOf("LevelValue"), "Level 1");
+        EXPECT_EQ(game.TextOf("IntroLivesValue"), std::to_string(lives));
+        const std::string total = std::to_string(200 * death);
+        EXPECT_EQ(ScoreLine(), "your score " + total + "\nbest score " + total);
+
+        ASSERT_TRUE(RunUntil(State::Playing));
+        EXPECT_EQ(Controller().Score(), 0);
+        EXPECT_EQ(game.TextOf("ScoreValue"), "0");
+        EXPECT_EQ(Controller().TotalScore(), 200 * death) << "the total keeps the lost attempt's coins";
+        EXPECT_EQ(game.TextOf("LivesValue"), std::to_string(lives));
+        EXPECT_EQ(game.World().FindObjectsOfType<Skipmoor::Level>().size(), 1u);
+    }
+
+    ASSERT_TRUE(HoldUntil(Key::Right, State::Lose));
+    EXPECT_EQ(Controller().Lives(), 0);
+    EXPECT_TRUE(Shown("GameOverTitle"));
+    EXPECT_FALSE(Shown("IntroContainer"));
+    EXPECT_TRUE(Shown("Score"));
+    // The final life's coins are in the score line and the best score.
+    EXPECT_EQ(ScoreLine(), "your score 800\nbest score 800");
+    EXPECT_EQ(Engine::Settings::GetInt(StoredKeys::BEST_SCORE), 800);
+    EXPECT_EQ(advertsShown, 0);
+
+    game.Seconds(1.9);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelHandler");
+    EXPECT_TRUE(game.World().FindObjectsOfType<Skipmoor::Level>().empty());
+    game.Seconds(0.2);
+    EXPECT_EQ(advertsShown, 1) << "offered as the title is asked for";
+    game.Frames(1);
+    EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+}
+
+TEST_F(GameplayTest, AnExtraLifePostponesTheGameOverByOneDeath) {
+    Visit(2);
+    for (int death = 1; death <= 4; ++death) {
+        ASSERT_TRUE(RunUntil(State::Playing));
+        ASSERT_TRUE(HoldUntil(Key::Right, State::Lose)) << "death " << death;
+        EXPECT_EQ(Controller().Lives(), 4) << "a heart, then a death";
+        EXPECT_FALSE(Shown("GameOverTitle"));
+    }
+    ASSERT_TRUE(RunUntil(State::Playing));
+    for (int i = 0; i < 3; ++i) InteractiveExtraLifeController::StartInteractionEvent.Invoke();
+    game.Frames(1);
+    EXPECT_EQ(game.TextOf("LivesValue"), "7");
+}
+
+TEST_F(GameplayTest, AWinShowsTheGoalMenuStoresProgressAndNextPlaysTheFollowingLevel) {
+    Visit(3);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    EnemyYellowFaceController::StartInteractionEvent.Invoke();  // a defeated enemy: like a coin
+    ASSERT_TRUE(HoldUntil(Key::Right, State::Win));
+
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(game.TextOf("GoalScoreValue"), "1,200");
+    EXPECT_EQ(game.TextOf("TreasuresValue"), "1");
+    EXPECT_EQ(Controller().TotalScore(), 200) << "treasures are not in the total";
+    EXPECT_EQ(Controller().TreasuresCollected(), 1);
+    EXPECT_EQ(game.TextOf("GoalTimeValue"), Controller().GameInfo->TimeValue->GetText()) << "the time left";
+    EXPECT_FALSE(Shown("GameInfo"));
+    EXPECT_EQ(Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS), 4);
+    EXPECT_EQ(advertsShown, 1);
+    EXPECT_EQ(Controller().Transition->LevelNameValue->GetText(), "\"\"");
+    // The sign's message was shown on the way and hidden after it.
+    EXPECT_EQ(Controller().HintMessage->MessageValue->GetText(), "Hello there.");
+    EXPECT_FALSE(Controller().HintMessage->Container->ActiveSelf());
+    ASSERT_TRUE(Shown("NextButton"));
+    EXPECT_EQ(Focused(), ButtonNamed("NextButton"));
+
+    const float frozen = Controller().TimeLeft();
+    game.Seconds(1.0);
+    EXPECT_EQ(Controller().TimeLeft(), frozen);
+
+    game.Click("NextButton");
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Controller().GetGameState(), State::Win) << "through the next intro";
+    EXPECT_EQ(Session::Instance().GetLevelId(), 4);
+    EXPECT_EQ(game.TextOf("LevelValue"), "Level 4");
+    EXPECT_EQ(game.TextOf("IntroLivesValue"), "4");
+    ASSERT_TRUE(RunUntil(State::Playing));
+    EXPECT_EQ(Controller().Get_levelid(), 4);
+    EXPECT_EQ(game.TextOf("TimeValue"), "1:40");
+    EXPECT_EQ(Controller().Score(), 0);
+    EXPECT_EQ(Controller().TotalScore(), 200);
+}
+
+TEST_F(GameplayTest, GoalsHoldTheFlagBackUntilEveryCountIsMet) {
+    Engine::LogCapture log;
+    Visit(4);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    // Past the flag with one bag of two and the map, on to the two bags behind it.
+    Hold(Key::Right, 2.5);
+    EXPECT_EQ(Controller().GetGameState(), State::Playing);
+    ASSERT_EQ(Controller().CurrentGoals().size(), 2u);
+    EXPECT_EQ(Controller().CurrentGoals()[0].Count, 3) << "counting goes on beyond the target";
+    EXPECT_EQ(Controller().CurrentGoals()[1].Count, 1);
+
+    // An item of a kind the level has no goal for is reported and counts nowhere.
+    InteractiveGoalController::StartInteractionEvent.Invoke(LevelItemType::Food);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(Controller().CurrentGoals()[0].Count, 3);
+    EXPECT_EQ(Controller().CurrentGoals()[1].Count, 1);
+
+    ASSERT_TRUE(HoldUntil(Key::Left, State::Win));
+}
+
+TEST_F(GameplayTest, TheFlagWinsAtOnceOnALevelWithoutGoals) {
+    Engine::LogCapture log;
+    Visit(GENERATED_LEVEL);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    InteractiveGoalController::StartInteractionEvent.Invoke(LevelItemType::Map);
+    EXPECT_EQ(log.ErrorCount(), 1) << "no goals were set: the item is reported";
+    InteractiveGoalFlagController::StartInteractionEvent.Invoke();
+    EXPECT_EQ(Controller().GetGameState(), State::Win);
+}
+
+TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {
+    Visit(1);
+    Engine::Input::State().Press(Key::Escape);  // during the intro: nothing
+    game.Frames(1);
+    Engine::Input::State().Release(Key::Escape);
+    ASSERT_TRUE(RunUntil(State::Playing));
+
+    auto expectPausedFor = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_EQ(Controller().GetGameState(), State::Paused);
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+        EXPECT_TRUE(Shown("PauseMenu"));
+        EXPECT_FALSE(Shown("GameInfo"));
+        EXPECT_FALSE(Shown("VirtualInput"));
+        EXPECT_EQ(Focused(), ButtonNamed("PlayButton"));
+        const float time = Controller().TimeLeft();
+        game.Seconds(2.0);
+        EXPECT_EQ(Controller().TimeLeft(), time);
+    };
+    auto expectPlaying = [&](const char* how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(Controller().GetGameState(), State::Playing);
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+        EXPECT_FALSE(Shown("PauseMenu"));
+        EXPECT_TRUE(Shown("GameInfo"));
+        EXPECT_TRUE(Shown("VirtualInput"));
+    };
+    auto tapPad = [&](Engine::GamepadButton button) {
+        Engine::Input::State().PadDown.set(static_cast<size_t>(button));
+        game.Frames(1);
+    };
+
+    game.Click("PauseButton");
+    expectPausedFor("pause button");
+    game.Click("PlayButton");
+    expectPlaying("play button");
+    const float time = Controller().TimeLeft();
+    game.Frames(1);
+    EXPECT_LT(Controller().TimeLeft(), time) << "the countdown goes on from where it stood";
+
+    game.Tap(Key::Escape);
+    expectPausedFor("escape");
+    game.Tap(Key::Escape);
+    expectPlaying("escape again");
+    tapPad(Engine::GamepadButton::Start);
+    expectPausedFor("start");
+    tapPad(Engine::GamepadButton::Start);
+    expectPlaying("start again");
+    Engine::Input::State().FocusLost = true;
+    game.Frames(1);
+    expectPausedFor("focus lost");
+    game.Tap(Key::Enter);  // the focused Play button
+    expectPlaying("enter on the focused button");
+}
+
+TEST_F(GameplayTest, QuitFromEitherMenuRestoresTheTimeScaleAndOpensTheTitle) {
+    for (const char* quit : {"QuitButton", "GoalQuitButton"}) {
+        SCOPED_TRACE(quit);
+        Visit(1);
+        ASSERT_TRUE(RunUntil(State::Playing));
+        if (std::string(quit) == "QuitButton")
+            game.Click("PauseButton");
+        else
+            InteractiveGoalFlagController::StartInteractionEvent.Invoke();  // no goals: a win
+        game.Frames(1);
+        ASSERT_EQ(Engine::Time::TimeScale(), 0.0f);
+        game.Click(quit);
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+        game.Frames(1);
+        EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+    }
+}
+
+TEST_F(GameplayTest, TheCountdownStopsAtZeroOnTheHudAndTheLevelCanStillBeWon) {
+    Visit(3);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Seconds(LevelHandlerScene::LEVEL_TIME - 40.5);
+    EXPECT_EQ(game.TextOf("TimeValue"), "0:40");
+    game.Seconds(41.0);
+    EXPECT_LT(Controller().TimeLeft(), 0.0f);
+    EXPECT_EQ(game.TextOf("TimeValue"), "0:00");
+    EXPECT_EQ(Controller().GetGameState(), State::Playing);
+    ASSERT_TRUE(HoldUntil(Key::Right, State::Win));
+    EXPECT_EQ(game.TextOf("GoalTimeValue"), "0:00");
+    EXPECT_EQ(game.TextOf("GoalScoreValue"), "1,100");
+}
+
+}  // namespace
