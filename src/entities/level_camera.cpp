@@ -1,5 +1,7 @@
 #include "entities/level_camera.h"
 
+#include "platform/graphics/guides.h"
+
 namespace Skipmoor {
 
 void LevelCamera::OnCreate() {
@@ -43,6 +45,13 @@ Engine::Vec3 LevelCamera::ApplyBoundRestrictions(Engine::Vec3 p) const {
     d = p.y + _screenExtents.Min().y - _levelBounds.Min().y;
     if (d < 0.0f) p.y -= d;
     return p;
+}
+
+void LevelCamera::OnDrawGuides() {
+    const Engine::Rect& b = _levelBounds;
+    const Engine::Vec3 corners[] = {{b.x, b.y, 0}, {b.x + b.width, b.y, 0},
+                                    {b.x + b.width, b.y + b.height, 0}, {b.x, b.y + b.height, 0}};
+    for (int i = 0; i < 4; ++i) Engine::Guides::DrawLine(corners[i], corners[(i + 1) % 4]);
 }
 
 }  // namespace Skipmoor

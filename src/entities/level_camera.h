@@ -24,6 +24,8 @@ public:
     // Fetches (or adds) the camera view and makes it a perspective one of FIELD_OF_VIEW degrees.
     void OnCreate() override;
     void LateUpdate() override;
+    // Outlines the level bounds at z = 0.
+    void OnDrawGuides() override;
 
     // Aims at t and moves there at once, keeping the camera's own z before Offset.
     void SetTarget(Engine::SceneObject* t);

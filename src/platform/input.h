@@ -14,7 +14,7 @@ namespace Engine {
 // Physical keys, named after their place on a US layout.
 enum class Key {
     Left, Right, Up, Down, Space, Enter, Escape, Backspace, Tab,
-    A, D, S, W, P, F11, F12, AltLeft, AltRight,
+    A, D, S, W, P, F3, F11, F12, AltLeft, AltRight,
     Count
 };
 

@@ -33,6 +33,7 @@ constexpr std::pair<SDL_Scancode, Key> KEYS[] = {
     {SDL_SCANCODE_S, Key::S},
     {SDL_SCANCODE_W, Key::W},
     {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_F3, Key::F3},
     {SDL_SCANCODE_F11, Key::F11},
     {SDL_SCANCODE_F12, Key::F12},
     {SDL_SCANCODE_LALT, Key::AltLeft},
