@@ -57,7 +57,8 @@ SceneObject& MenuBoard(SceneObject& menu, const char* heading, Vec2 size) {
     Fill(menu, "Dim").AddComponent<Engine::ImageWidget>().SetColor(DIM);
     SceneObject& board = Group(menu, std::string(menu.Name()) + "Board", {CENTER, {0, 0}, size});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
-    Label(board, "Heading", heading, 52, {TOP, {0, -64}, {size.x - 80, 64}}, INK);
+    // Below the frame of the board's picture.
+    Label(board, "Heading", heading, 50, {TOP, {0, -96}, {size.x - 120, 64}}, INK);
     return board;
 }
 
@@ -98,10 +99,10 @@ HintMessagePanel& BuildHintMessage(SceneObject& canvas) {
 PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene) {
     SceneObject& menu = Fill(canvas, "PauseMenu");
     PauseMenuPanel& panel = menu.AddComponent<PauseMenuPanel>();
-    SceneObject& board = MenuBoard(menu, "Paused", {620, 420});
-    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -120, 170,
+    SceneObject& board = MenuBoard(menu, "Paused", {620, 460});
+    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -120, 200,
                Call(scene, &LevelHandlerScene::PlayButtonOnClick));
-    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 120, 170,
+    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 120, 200,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     return panel;
 }
@@ -109,16 +110,16 @@ PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene) {
 GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
     SceneObject& menu = Fill(canvas, "GoalMenu");
     GoalMenuPanel& panel = menu.AddComponent<GoalMenuPanel>();
-    SceneObject& board = MenuBoard(menu, "Level complete!", {700, 600});
+    SceneObject& board = MenuBoard(menu, "Level complete!", {700, 660});
     const Vec2 row{300, 60};
-    panel.TimeValue = &IconValue(board, "GoalTimeValue", "Images/UI/IconTime", {TOP, {0, -150}, row}, 40, INK);
-    panel.ScoreValue = &IconValue(board, "GoalScoreValue", "Images/UI/IconCoins", {TOP, {0, -220}, row}, 40, INK);
+    panel.TimeValue = &IconValue(board, "GoalTimeValue", "Images/UI/IconTime", {TOP, {0, -190}, row}, 40, INK);
+    panel.ScoreValue = &IconValue(board, "GoalScoreValue", "Images/UI/IconCoins", {TOP, {0, -260}, row}, 40, INK);
     panel.TreasuresValue =
-        &IconValue(board, "TreasuresValue", "Images/UI/IconTreasures", {TOP, {0, -290}, row}, 40, INK);
+        &IconValue(board, "TreasuresValue", "Images/UI/IconTreasures", {TOP, {0, -330}, row}, 40, INK);
     // Next comes first, so that the focus lands on it when the menu opens.
-    Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 150,
+    Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 200,
                                       Call(scene, &LevelHandlerScene::NextButtonOnClick));
-    MenuButton(board, "GoalQuitButton", "Images/UI/ButtonQuit", "Quit", -120, 150,
+    MenuButton(board, "GoalQuitButton", "Images/UI/ButtonQuit", "Quit", -120, 200,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     panel.NextButton = &next.Owner();
     return panel;
