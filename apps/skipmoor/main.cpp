@@ -99,8 +99,10 @@ int main(int argc, char** argv) {
         Skipmoor::RegisterGraphPreviewScene();
         using Scene = Skipmoor::BaseScene::Scene;
         if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
-        if (options.Scene.empty())
-            options.Scene = Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler : Scene::Title);
+        if (options.Scene.empty()) {
+            options.Scene =
+                Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler : Scene::Title);
+        }
         world.OpenScene(options.Scene);
         Engine::RealTimeLoop::Run(world, window);
     } catch (const std::exception& error) {

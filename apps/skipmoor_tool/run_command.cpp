@@ -13,6 +13,7 @@
 //
 // The settings live in a fresh temporary folder that is removed afterwards, so every run starts
 // as the first run of the game.
+#include <unistd.h>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +22,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "commands.h"
@@ -51,9 +51,9 @@ enum class StepKind { Wait, Press, Release, Tap, Click };
 struct Step {
     StepKind Kind;
     int Line;
-    int Frames = 0;           // wait
-    Engine::Key Key{};        // press, release, tap
-    std::string Name;         // click
+    int Frames = 0;     // wait
+    Engine::Key Key{};  // press, release, tap
+    std::string Name;   // click
 };
 
 struct KeyName {
@@ -62,11 +62,13 @@ struct KeyName {
 };
 
 constexpr KeyName KEYS[] = {
-    {"Left", Engine::Key::Left},   {"Right", Engine::Key::Right},   {"Up", Engine::Key::Up},
-    {"Down", Engine::Key::Down},   {"Space", Engine::Key::Space},   {"Enter", Engine::Key::Enter},
-    {"Escape", Engine::Key::Escape}, {"Backspace", Engine::Key::Backspace}, {"Tab", Engine::Key::Tab},
-    {"A", Engine::Key::A},         {"D", Engine::Key::D},           {"S", Engine::Key::S},
-    {"W", Engine::Key::W},         {"P", Engine::Key::P},
+    {"Left", Engine::Key::Left},     {"Right", Engine::Key::Right},
+    {"Up", Engine::Key::Up},         {"Down", Engine::Key::Down},
+    {"Space", Engine::Key::Space},   {"Enter", Engine::Key::Enter},
+    {"Escape", Engine::Key::Escape}, {"Backspace", Engine::Key::Backspace},
+    {"Tab", Engine::Key::Tab},       {"A", Engine::Key::A},
+    {"D", Engine::Key::D},           {"S", Engine::Key::S},
+    {"W", Engine::Key::W},           {"P", Engine::Key::P},
 };
 
 // A script error: the file, the line and what is wrong with it.
@@ -97,9 +99,10 @@ std::optional<Engine::Key> KeyNamed(const std::string& name) {
 int WaitFrames(const std::string& text) {
     double seconds = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0.0 ||
-        seconds > MAX_WAIT)
-        throw std::invalid_argument("wait needs a number of seconds from 0 to 3600, not '" + text + "'");
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        seconds < 0.0 || seconds > MAX_WAIT)
+        throw std::invalid_argument("wait needs a number of seconds from 0 to 3600, not '" + text +
+                                    "'");
     return static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND));
 }
 
@@ -117,7 +120,8 @@ Step ParseStep(const std::vector<std::string>& words, int line) {
     else if (verb == "tap")
         kind = StepKind::Tap;
     else
-        throw std::invalid_argument("unknown step '" + verb + "' (wait, press, release, tap, click)");
+        throw std::invalid_argument("unknown step '" + verb +
+                                    "' (wait, press, release, tap, click)");
     std::optional<Engine::Key> key = KeyNamed(argument);
     if (!key) throw std::invalid_argument("unknown key '" + argument + "'");
     return {kind, line, 0, *key, ""};
@@ -161,7 +165,8 @@ public:
         if (!controller) {
             json.Key("state").Raw("null");
         } else {
-            json.Key("state").String(Skipmoor::LevelHandlerScene::StateName(controller->GetGameState()));
+            json.Key("state").String(
+                Skipmoor::LevelHandlerScene::StateName(controller->GetGameState()));
             const Skipmoor::GameInfoPanel& hud = *controller->GameInfo;
             json.Key("lives").String(hud.LivesValue->GetText());
             json.Key("score").String(hud.ScoreValue->GetText());
@@ -214,7 +219,8 @@ void Perform(const Step& step, const std::string& script, Engine::World& world, 
             Engine::SceneObject* object = world.Find(step.Name);
             std::optional<Engine::ScreenRect> rect;
             if (object) rect = Engine::RectLayout::ScreenRectOf(*object);
-            if (!rect) throw ScriptError(script, step.Line, "no active widget named '" + step.Name + "'");
+            if (!rect)
+                throw ScriptError(script, step.Line, "no active widget named '" + step.Name + "'");
             input.PressMouse(Engine::MouseButton::Left, rect->Center());
             run.Frames(1);
             input.ReleaseMouse(Engine::MouseButton::Left, rect->Center());
@@ -228,7 +234,8 @@ void Perform(const Step& step, const std::string& script, Engine::World& world, 
 class TemporaryFolder {
 public:
     TemporaryFolder()
-        : _path(std::filesystem::temp_directory_path() / ("skipmoor-tool-run-" + std::to_string(getpid()))) {
+        : _path(std::filesystem::temp_directory_path() /
+                ("skipmoor-tool-run-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(_path);
     }
     ~TemporaryFolder() {

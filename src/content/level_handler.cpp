@@ -40,12 +40,14 @@ constexpr Vec2 MENU_BUTTON{150, 150};
 constexpr Engine::Color DIM{0.05f, 0.04f, 0.08f, 0.6f};
 
 // A value with its icon in front of it; the value's text is left-aligned after the icon.
-Engine::Text& IconValue(SceneObject& parent, const std::string& name, const char* icon, const Place& place,
-                        float fontSize, Engine::Color color = CREAM) {
+Engine::Text& IconValue(SceneObject& parent, const std::string& name, const char* icon,
+                        const Place& place, float fontSize, Engine::Color color = CREAM) {
     SceneObject& row = Group(parent, name + "Row", place);
-    Picture(row, name + "Icon", icon, {{0.0f, 0.5f}, {ICON.x * 0.5f, 0}, ICON}).PreserveAspect = true;
+    Picture(row, name + "Icon", icon, {{0.0f, 0.5f}, {ICON.x * 0.5f, 0}, ICON}).PreserveAspect =
+        true;
     Engine::Text& value = Label(row, name, "", fontSize,
-                                {{0.0f, 0.5f}, {ICON.x + 14 + (place.Size.x - ICON.x) * 0.5f, 0},
+                                {{0.0f, 0.5f},
+                                 {ICON.x + 14 + (place.Size.x - ICON.x) * 0.5f, 0},
                                  {place.Size.x - ICON.x - 14, place.Size.y}},
                                 color);
     value.Align = Engine::TextAlign::Left;
@@ -63,10 +65,12 @@ SceneObject& MenuBoard(SceneObject& menu, const char* heading, Vec2 size) {
 }
 
 // A round picture button with its caption under it.
-Engine::Button& MenuButton(SceneObject& board, const std::string& name, const char* sprite, const char* caption,
-                           float x, float y, std::function<void()> onClick) {
-    Engine::Button& button = PictureButton(board, name, sprite, {BOTTOM, {x, y}, MENU_BUTTON}, std::move(onClick));
-    Label(board, name + "Caption", caption, 28, {BOTTOM, {x, y - MENU_BUTTON.y * 0.5f - 22}, {220, 36}}, INK);
+Engine::Button& MenuButton(SceneObject& board, const std::string& name, const char* sprite,
+                           const char* caption, float x, float y, std::function<void()> onClick) {
+    Engine::Button& button =
+        PictureButton(board, name, sprite, {BOTTOM, {x, y}, MENU_BUTTON}, std::move(onClick));
+    Label(board, name + "Caption", caption, 28,
+          {BOTTOM, {x, y - MENU_BUTTON.y * 0.5f - 22}, {220, 36}}, INK);
     return button;
 }
 
@@ -74,9 +78,12 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
     SceneObject& hud = Fill(canvas, "GameInfo");
     GameInfoPanel& panel = hud.AddComponent<GameInfoPanel>();
     const float rowY = -(TOP_MARGIN + ICON.y * 0.5f);
-    panel.LivesValue = &IconValue(hud, "LivesValue", "Images/UI/IconLives", {TOP_LEFT, {SIDE_MARGIN + 90, rowY}, {180, 64}}, 42);
-    panel.ScoreValue = &IconValue(hud, "ScoreValue", "Images/UI/IconCoins", {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 64}}, 42);
-    panel.TimeValue = &IconValue(hud, "TimeValue", "Images/UI/IconTime", {TOP, {40, rowY}, {200, 64}}, 42);
+    panel.LivesValue = &IconValue(hud, "LivesValue", "Images/UI/IconLives",
+                                  {TOP_LEFT, {SIDE_MARGIN + 90, rowY}, {180, 64}}, 42);
+    panel.ScoreValue = &IconValue(hud, "ScoreValue", "Images/UI/IconCoins",
+                                  {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 64}}, 42);
+    panel.TimeValue =
+        &IconValue(hud, "TimeValue", "Images/UI/IconTime", {TOP, {40, rowY}, {200, 64}}, 42);
     Engine::Button& pause = PictureButton(hud, "PauseButton", "Images/UI/ButtonPause",
                                           {TOP_RIGHT, {-(SIDE_MARGIN + 50), rowY - 8}, {100, 100}},
                                           Call(scene, &LevelHandlerScene::PauseButtonOnClick));
@@ -90,7 +97,8 @@ HintMessagePanel& BuildHintMessage(SceneObject& canvas) {
     SceneObject& object = Fill(canvas, "HintMessage");
     HintMessagePanel& panel = object.AddComponent<HintMessagePanel>();
     SceneObject& box = Group(object, "HintBox", {TOP, {0, -(TOP_MARGIN + 150)}, {820, 150}});
-    box.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/HintPanel")).BlocksPointers = false;
+    box.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/HintPanel"))
+        .BlocksPointers = false;
     panel.Container = &box;
     panel.MessageValue = &Label(box, "MessageValue", "", 32, {CENTER, {0, 0}, {740, 110}}, INK);
     return panel;
@@ -112,10 +120,12 @@ GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
     GoalMenuPanel& panel = menu.AddComponent<GoalMenuPanel>();
     SceneObject& board = MenuBoard(menu, "Level complete!", {700, 660});
     const Vec2 row{300, 60};
-    panel.TimeValue = &IconValue(board, "GoalTimeValue", "Images/UI/IconTime", {TOP, {0, -190}, row}, 40, INK);
-    panel.ScoreValue = &IconValue(board, "GoalScoreValue", "Images/UI/IconCoins", {TOP, {0, -260}, row}, 40, INK);
-    panel.TreasuresValue =
-        &IconValue(board, "TreasuresValue", "Images/UI/IconTreasures", {TOP, {0, -330}, row}, 40, INK);
+    panel.TimeValue =
+        &IconValue(board, "GoalTimeValue", "Images/UI/IconTime", {TOP, {0, -190}, row}, 40, INK);
+    panel.ScoreValue =
+        &IconValue(board, "GoalScoreValue", "Images/UI/IconCoins", {TOP, {0, -260}, row}, 40, INK);
+    panel.TreasuresValue = &IconValue(board, "TreasuresValue", "Images/UI/IconTreasures",
+                                      {TOP, {0, -330}, row}, 40, INK);
     // Next comes first, so that the focus lands on it when the menu opens.
     Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 200,
                                       Call(scene, &LevelHandlerScene::NextButtonOnClick));
@@ -129,15 +139,18 @@ TransitionPanel& BuildTransition(SceneObject& canvas) {
     SceneObject& object = Fill(canvas, "Transition");
     TransitionPanel& panel = object.AddComponent<TransitionPanel>();
     Fill(object, "Backdrop")
-        .AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/LevelStyle/NigthPark/Background"));
+        .AddComponent<Engine::ImageWidget>(
+            Engine::Sprites::Load("Images/LevelStyle/NigthPark/Background"));
     SceneObject& board = Group(object, "TransitionBoard", {CENTER, {0, 0}, {640, 400}});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
 
     SceneObject& intro = Fill(board, "IntroContainer");
     panel.IntroContainer = &intro;
     panel.LevelValue = &Label(intro, "LevelValue", "", 72, {TOP, {0, -100}, {560, 90}}, INK);
-    panel.LevelNameValue = &Label(intro, "LevelNameValue", "", 32, {TOP, {0, -175}, {560, 44}}, INK);
-    panel.LivesValue = &IconValue(intro, "IntroLivesValue", "Images/UI/IconLives", {BOTTOM, {0, 100}, {160, 72}}, 56, INK);
+    panel.LevelNameValue =
+        &Label(intro, "LevelNameValue", "", 32, {TOP, {0, -175}, {560, 44}}, INK);
+    panel.LivesValue = &IconValue(intro, "IntroLivesValue", "Images/UI/IconLives",
+                                  {BOTTOM, {0, 100}, {160, 72}}, 56, INK);
 
     SceneObject& gameOver = Fill(board, "GameOverContainer");
     panel.GameOverContainer = &gameOver;

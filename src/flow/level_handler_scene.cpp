@@ -28,7 +28,9 @@ namespace {
 constexpr const char* LEVEL_SCENE = "Infinity_level";
 constexpr const char* ADS_OBJECT = "AdsRateManager";
 
-void Show(const Engine::Component& panel, bool shown) { panel.Owner().SetActive(shown); }
+void Show(const Engine::Component& panel, bool shown) {
+    panel.Owner().SetActive(shown);
+}
 
 // Escape (also a phone's back key) or the gamepad's Start, in this frame.
 bool PauseKeyPressed() {
@@ -46,9 +48,13 @@ void Wire(bool subscribe, Event& event, LevelHandlerScene* handler, Handler meth
 
 }  // namespace
 
-void LevelHandlerScene::OnCreate() { BaseScene::OnCreate(); }
+void LevelHandlerScene::OnCreate() {
+    BaseScene::OnCreate();
+}
 
-void LevelHandlerScene::Start() { StartSequence(InitSequence()); }
+void LevelHandlerScene::Start() {
+    StartSequence(InitSequence());
+}
 
 void LevelHandlerScene::Update() {
     if (_gameState == GameState::Playing) {
@@ -63,7 +69,9 @@ void LevelHandlerScene::Update() {
     }
 }
 
-void LevelHandlerScene::OnDestroy() { UnSubscribeLevelElementsEvents(); }
+void LevelHandlerScene::OnDestroy() {
+    UnSubscribeLevelElementsEvents();
+}
 
 void LevelHandlerScene::SetGoals(std::vector<::Level::LevelGoal> goals) {
     _currentGoals.clear();
@@ -142,14 +150,18 @@ void LevelHandlerScene::StartAttempt(Engine::Sequence sequence) {
 
 void LevelHandlerScene::HideAllThePanels() {
     for (const Engine::Component* panel : std::initializer_list<const Engine::Component*>{
-             Transition.Get(), GameInfo.Get(), VirtualInput.Get(), HintMessage.Get(), GoalMenu.Get(),
-             PauseMenu.Get()})
+             Transition.Get(), GameInfo.Get(), VirtualInput.Get(), HintMessage.Get(),
+             GoalMenu.Get(), PauseMenu.Get()})
         Show(*panel, false);
 }
 
-void LevelHandlerScene::SubscribeLevelElementsEvents() { WireLevelElementsEvents(true); }
+void LevelHandlerScene::SubscribeLevelElementsEvents() {
+    WireLevelElementsEvents(true);
+}
 
-void LevelHandlerScene::UnSubscribeLevelElementsEvents() { WireLevelElementsEvents(false); }
+void LevelHandlerScene::UnSubscribeLevelElementsEvents() {
+    WireLevelElementsEvents(false);
+}
 
 void LevelHandlerScene::WireLevelElementsEvents(bool subscribe) {
     using H = LevelHandlerScene;
@@ -158,9 +170,11 @@ void LevelHandlerScene::WireLevelElementsEvents(bool subscribe) {
     Wire(subscribe, InteractiveSignController::StopInteractionEvent, this, &H::HideHint);
     Wire(subscribe, InteractiveCoinController::StartInteractionEvent, this, &H::CollectCoin);
     Wire(subscribe, InteractiveGoalController::StartInteractionEvent, this, &H::CollectGoal);
-    Wire(subscribe, InteractiveExtraLifeController::StartInteractionEvent, this, &H::CollectExtraLife);
+    Wire(subscribe, InteractiveExtraLifeController::StartInteractionEvent, this,
+         &H::CollectExtraLife);
     Wire(subscribe, EnemyYellowFaceController::StartInteractionEvent, this, &H::CollectCoin);
-    Wire(subscribe, InteractiveTreasureController::StartInteractionEvent, this, &H::CollectTreasure);
+    Wire(subscribe, InteractiveTreasureController::StartInteractionEvent, this,
+         &H::CollectTreasure);
     Wire(subscribe, InteractiveGoalFlagController::StartInteractionEvent, this, &H::LevelFinish);
 }
 
@@ -186,7 +200,9 @@ void LevelHandlerScene::DisplayHint(std::string message) {
     HintMessage->Show();
 }
 
-void LevelHandlerScene::HideHint() { HintMessage->Hide(); }
+void LevelHandlerScene::HideHint() {
+    HintMessage->Hide();
+}
 
 void LevelHandlerScene::CollectCoin() {
     _score += COIN_SCORE;
@@ -197,14 +213,17 @@ void LevelHandlerScene::CollectGoal(::Level::Enums::LevelItemType type) {
     auto goal = std::find_if(_currentGoals.begin(), _currentGoals.end(),
                              [type](const ::Level::LevelGoal& g) { return g.Type == type; });
     if (goal == _currentGoals.end()) {
-        Engine::Log::Error("Level " + std::to_string(_levelId) + " has no goal for the collected item " +
-                           ::Level::Enums::ToString(type) + "; it is not counted");
+        Engine::Log::Error("Level " + std::to_string(_levelId) +
+                           " has no goal for the collected item " + ::Level::Enums::ToString(type) +
+                           "; it is not counted");
         return;
     }
     ++goal->Count;
 }
 
-void LevelHandlerScene::CollectExtraLife() { ++_lives; }
+void LevelHandlerScene::CollectExtraLife() {
+    ++_lives;
+}
 
 void LevelHandlerScene::CollectTreasure() {
     _score += TREASURE_SCORE;
@@ -285,8 +304,9 @@ void LevelHandlerScene::ShowAdvert() {
 void LevelHandlerScene::FocusMenu(const Engine::Component& panel) {
     std::vector<Engine::Button*> buttons;
     panel.Owner().CollectComponents(buttons, false);
-    auto first = std::find_if(buttons.begin(), buttons.end(),
-                              [](const Engine::Button* b) { return b->Navigable && b->IsInteractable(); });
+    auto first = std::find_if(buttons.begin(), buttons.end(), [](const Engine::Button* b) {
+        return b->Navigable && b->IsInteractable();
+    });
     if (first != buttons.end()) FocusFirst(*first);
 }
 

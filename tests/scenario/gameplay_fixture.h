@@ -45,8 +45,8 @@ struct GameplayFixture : ::testing::Test {
     GameplayFixture() {
         Engine::Advertising::Install(std::make_unique<CountingAdvertising>(advertsShown));
         for (const char* folder : {"Images", "Sounds", "Music", "Fonts"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(SKIPMOOR_ASSET_DIR) / folder,
-                                                      assets.Path() / folder);
+            std::filesystem::create_directory_symlink(
+                std::filesystem::path(SKIPMOOR_ASSET_DIR) / folder, assets.Path() / folder);
         std::filesystem::create_directory(assets.Path() / "Levels");
         Engine::Resources::SetRoot(assets.Path());
     }
@@ -65,9 +65,15 @@ struct GameplayFixture : ::testing::Test {
             ground += i ? ";10" : "10";
         }
         std::ofstream(assets.Path() / "Levels" / ("LevelContent" + std::to_string(number) + ".txt"))
-            << air << "\n" << air << "\n" << lane << "\n" << ground << "\n" << ground << "\n";
-        std::ofstream(assets.Path() / "Levels" / ("LevelSettings" + std::to_string(number) + ".txt"))
-            << R"({"LevelStyle": 1, "TableCaptions": ["Hello there."], "LevelGoals": [)" << goals << "]}";
+            << air << "\n"
+            << air << "\n"
+            << lane << "\n"
+            << ground << "\n"
+            << ground << "\n";
+        std::ofstream(assets.Path() / "Levels" /
+                      ("LevelSettings" + std::to_string(number) + ".txt"))
+            << R"({"LevelStyle": 1, "TableCaptions": ["Hello there."], "LevelGoals": [)" << goals
+            << "]}";
     }
 
     // Opens the title (its first-run settings), then the gameplay scene at a level.

@@ -30,7 +30,8 @@ constexpr const char* HEART_THEN_SPIKES = "0;66;0;7;0;2;0;0;0;0;0;0";
 constexpr const char* SIGN_TREASURE_COIN_FLAG = "0;66;0;101;0;6;5;0;88;0;0;0";
 // Two money bags and a map are needed; one bag and the map lie before the flag, two bags after.
 constexpr const char* GOALS_AROUND_THE_FLAG = "0;66;0;202;207;0;88;0;202;202;0;0";
-constexpr const char* TWO_BAGS_AND_A_MAP = R"({"Type": 202, "Count": 2}, {"Type": 207, "Count": 1})";
+constexpr const char* TWO_BAGS_AND_A_MAP =
+    R"({"Type": 202, "Count": 2}, {"Type": 207, "Count": 1})";
 // A number without level files: the procedural generator builds it and sets no goals.
 constexpr int GENERATED_LEVEL = 50;
 
@@ -51,7 +52,9 @@ struct GameplayTest : GameplayFixture {
         return reached;
     }
     bool Shown(const std::string& name) { return game.Find(name) != nullptr; }
-    std::string ScoreLine() { return Controller().Transition->Score->GetComponent<Engine::Text>()->GetText(); }
+    std::string ScoreLine() {
+        return Controller().Transition->Score->GetComponent<Engine::Text>()->GetText();
+    }
     Engine::Button* Focused() { return Engine::UiService::Current()->Navigation().Focused(); }
     Engine::Button* ButtonNamed(const std::string& name) {
         Engine::SceneObject* object = game.Find(name);
@@ -105,7 +108,8 @@ TEST_F(GameplayTest, ThreeDeathsRestartTheLevelAndTheFourthEndsTheGameWithTheWho
         ASSERT_TRUE(RunUntil(State::Playing));
         EXPECT_EQ(Controller().Score(), 0);
         EXPECT_EQ(game.TextOf("ScoreValue"), "0");
-        EXPECT_EQ(Controller().TotalScore(), 200 * death) << "the total keeps the lost attempt's coins";
+        EXPECT_EQ(Controller().TotalScore(), 200 * death)
+            << "the total keeps the lost attempt's coins";
         EXPECT_EQ(game.TextOf("LivesValue"), std::to_string(lives));
         EXPECT_EQ(game.World().FindObjectsOfType<Skipmoor::Level>().size(), 1u);
     }
@@ -154,7 +158,8 @@ TEST_F(GameplayTest, AWinShowsTheGoalMenuStoresProgressAndNextPlaysTheFollowingL
     EXPECT_EQ(game.TextOf("TreasuresValue"), "1");
     EXPECT_EQ(Controller().TotalScore(), 200) << "treasures are not in the total";
     EXPECT_EQ(Controller().TreasuresCollected(), 1);
-    EXPECT_EQ(game.TextOf("GoalTimeValue"), Controller().GameInfo->TimeValue->GetText()) << "the time left";
+    EXPECT_EQ(game.TextOf("GoalTimeValue"), Controller().GameInfo->TimeValue->GetText())
+        << "the time left";
     EXPECT_FALSE(Shown("GameInfo"));
     EXPECT_EQ(Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS), 4);
     EXPECT_EQ(advertsShown, 1);
