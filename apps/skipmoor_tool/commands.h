@@ -20,4 +20,7 @@ int RunLoadLevel(CommandArgs args);
 // run --script FILE [--assets DIR]: the whole game, headless, driven by a script of inputs
 int RunScript(CommandArgs args);
 
+// playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]
+int RunPlaytest(CommandArgs args);
+
 }  // namespace SkipmoorTool

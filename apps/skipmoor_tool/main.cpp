@@ -22,6 +22,8 @@ constexpr Command COMMANDS[] = {
     {"graph", "graph --edges N --seed S [--difficulty D] [--png FILE]", &SkipmoorTool::RunGraph},
     {"dump-level", "dump-level N [--assets DIR]", &SkipmoorTool::RunDumpLevel},
     {"load-level", "load-level CONTENT_FILE [SETTINGS_FILE]", &SkipmoorTool::RunLoadLevel},
+    {"playtest", "playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]",
+     &SkipmoorTool::RunPlaytest},
     {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
 };
 
