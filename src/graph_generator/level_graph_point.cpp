@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "graph_generator/enclosure_tracker.h"
 #include "graph_generator/parent_weights.h"
+#include "graph_generator/refused_arcs.h"
 #include "platform/random.h"
 
 Graph::PositionRegistry LevelGraphPoint::_positions;
@@ -80,8 +80,9 @@ namespace Graph {
 
 // Each attempt draws the parent, then the angle, as the generic growth does. The weights stay
 // the same over the attempts of a step, and a parent can only be chosen from the short range of
-// candidates that exact sums give; when every candidate with a weight is enclosed or refuses the
-// angle, the attempt is refused whichever of them the walk would pick.
+// candidates that exact sums give; when the angle falls in a refused arc of every candidate with a
+// weight, the attempt is refused whichever of them the walk would pick, and neither the walk nor
+// the trigonometry of the step is needed.
 template <>
 Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int totalEdgesCount) {
     Graph<LevelGraphPoint> graph;
@@ -90,20 +91,14 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
     graph.AddPoint(std::move(start));
     if (totalEdgesCount < 1) return graph;
 
-    const PositionRegistry& positions = LevelGraphPoint::_positions;
     ParentWeights weights;
     weights.Add(GetConnectProbability(graph[0]));
-    EnclosureTracker enclosed(positions);
-    enclosed.Added();
-    auto refuses = [&](int id, std::array<float, 2> step) {
-        const auto& from = positions[id];
-        return positions.HasEntryCloserThanOne(from[0] + step[0], from[1] + step[1], id);
-    };
+    RefusedArcs refused(LevelGraphPoint::_positions);
+    refused.Added();
     for (int step = 0; step < totalEdgesCount; ++step) {
         for (;;) {
             const float draw = Engine::Random::Range(0.0f, 1.0f);
-            const std::array<float, 2> unitStep =
-                LevelGraphPoint::UnitStep(Engine::Random::Range(0.0f, TWO_PI));
+            const float angle = Engine::Random::Range(0.0f, TWO_PI);
             int first = 0;
             int last = 0;
             int parentId = -1;
@@ -114,23 +109,19 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
                     if (weights.WeightOf(id) == 0) continue;
                     ++weighted;
                     parentId = id;
-                    if (anyOpen || enclosed.IsEnclosed(id)) continue;
-                    if (refuses(id, unitStep)) {
-                        enclosed.Refused(id);
-                    } else {
-                        anyOpen = true;
-                    }
+                    anyOpen = anyOpen || !refused.Refuses(id, angle);
                 }
                 if (!anyOpen) continue;
                 if (weighted > 1) parentId = weights.Choose(draw);
             } else {
                 parentId = weights.Choose(draw);
             }
+            if (refused.Refuses(parentId, angle)) continue;
             LevelGraphPoint& parent = graph[parentId];
             auto point = std::make_unique<LevelGraphPoint>();
-            if (!point->PlaceAt(parent, unitStep)) continue;
+            if (!point->PlaceAt(parent, LevelGraphPoint::UnitStep(angle))) continue;
             graph.AddPoint(std::move(point), parentId);
-            enclosed.Added();
+            refused.Added();
             weights.Set(parentId, GetConnectProbability(parent));
             weights.Add(GetConnectProbability(graph[graph.Count() - 1]));
             break;

@@ -70,7 +70,7 @@ private:
 namespace Graph {
 
 // Level graphs grow by the same draws and choices as any other, faster: an attempt whose angle
-// every possible parent refuses, enclosed parents first, is dropped without the exact parent walk.
+// every possible parent is sure to refuse is dropped without the exact parent walk.
 template <>
 Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int totalEdgesCount);
 

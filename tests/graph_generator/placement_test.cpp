@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "graph_generator/enclosure_tracker.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_point.h"
 #include "graph_generator/parent_weights.h"
 #include "graph_generator/position_registry.h"
+#include "graph_generator/refused_arcs.h"
 #include "platform/random.h"
 
 namespace {
@@ -77,50 +77,60 @@ TEST(PlacementTest, CandidateRangesHoldTheIndexOfTheFloatWalk) {
     }
 }
 
-// Refuses a step from entry index often enough for the tracker to look at it.
-bool LooksEnclosed(Graph::EnclosureTracker& tracker, int index) {
-    for (int i = 0; i < 8; ++i) tracker.Refused(index);
-    return tracker.IsEnclosed(index);
-}
-
 TEST(PlacementTest, AnEntryRingedBySixNeighboursIsEnclosedByThreeIsNot) {
     for (int ring : {3, 6}) {
         Graph::PositionRegistry registry;
-        Graph::EnclosureTracker tracker(registry);
+        Graph::RefusedArcs refused(registry);
         registry.Add(0.5f, -0.25f);
-        tracker.Added();
+        refused.Added();
         for (int k = 0; k < ring; ++k) {
             double angle = 2.0 * 3.141592653589793 * k / ring;
             registry.Add(0.5f + static_cast<float>(std::cos(angle)),
                          -0.25f + static_cast<float>(std::sin(angle)));
-            tracker.Added();
+            refused.Added();
         }
-        EXPECT_EQ(LooksEnclosed(tracker, 0), ring == 6) << ring;
+        EXPECT_EQ(refused.IsEnclosed(0), ring == 6) << ring;
+        // Towards a neighbour is refused; half-way between two of a ring of three is free.
+        EXPECT_TRUE(refused.Refuses(0, 0.0f)) << ring;
+        EXPECT_TRUE(refused.Refuses(0, 6.2831855f)) << ring;
+        EXPECT_EQ(refused.Refuses(0, 3.14159265f / 3.0f), ring == 6) << ring;
     }
 }
 
-TEST(PlacementTest, EveryStepFromAnEnclosedEntryIsRefused) {
+TEST(PlacementTest, EveryAngleSaidToBeRefusedIsRefused) {
     Random::InitState(5);
-    Graph::PositionRegistry registry;
-    Graph::EnclosureTracker tracker(registry);
-    // A dense scatter far from the origin, where the coordinates round coarsest.
-    for (int i = 0; i < 400; ++i) {
-        registry.Add(1000.0f + Random::Range(0.0f, 12.0f), -500.0f + Random::Range(0.0f, 12.0f));
-        tracker.Added();
-    }
-    int enclosed = 0;
-    for (int k = 0; k < registry.Count(); ++k) {
-        if (!LooksEnclosed(tracker, k)) continue;
-        ++enclosed;
-        for (int j = 0; j < 2000; ++j) {
-            float angle = Random::Range(0.0f, 6.2831855f);
-            float x = registry[k][0] + static_cast<float>(std::cos(static_cast<double>(angle)));
-            float y = registry[k][1] + static_cast<float>(std::sin(static_cast<double>(angle)));
-            ASSERT_TRUE(registry.HasEntryCloserThanOne(x, y, k)) << k << " at " << angle;
+    for (float origin : {0.0f, 1000.0f}) {
+        Graph::PositionRegistry registry;
+        Graph::RefusedArcs refused(registry);
+        // A dense scatter, once far from the origin, where the coordinates round coarsest.
+        for (int i = 0; i < 400; ++i) {
+            registry.Add(origin + Random::Range(0.0f, 12.0f),
+                         -origin / 2.0f + Random::Range(0.0f, 12.0f));
+            refused.Added();
         }
+        int enclosed = 0;
+        int said = 0;
+        int missed = 0;
+        for (int k = 0; k < registry.Count(); ++k) {
+            enclosed += refused.IsEnclosed(k);
+            for (int j = 0; j < 300; ++j) {
+                float angle = Random::Range(0.0f, 6.2831855f);
+                float x = registry[k][0] + static_cast<float>(std::cos(static_cast<double>(angle)));
+                float y = registry[k][1] + static_cast<float>(std::sin(static_cast<double>(angle)));
+                bool refusedThere = registry.HasEntryCloserThanOne(x, y, k);
+                if (refused.Refuses(k, angle)) {
+                    ++said;
+                    ASSERT_TRUE(refusedThere) << k << " at " << angle;
+                } else {
+                    missed += refusedThere;
+                }
+            }
+        }
+        EXPECT_GT(enclosed, 50) << origin;
+        EXPECT_LT(enclosed, registry.Count()) << origin;
+        // The margins leave only a thin band of refused angles unrecognised.
+        EXPECT_LT(missed, said / 100) << origin;
     }
-    EXPECT_GT(enclosed, 50);
-    EXPECT_LT(enclosed, registry.Count());
 }
 
 // A point that places itself as LevelGraphPoint does, checking against every earlier position.

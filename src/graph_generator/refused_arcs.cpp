@@ -1,0 +1,103 @@
+#include "graph_generator/refused_arcs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Graph {
+
+namespace {
+constexpr double TWO_PI = 2.0 * std::numbers::pi;
+// Arcs are narrowed by this much so that the double precision trigonometry cannot widen them.
+constexpr double ANGLE_MARGIN = 1e-9;
+// How far the pieces of a wrapping arc reach past 0 and 2 pi.
+constexpr double WRAP_REACH = 1.0;
+// Neighbours that can reach the unit circle around an entry are closer than 2.
+constexpr int NEIGHBOUR_CELLS = 2;
+}  // namespace
+
+void RefusedArcs::Added() {
+    const int index = _positions.Count() - 1;
+    _arcs.resize(static_cast<size_t>(_positions.Count()));
+    const auto& added = _positions[index];
+    // A position that is not finite is never closer than 1 to anything.
+    if (!std::isfinite(added[0]) || !std::isfinite(added[1])) return;
+    _positions.ForEachNear(added[0], added[1], NEIGHBOUR_CELLS, [&](int k) {
+        if (k == index) return true;
+        if (!IsEnclosed(k)) Cover(k, index);
+        if (!IsEnclosed(index)) Cover(index, k);
+        return true;
+    });
+}
+
+bool RefusedArcs::IsEnclosed(int index) const {
+    return CoversAll(_arcs.at(static_cast<size_t>(index)));
+}
+
+bool RefusedArcs::Refuses(int index, float angle) const {
+    double a = angle;
+    if (a >= TWO_PI) a -= TWO_PI;
+    for (const Arc& arc : _arcs.at(static_cast<size_t>(index))) {
+        if (a <= arc.Start) return false;
+        if (a < arc.End) return true;
+    }
+    return false;
+}
+
+// A step from entry P at angle a lands at P + (cos a, sin a) before rounding. Neighbour Q at
+// distance d covers the open arc of angles within acos((1 + d^2 - r^2) / (2d)) of its direction,
+// where every landing point lies closer than r to Q. With r = 1 less a margin that exceeds what
+// the float additions and the single precision distance of the placement check can move a
+// landing point at P's magnitude, each of those landings is refused there too.
+void RefusedArcs::Cover(int index, int other) {
+    const auto& entry = _positions[index];
+    const double px = entry[0];
+    const double py = entry[1];
+    const double margin = 1e-4 + 0x1p-20 * (std::fabs(px) + std::fabs(py) + 4.0);
+    const double reach = 1.0 - margin;
+
+    const auto& neighbour = _positions[other];
+    const double vx = static_cast<double>(neighbour[0]) - px;
+    const double vy = static_cast<double>(neighbour[1]) - py;
+    const double squared = vx * vx + vy * vy;
+    if (squared >= (1.0 + reach) * (1.0 + reach)) return;
+    const double d = std::sqrt(squared);
+    if (d <= margin) return;
+    const double cosine = (1.0 + d * d - reach * reach) / (2.0 * d);
+    if (cosine >= 1.0) return;
+    const double half = std::acos(std::max(cosine, -1.0)) - ANGLE_MARGIN;
+    if (half <= 0.0) return;
+    Arcs& arcs = _arcs[static_cast<size_t>(index)];
+    if (half >= std::numbers::pi) {
+        arcs.assign(1, Arc{-WRAP_REACH, TWO_PI + WRAP_REACH});
+        return;
+    }
+    double start = std::atan2(vy, vx) - half;
+    if (start < 0.0) start += TWO_PI;
+    const double end = start + 2.0 * half;
+    if (end > TWO_PI) {
+        Insert(arcs, Arc{start, TWO_PI + WRAP_REACH});
+        Insert(arcs, Arc{-WRAP_REACH, end - TWO_PI});
+    } else {
+        Insert(arcs, Arc{start, end});
+    }
+}
+
+// Arcs are open, so two that only touch stay apart: the angle between them is not covered.
+void RefusedArcs::Insert(Arcs& arcs, Arc arc) {
+    auto first = std::find_if(arcs.begin(), arcs.end(),
+                              [&](const Arc& kept) { return kept.End > arc.Start; });
+    auto last = first;
+    while (last != arcs.end() && last->Start < arc.End) {
+        arc.Start = std::min(arc.Start, last->Start);
+        arc.End = std::max(arc.End, last->End);
+        ++last;
+    }
+    arcs.insert(arcs.erase(first, last), arc);
+}
+
+bool RefusedArcs::CoversAll(const Arcs& arcs) {
+    return arcs.size() == 1 && arcs[0].Start < 0.0 && arcs[0].End > TWO_PI;
+}
+
+}  // namespace Graph
