@@ -5,7 +5,6 @@
 // recorder kept across scenes receives the goals a loaded level reports and lists the builder's
 // clones after the frame of the build, before the end-of-frame sweep removes the coins that the
 // coin removal destroyed.
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "content/infinity_level.h"
 #include "flow/session.h"
 #include "json_writer.h"
+#include "level_tool_setup.h"
 #include "level_content/level_generate.h"
 #include "level_content/level_goals_receiver.h"
 #include "level_content/level_loader.h"
@@ -89,16 +89,6 @@ std::string ToJson(int32_t level, bool fromFile, const LevelRecorder& recorder) 
     }
     json.Raw("]}\n");
     return json.Text();
-}
-
-int32_t LevelNumber(std::string_view text) {
-    int32_t level = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-    if (error != std::errc() || end != text.data() + text.size() || level < 1) {
-        throw UsageError("the level number must be a whole number from 1 to " +
-                         std::to_string(INT32_MAX) + ", not '" + std::string(text) + "'");
-    }
-    return level;
 }
 
 }  // namespace
