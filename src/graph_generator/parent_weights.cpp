@@ -39,9 +39,13 @@ ParentWeights::Counts ParentWeights::CountsBefore(int end) const {
 
 void ParentWeights::Add(float weight) {
     auto code = static_cast<uint8_t>(weight);
-    if (_weights.size() % BLOCK == 0) _blockPrefix.push_back(_total);
+    if (_weights.size() % BLOCK == 0) {
+        _blockPrefix.push_back(_total);
+        _blockSum.push_back(_sum);
+    }
     _weights.push_back(code);
     _sum += code;
+    Normalise();
     _total += CountsOf(code);
     int node = static_cast<int>(_weights.size());
     Counts covered = CountsBefore(node - 1);
@@ -55,27 +59,30 @@ void ParentWeights::Set(int id, float weight) {
     uint8_t& slot = _weights[static_cast<size_t>(id)];
     Counts change = CountsOf(code);
     change -= CountsOf(slot);
-    _sum += code - slot;
+    const int difference = code - slot;
+    _sum += difference;
     _total += change;
     slot = code;
+    Normalise();
     for (size_t block = static_cast<size_t>(id) / BLOCK + 1; block < _blockPrefix.size(); ++block) {
         _blockPrefix[block] += change;
+        _blockSum[block] += difference;
     }
     for (size_t node = static_cast<size_t>(id) + 1; node < _tree.size(); node += node & (~node + 1)) {
         _tree[node] += change;
     }
 }
 
-std::array<float, 4> ParentWeights::Normalised() const {
+void ParentWeights::Normalise() {
     // A float sum of whole weights is exact below 2^24, so the kept sum equals the sum a fresh
     // list would give for any graph of fewer than five million points; the normalised list then
     // holds only these four values.
     float sum = static_cast<float>(_sum);
-    return {0.0f / sum, 1.0f / sum, 2.0f / sum, 3.0f / sum};
+    _normalised = {0.0f / sum, 1.0f / sum, 2.0f / sum, 3.0f / sum};
 }
 
 int ParentWeights::Choose(float p) const {
-    const std::array<float, 4> normalised = Normalised();
+    const std::array<float, 4>& normalised = Normalised();
     std::optional<int> index = Walk(p, normalised);
     if (!index) {
         index = Segments::LastSegmentWithinRounding(Count(), p, [&](int i) {
@@ -89,6 +96,34 @@ int ParentWeights::Choose(float p) const {
     return *index;
 }
 
+namespace {
+
+// The normalised weights have 24 significant bits and lie above 2^-24, and a sum of them stays
+// below 2, so these sums are exact in double precision.
+template <class Counts>
+double SumOf(const std::array<float, 4>& normalised, const Counts& counts) {
+    double sum = 0.0;
+    for (size_t k = 0; k < 3; ++k) sum += static_cast<double>(normalised[k + 1]) * counts.ByWeight[k];
+    return sum;
+}
+
+}  // namespace
+
+// The whole weights differ from the normalised ones times the sum by their rounding only, so
+// they point to the right block or one next to it; the exact sums settle it. Blocks hold similar
+// weights on average, so the guess starts where the share of the sum lies.
+size_t ParentWeights::LastBlockBelow(double low) const {
+    const double guess = low * static_cast<double>(_sum);
+    const size_t blocks = _blockSum.size();
+    const double share = std::clamp(low, 0.0, 1.0) * static_cast<double>(blocks - 1);
+    size_t block = static_cast<size_t>(share);
+    while (block > 0 && static_cast<double>(_blockSum[block]) > guess) --block;
+    while (block + 1 < blocks && static_cast<double>(_blockSum[block + 1]) <= guess) ++block;
+    while (block > 0 && SumOf(_normalised, _blockPrefix[block]) >= low) --block;
+    while (block + 1 < blocks && SumOf(_normalised, _blockPrefix[block + 1]) < low) ++block;
+    return block;
+}
+
 // Each step of the walk p -= w rounds its result r by at most 2^-24 r, and r < p; a zero weight
 // leaves p as it is. Each other step lowers p by at least the smallest weight w1 less that
 // rounding, g = w1 - 2^-24 p0, so the roundings of the whole walk add up to at most 2^-24 times
@@ -98,30 +133,19 @@ int ParentWeights::Choose(float p) const {
 bool ParentWeights::Candidates(float p, int& first, int& last) const {
     const int count = Count();
     if (!(p > 0.0f) || _sum <= 0) return false;
-    const std::array<float, 4> normalised = Normalised();
+    const std::array<float, 4>& normalised = Normalised();
     const double p0 = p;
     const double g = static_cast<double>(normalised[1]) - 0x1p-24 * p0;
     if (!(g > 0.0)) return false;
     const double bound = 0x1p-24 * (p0 * p0 / (2.0 * g) + p0 + g) * (1.0 + 0x1p-20);
-    // The normalised weights have 24 significant bits and lie above 2^-24, and a sum of them
-    // stays below 2, so these sums are exact in double precision.
-    auto sumOf = [&normalised](const Counts& counts) {
-        double sum = 0.0;
-        for (size_t k = 0; k < 3; ++k) {
-            sum += static_cast<double>(normalised[k + 1]) * counts.ByWeight[k];
-        }
-        return sum;
-    };
     const double low = p0 - bound;
     const double high = p0 + bound;
 
     // The last block that starts below low, then entry by entry: first is the entry that takes
     // the sum to low or more, last the one that takes it to high or more.
-    auto block = std::partition_point(_blockPrefix.begin() + 1, _blockPrefix.end(),
-                                      [&](const Counts& counts) { return sumOf(counts) < low; });
-    --block;
-    double sum = sumOf(*block);
-    int i = static_cast<int>(block - _blockPrefix.begin()) * BLOCK;
+    const size_t block = LastBlockBelow(low);
+    double sum = SumOf(normalised, _blockPrefix[block]);
+    int i = static_cast<int>(block) * BLOCK;
     for (; i < count; ++i) {
         double next = sum + static_cast<double>(normalised[_weights[static_cast<size_t>(i)]]);
         if (next >= low) break;

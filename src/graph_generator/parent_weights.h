@@ -66,7 +66,11 @@ private:
 
     static Counts CountsOf(uint8_t weight);
     Counts CountsBefore(int end) const;
-    std::array<float, 4> Normalised() const;
+    // The normalised weights change with the sum only, so once per step, not per attempt.
+    void Normalise();
+    const std::array<float, 4>& Normalised() const { return _normalised; }
+    // The last block whose entries before it sum to less than low, exactly.
+    size_t LastBlockBelow(double low) const;
     std::optional<int> Walk(float& p, const std::array<float, 4>& normalised) const;
 
     // The parent table holds whole weights of at most 3.
@@ -77,8 +81,11 @@ private:
     // narrows down to a block, kept up to date in one pass per change.
     static constexpr int BLOCK = 16;
     std::vector<Counts> _blockPrefix;
+    // The whole weights before each block: a close guess of the exact sums, cheap to search.
+    std::vector<int64_t> _blockSum;
     Counts _total;
     int64_t _sum = 0;
+    std::array<float, 4> _normalised{};
 };
 
 }  // namespace Graph
