@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 #include "platform/time.h"
 #include "support/game_harness.h"
 #include "support/test_folder.h"
+
+namespace Skipmoor {
+// Test failures name the state.
+inline void PrintTo(LevelHandlerScene::GameState state, std::ostream* out) {
+    *out << LevelHandlerScene::StateName(state);
+}
+}  // namespace Skipmoor
 
 // An advertising SDK whose interstitials are always loaded; it counts the adverts shown.
 class CountingAdvertising : public Engine::Advertising {

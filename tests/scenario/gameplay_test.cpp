@@ -8,6 +8,7 @@
 #include "entities/interactive_goal_flag_controller.h"
 #include "entities/interactive_object_controller.h"
 #include "entities/level.h"
+#include "entities/player_controller.h"
 #include "flow/stored_keys.h"
 #include "platform/locale.h"
 #include "platform/log.h"
@@ -131,6 +132,19 @@ TEST_F(GameplayTest, ThreeDeathsRestartTheLevelAndTheFourthEndsTheGameWithTheWho
     EXPECT_EQ(advertsShown, 1) << "offered as the title is asked for";
     game.Frames(1);
     EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+}
+
+TEST_F(GameplayTest, ADeathDuringTheIntroReplacesTheAttemptUnderWay) {
+    Visit(1);
+    game.Seconds(0.5);
+    ASSERT_EQ(Controller().GetGameState(), State::Initializing);
+    PlayerController::PlayerDeathEvent.Invoke();
+    // The first attempt's intro would have ended here; the new one's goes on.
+    game.Seconds(1.2);
+    EXPECT_EQ(Controller().GetGameState(), State::Lose);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    EXPECT_EQ(Controller().Lives(), 3);
+    EXPECT_EQ(game.World().FindObjectsOfType<Skipmoor::Level>().size(), 1u);
 }
 
 TEST_F(GameplayTest, AnExtraLifePostponesTheGameOverByOneDeath) {
