@@ -23,4 +23,7 @@ int RunScript(CommandArgs args);
 // playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]
 int RunPlaytest(CommandArgs args);
 
+// render-level N OUT.png [--assets DIR] [--scale PX_PER_CELL]
+int RunRenderLevel(CommandArgs args);
+
 }  // namespace SkipmoorTool

@@ -24,6 +24,8 @@ constexpr Command COMMANDS[] = {
     {"load-level", "load-level CONTENT_FILE [SETTINGS_FILE]", &SkipmoorTool::RunLoadLevel},
     {"playtest", "playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]",
      &SkipmoorTool::RunPlaytest},
+    {"render-level", "render-level N OUT.png [--assets DIR] [--scale PX_PER_CELL]",
+     &SkipmoorTool::RunRenderLevel},
     {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
 };
 

@@ -9,7 +9,10 @@
 namespace Engine {
 
 void RenderService::AppendWorld(const Camera& camera, DrawList& list, RenderStats& stats) {
-    CameraView view = camera.View();
+    AppendWorld(camera.View(), list, stats);
+}
+
+void RenderService::AppendWorld(const CameraView& view, DrawList& list, RenderStats& stats) {
     struct Entry {
         int Order;
         float Depth;

@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Camera;
+struct CameraView;
 
 // Counts of the last frame's drawing.
 struct RenderStats {
@@ -37,6 +38,8 @@ public:
 
     // The draw list of the current world's renderers as the camera sees them (appended to list).
     static void AppendWorld(const Camera& camera, DrawList& list, RenderStats& stats);
+    // The same through a view that no camera needs to hold.
+    static void AppendWorld(const CameraView& view, DrawList& list, RenderStats& stats);
 
     // The overlay must outlive its registration.
     void AddOverlay(RenderOverlay& overlay);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/graphics/sdl_geometry.h"
 #include "platform/graphics/sdl_window.h"
 #include "platform/log.h"
 
@@ -18,12 +19,6 @@ struct SdlRenderService::Texture {
 namespace {
 
 constexpr int64_t TEXTURE_SWEEP_FRAMES = 120;
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-SDL_Color ToSdl(Color color) {
-    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-}
 
 }  // namespace
 
@@ -73,32 +68,18 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
                     static_cast<int>(bottomRight.x - topLeft.x + 0.5f),
                     static_cast<int>(bottomRight.y - topLeft.y + 0.5f)};
     SDL_RenderSetClipRect(renderer, &screen);
-    SDL_Color back = ToSdl(background);
+    SDL_Color back = ToSdlColor(background);
     SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
     SDL_RenderFillRect(renderer, &screen);
     _drawCalls = 2;
 
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(list.Vertices().size());
-    for (const DrawVertex& vertex : list.Vertices()) {
-        Vec2 window = viewport.ScreenToWindow(vertex.Position);
-        // SDL refuses image coordinates outside 0..1, even by a rounding error.
-        SDL_FPoint uv{std::clamp(vertex.Uv.x, 0.0f, 1.0f), std::clamp(vertex.Uv.y, 0.0f, 1.0f)};
-        vertices.push_back({{window.x, window.y}, ToSdl(vertex.Tint), uv});
-    }
-    const std::vector<int>& indices = list.Indices();
-    for (const DrawBatch& batch : list.Batches()) {
-        SDL_Texture* texture = TextureFor(batch.Texture);
-        if (batch.Texture && !texture) continue;
-        int failed = SDL_RenderGeometry(renderer, texture, vertices.data(),
-                                        static_cast<int>(vertices.size()),
-                                        indices.data() + batch.FirstIndex,
-                                        static_cast<int>(batch.IndexCount));
-        if (failed && !_reportedDrawError) {
-            Log::Error(std::string("Cannot draw a batch: ") + SDL_GetError());
-            _reportedDrawError = true;
-        }
-        ++_drawCalls;
+    bool ok = true;
+    _drawCalls += DrawBatches(
+        renderer, list, [&](Vec2 screen) { return viewport.ScreenToWindow(screen); },
+        [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }, ok);
+    if (!ok && !_reportedDrawError) {
+        Log::Error(std::string("Cannot draw a batch: ") + SDL_GetError());
+        _reportedDrawError = true;
     }
 
     WriteCaptures();

@@ -1,0 +1,124 @@
+#include "platform/graphics/render_to_png.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/render_service.h"
+#include "platform/graphics/sdl_geometry.h"
+#include "platform/log.h"
+#include "platform/screen.h"
+
+namespace Engine {
+
+namespace {
+
+// In front of everything a scene holds, so that no piece is behind the view.
+constexpr float EYE_Z = -1000.0f;
+
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+bool Refuse(const std::string& why, const std::filesystem::path& file) {
+    Log::Error("Cannot draw " + file.string() + ": " + why);
+    return false;
+}
+
+class TileDrawer {
+public:
+    explicit TileDrawer(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image) {
+        if (!image) return nullptr;
+        auto found = _textures.find(image->Id());
+        if (found != _textures.end()) return found->second.get();
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, image->Surface());
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        _textures.emplace(image->Id(), texture);
+        return texture;
+    }
+
+    // Draws the tile whose bottom-left pixel is (left, bottom) from the picture's bottom-left.
+    bool Draw(const CameraView& view, int left, int bottom, int pictureHeight) {
+        DrawList list;
+        RenderStats stats;
+        RenderService::AppendWorld(view, list, stats);
+        SDL_Rect clip{left, pictureHeight - bottom - Screen::HEIGHT, Screen::WIDTH, Screen::HEIGHT};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        bool ok = true;
+        DrawBatches(
+            _renderer, list,
+            [&](Vec2 screen) {
+                return Vec2{static_cast<float>(left) + screen.x,
+                            static_cast<float>(pictureHeight - bottom) - screen.y};
+            },
+            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }, ok);
+        return ok;
+    }
+
+private:
+    SDL_Renderer* _renderer;
+    std::unordered_map<uint64_t, std::unique_ptr<SDL_Texture, TextureDeleter>> _textures;
+};
+
+}  // namespace
+
+bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
+                     const std::filesystem::path& file) {
+    if (!(pixelsPerUnit > 0.0f) || !(area.width > 0.0f) || !(area.height > 0.0f)) {
+        return Refuse("the picture would be empty", file);
+    }
+    const double width = std::ceil(static_cast<double>(area.width) * pixelsPerUnit);
+    const double height = std::ceil(static_cast<double>(area.height) * pixelsPerUnit);
+    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) {
+        return Refuse("the picture would be larger than " + std::to_string(MAX_PICTURE_SIDE) +
+                          " pixels on a side",
+                      file);
+    }
+    const int pixelsWide = static_cast<int>(width);
+    const int pixelsHigh = static_cast<int>(height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, pixelsWide, pixelsHigh, 32, SDL_PIXELFORMAT_RGBA32);
+    std::shared_ptr<Image> picture = Image::Adopt(surface, file.filename().string());
+    if (!picture) return Refuse(SDL_GetError(), file);
+    bool ok = true;
+    {
+        std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+            SDL_CreateSoftwareRenderer(surface));
+        if (!renderer) return Refuse(SDL_GetError(), file);
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_Color back = ToSdlColor(background);
+        SDL_SetRenderDrawColor(renderer.get(), back.r, back.g, back.b, 255);
+        SDL_RenderClear(renderer.get());
+
+        const float tileHeight = Screen::HEIGHT / pixelsPerUnit;
+        TileDrawer drawer(renderer.get());
+        for (int bottom = 0; bottom < pixelsHigh; bottom += Screen::HEIGHT) {
+            for (int left = 0; left < pixelsWide; left += Screen::WIDTH) {
+                CameraView view;
+                view.Orthographic = true;
+                view.OrthographicSize = tileHeight * 0.5f;
+                view.Eye = {
+                    area.x + (static_cast<float>(left) + Screen::WIDTH * 0.5f) / pixelsPerUnit,
+                    area.y + (static_cast<float>(bottom) + Screen::HEIGHT * 0.5f) / pixelsPerUnit,
+                    EYE_Z};
+                ok = drawer.Draw(view, left, bottom, pixelsHigh) && ok;
+            }
+        }
+    }
+    if (!ok) return Refuse(std::string("a batch failed: ") + SDL_GetError(), file);
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    return picture->SavePng(file);
+}
+
+}  // namespace Engine
