@@ -22,6 +22,7 @@
 #include "level_playtest_scene.h"
 #include "platform/audio/audio_service.h"
 #include "platform/graphics/app_loop.h"
+#include "platform/graphics/guides.h"
 #include "platform/graphics/sdl_render_service.h"
 #include "platform/graphics/sdl_window.h"
 #include "platform/input_sdl/sdl_input_sink.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
 
         Engine::World world;
         auto& renderer = world.AddService(std::make_unique<Engine::SdlRenderService>(window));
+        world.AddService(std::make_unique<Engine::GuideOverlay>(renderer));  // F3
         Skipmoor::AddSimulationServices(world);
         world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
         world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer));
