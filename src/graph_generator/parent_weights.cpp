@@ -31,12 +31,6 @@ ParentWeights::Counts ParentWeights::CountsOf(uint8_t weight) {
     return counts;
 }
 
-ParentWeights::Counts ParentWeights::CountsBefore(int end) const {
-    Counts counts;
-    for (int i = end; i > 0; i &= i - 1) counts += _tree[static_cast<size_t>(i)];
-    return counts;
-}
-
 void ParentWeights::Add(float weight) {
     auto code = static_cast<uint8_t>(weight);
     if (_weights.size() % BLOCK == 0) {
@@ -47,11 +41,6 @@ void ParentWeights::Add(float weight) {
     _sum += code;
     Normalise();
     _total += CountsOf(code);
-    int node = static_cast<int>(_weights.size());
-    Counts covered = CountsBefore(node - 1);
-    covered -= CountsBefore(node - (node & -node));
-    covered += CountsOf(code);
-    _tree.push_back(covered);
 }
 
 void ParentWeights::Set(int id, float weight) {
@@ -67,9 +56,6 @@ void ParentWeights::Set(int id, float weight) {
     for (size_t block = static_cast<size_t>(id) / BLOCK + 1; block < _blockPrefix.size(); ++block) {
         _blockPrefix[block] += change;
         _blockSum[block] += difference;
-    }
-    for (size_t node = static_cast<size_t>(id) + 1; node < _tree.size(); node += node & (~node + 1)) {
-        _tree[node] += change;
     }
 }
 
@@ -110,17 +96,18 @@ double SumOf(const std::array<float, 4>& normalised, const Counts& counts) {
 }  // namespace
 
 // The whole weights differ from the normalised ones times the sum by their rounding only, so
-// they point to the right block or one next to it; the exact sums settle it. Blocks hold similar
+// they point to the right block or one next to it; the exact test settles it. Blocks hold similar
 // weights on average, so the guess starts where the share of the sum lies.
-size_t ParentWeights::LastBlockBelow(double low) const {
-    const double guess = low * static_cast<double>(_sum);
+template <class Below>
+size_t ParentWeights::LastBlockWhere(size_t from, double wholeGuess, Below below) const {
     const size_t blocks = _blockSum.size();
-    const double share = std::clamp(low, 0.0, 1.0) * static_cast<double>(blocks - 1);
-    size_t block = static_cast<size_t>(share);
-    while (block > 0 && static_cast<double>(_blockSum[block]) > guess) --block;
-    while (block + 1 < blocks && static_cast<double>(_blockSum[block + 1]) <= guess) ++block;
-    while (block > 0 && SumOf(_normalised, _blockPrefix[block]) >= low) --block;
-    while (block + 1 < blocks && SumOf(_normalised, _blockPrefix[block + 1]) < low) ++block;
+    const double share =
+        std::clamp(wholeGuess / static_cast<double>(_sum), 0.0, 1.0) * static_cast<double>(blocks - 1);
+    size_t block = std::max(from, static_cast<size_t>(share));
+    while (block > from && static_cast<double>(_blockSum[block]) > wholeGuess) --block;
+    while (block + 1 < blocks && static_cast<double>(_blockSum[block + 1]) <= wholeGuess) ++block;
+    while (block > from && !below(_blockPrefix[block])) --block;
+    while (block + 1 < blocks && below(_blockPrefix[block + 1])) ++block;
     return block;
 }
 
@@ -143,7 +130,9 @@ bool ParentWeights::Candidates(float p, int& first, int& last) const {
 
     // The last block that starts below low, then entry by entry: first is the entry that takes
     // the sum to low or more, last the one that takes it to high or more.
-    const size_t block = LastBlockBelow(low);
+    const size_t block = LastBlockWhere(0, low * static_cast<double>(_sum), [&](const Counts& before) {
+        return SumOf(normalised, before) < low;
+    });
     double sum = SumOf(normalised, _blockPrefix[block]);
     int i = static_cast<int>(block) * BLOCK;
     for (; i < count; ++i) {
@@ -164,15 +153,15 @@ bool ParentWeights::Candidates(float p, int& first, int& last) const {
 
 // While the running draw p stays within one binade [low, 2 low) and above every weight, each
 // subtraction rounds to a whole number of the binade's units (its ulp), the same number for
-// every entry of the same weight, and no entry can be chosen. So the walk skips, in one descent
-// of the tree, every entry that keeps p at least one unit above low, then takes the entry that
-// crosses low as a plain float step. Near the end (p within reach of a weight) and in the rare
-// binade where a weight falls exactly half-way between two units, it walks entry by entry.
-std::optional<int> ParentWeights::Walk(float& p,
-                                                    const std::array<float, 4>& normalised) const {
+// every entry of the same weight, and no entry can be chosen. So the walk skips, block by block
+// and then entry by entry, every entry that keeps p at least one unit above low, then takes the
+// entry that crosses low as a plain float step. Near the end (p within reach of a weight) and in
+// the rare binade where a weight falls exactly half-way between two units, it walks entry by
+// entry.
+std::optional<int> ParentWeights::Walk(float& p, const std::array<float, 4>& normalised) const {
     const int count = static_cast<int>(_weights.size());
     auto weightAt = [&](int i) { return normalised[_weights[static_cast<size_t>(i)]]; };
-    // A descent per binade costs more than walking a short list outright.
+    // Skipping per binade costs more than walking a short list outright.
     if (count < FAST_WALK_MIN_COUNT || !(p > 0.0f)) return Segments::WalkFrom(0, count, p, weightAt);
     float largest = 0.0f;
     for (size_t k = 0; k < 3; ++k) {
@@ -187,36 +176,42 @@ std::optional<int> ParentWeights::Walk(float& p,
         const float low = std::bit_cast<float>(static_cast<uint32_t>(exponent + 126) << 23);
         if (low <= largest) return Segments::WalkFrom(pos, count, p, weightAt);
         const double unit = static_cast<double>(low) / 8388608.0;
-        std::array<int64_t, 3> units{};
+        std::array<int64_t, 4> units{};
         for (size_t k = 0; k < 3; ++k) {
             double inUnits = static_cast<double>(normalised[k + 1]) / unit;
             if (_total.ByWeight[k] > 0 && inUnits - std::floor(inUnits) == 0.5) {
                 return Segments::WalkFrom(pos, count, p, weightAt);
             }
-            units[k] = static_cast<int64_t>(std::floor(inUnits + 0.5));
+            units[k + 1] = static_cast<int64_t>(std::floor(inUnits + 0.5));
         }
         auto cost = [&units](const Counts& counts) {
             int64_t total = 0;
-            for (size_t k = 0; k < 3; ++k) total += units[k] * counts.ByWeight[k];
+            for (size_t k = 0; k < 3; ++k) total += units[k + 1] * counts.ByWeight[k];
             return total;
         };
         const auto mantissa = static_cast<int64_t>(static_cast<double>(p) / unit);
         const int64_t budget = std::max<int64_t>(mantissa - (int64_t{1} << 23) - 1, 0);
 
-        // Fenwick descent: the longest prefix whose cost past pos stays within the budget.
+        // The longest stretch from pos whose cost stays within the budget: whole blocks first.
         const int64_t limit = cost(before) + budget;
-        int end = 0;
-        Counts reached;
-        for (int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(count))); step > 0;
-             step >>= 1) {
-            if (end + step > count) continue;
-            Counts next = reached;
-            next += _tree[static_cast<size_t>(end + step)];
-            bool within = cost(next) <= limit;
-            end += within ? step : 0;
-            reached = within ? next : reached;
+        const size_t from = static_cast<size_t>(pos) / BLOCK;
+        const double wholeGuess = static_cast<double>(limit) * unit * static_cast<double>(_sum);
+        const size_t block = LastBlockWhere(
+            from, wholeGuess, [&](const Counts& counts) { return cost(counts) <= limit; });
+        int end = pos;
+        Counts reached = before;
+        if (block > from) {
+            end = static_cast<int>(block) * BLOCK;
+            reached = _blockPrefix[block];
         }
-        p = static_cast<float>(static_cast<double>(mantissa - (cost(reached) - cost(before))) * unit);
+        int64_t spent = cost(reached);
+        for (; end < count; ++end) {
+            const uint8_t weight = _weights[static_cast<size_t>(end)];
+            if (spent + units[weight] > limit) break;
+            spent += units[weight];
+            reached += CountsOf(weight);
+        }
+        p = static_cast<float>(static_cast<double>(mantissa - (spent - cost(before))) * unit);
         pos = end;
         before = reached;
         if (pos == count) break;

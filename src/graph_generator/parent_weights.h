@@ -40,7 +40,8 @@ std::optional<int> LastSegmentWithinRounding(int count, float leftover, WeightAt
 
 // Whole parent weights 0 to 3, kept up to date across steps: only the parent and the new point
 // change. Choose gives what a freshly built, normalised list would give without walking every
-// entry; Candidates narrows the choice down in one tree descent.
+// entry; Candidates narrows the choice down to a few entries from exact sums. Both find their
+// place through the sums before each block of entries.
 class ParentWeights {
 public:
     void Add(float weight);
@@ -65,18 +66,17 @@ private:
     };
 
     static Counts CountsOf(uint8_t weight);
-    Counts CountsBefore(int end) const;
     // The normalised weights change with the sum only, so once per step, not per attempt.
     void Normalise();
     const std::array<float, 4>& Normalised() const { return _normalised; }
-    // The last block whose entries before it sum to less than low, exactly.
-    size_t LastBlockBelow(double low) const;
+    // The last block from block from whose entries before it are below(counts), below holding
+    // for a leading run of blocks; wholeGuess is about the whole weights before that block.
+    template <class Below>
+    size_t LastBlockWhere(size_t from, double wholeGuess, Below below) const;
     std::optional<int> Walk(float& p, const std::array<float, 4>& normalised) const;
 
     // The parent table holds whole weights of at most 3.
     std::vector<uint8_t> _weights;
-    // Fenwick tree over _weights: node i (from 1) counts the entries (i - lowbit(i), i].
-    std::vector<Counts> _tree = std::vector<Counts>(1);
     // Entry b counts the entries before index b * BLOCK: a short array that one binary search
     // narrows down to a block, kept up to date in one pass per change.
     static constexpr int BLOCK = 16;
