@@ -107,7 +107,8 @@ TEST_F(PickupTest, ACoinEnteredByTwoPlayerCollidersInOneStepIsCollectedOnce) {
     player.Owner().SetLocalPosition({0, 0.5f});
     Step();
     EXPECT_EQ(coins.Count(), 1);
-    EXPECT_TRUE(coin.IsDestroyRequested() || !Engine::World::Current().Find("Coin"));
+    // A coin already swept away must not be read through the old reference.
+    EXPECT_TRUE(!Engine::World::Current().Find("Coin") || coin.IsDestroyRequested());
     EXPECT_EQ(Skipmoor::AudioPlayer::Instance().PlayingSources().size(), 1u);
 }
 
