@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: play test deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+.PHONY: play test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
 
 deps:
 	@scripts/install-deps
@@ -55,6 +55,10 @@ fuzz: fuzz-build
 
 fuzz-smoke: fuzz-build
 	fuzz/run.sh $(FUZZ_BUILD) 30
+
+# The playtest bot on levels 1 to 200, one level per core: a JSON line per level, then a summary.
+playtest: build
+	build/release/apps/skipmoor_tool/skipmoor-tool playtest 1 200
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

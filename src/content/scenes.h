@@ -7,6 +7,8 @@ namespace Skipmoor {
 void BuildTitle(Engine::World& world);
 void BuildLevelSelect(Engine::World& world);
 void BuildLevelHandler(Engine::World& world);
+// The developer scene "Shop" of a development build (SKIPMOOR_DEV_TOOLS).
+void BuildShop(Engine::World& world);
 
 // Registers every scene of the game with the engine; safe to call more than once.
 void RegisterScenes();
