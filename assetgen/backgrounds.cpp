@@ -13,6 +13,7 @@ namespace {
 using namespace Scenery;
 constexpr double W = BACKDROP_WIDTH;
 constexpr double H = BACKDROP_HEIGHT;
+constexpr std::uint32_t CAMERA_SKY_TOP = 0x5AB2F0;  // the level's clear colour matches it
 
 void PaintNone(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
@@ -179,8 +180,14 @@ Canvas DrawStyleBackground(int styleIndex) {
 }
 
 Canvas DrawCameraBackdrop() {
-    Canvas canvas(BACKDROP_WIDTH, BACKDROP_HEIGHT);
+    // Twice as tall as the other backdrops: the level camera sees it 20 units deep, 5 units below
+    // its eye, where the view is about 10 units tall; the upper half is sky that carries the
+    // gradient on, so no edge shows when the camera rises with a jump.
+    Canvas canvas(BACKDROP_WIDTH, 2 * BACKDROP_HEIGHT);
     cairo_t* cr = canvas.Cr();
+    cairo_rectangle(cr, 0, 0, W, H);
+    Draw::Gradient(cr, Hex(CAMERA_SKY_TOP), Hex(0x6FBFF5));
+    cairo_translate(cr, 0, H);
     Prng prng(77);
     Sky(cr, Hex(0x6FBFF5), Hex(0xE6F7FF));
     Clouds(cr, prng, 6, 40, 260, 1.2, WithAlpha(Palette::WHITE, 0.9));

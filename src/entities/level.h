@@ -23,9 +23,8 @@ public:
     // when no level is loaded.
     static Level* Instance();
 
-    // What the camera shows where no picture is drawn: the top colour of the camera backdrop,
-    // which covers only the lower half of the view.
-    Engine::Color SkyColor{0.44f, 0.75f, 0.96f, 1.0f};
+    // What the camera shows where no picture is drawn: the top colour of the camera backdrop.
+    Engine::Color SkyColor{0.353f, 0.698f, 0.941f, 1.0f};
 
     Engine::Ref<PlayerController> player;
     Engine::Ref<LevelCamera> playerCamera;
