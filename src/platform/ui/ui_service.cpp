@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/graphics/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_service.h"
 #include "platform/ui/widget.h"
 
 namespace Engine {
 namespace {
+
+// Calls a pointer hook on every component of the object while it lives.
+void DeliverPointer(SceneObject& object, void (Component::*hook)(), const char* name) {
+    Ref<SceneObject> alive(object);
+    for (size_t i = 0; alive && i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        World::Current().Guarded(component, name, [&] { (component.*hook)(); });
+    }
+}
 
 constexpr size_t LEFT = static_cast<size_t>(MouseButton::Left);
 
@@ -91,11 +104,16 @@ void UiService::HandlePointers(const InputState& input) {
 
 void UiService::ReleaseLostCaptures(const InputState& input) {
     std::vector<Ref<Button>> lost;
+    std::vector<Ref<SceneObject>> lostPicks;
     std::erase_if(_captures, [&](const Capture& capture) {
-        Button* button = capture.Target.Get();
         bool pointerGone = capture.Pointer == MOUSE_POINTER
                                ? !input.MouseHeld[LEFT] && !input.MouseUp[LEFT]
                                : !IsTouchDown(input, capture.Pointer);
+        if (capture.Picked) {
+            if (pointerGone) lostPicks.push_back(capture.Picked);
+            return pointerGone;
+        }
+        Button* button = capture.Target.Get();
         bool isLost =
             !button || !button->IsActiveAndEnabled() || !button->IsInteractable() || pointerGone;
         if (isLost && button) lost.push_back(capture.Target);
@@ -103,14 +121,32 @@ void UiService::ReleaseLostCaptures(const InputState& input) {
     });
     for (const Ref<Button>& button : lost)
         if (button) button->PointerUp(false);
+    for (const Ref<SceneObject>& object : lostPicks)
+        if (object) DeliverPointer(*object, &Component::OnPointerUp, "OnPointerUp");
+}
+
+SceneObject* UiService::PickCollider(Vec2 point) {
+    Camera* camera = Camera::Main();
+    if (!camera || !World::Current().GetService<PhysicsService>()) return nullptr;
+    Vec3 world = camera->ScreenToWorld(point, 0.0f);
+    Collider* collider = Physics::OverlapPoint(world.XY(), Physics::ALL_LAYERS);
+    return collider ? &collider->Owner() : nullptr;
 }
 
 void UiService::PointerDown(int64_t pointer, Vec2 position) {
     // A pointer that goes down again without having gone up lets go of what it held first.
     PointerUp(pointer, std::nullopt);
-    Button* button = ButtonAt(position);
+    PointerTarget target = TargetAt(position);
+    if (!target.OverInterface) {
+        if (SceneObject* picked = PickCollider(position)) {
+            _captures.push_back({pointer, nullptr, picked});
+            DeliverPointer(*picked, &Component::OnPointerDown, "OnPointerDown");
+        }
+        return;
+    }
+    Button* button = target.Target;
     if (!button || !button->IsInteractable()) return;
-    _captures.push_back({pointer, button});
+    _captures.push_back({pointer, button, nullptr});
     button->PointerDown();
 }
 
@@ -119,8 +155,10 @@ void UiService::PointerUp(int64_t pointer, std::optional<Vec2> position) {
                               [&](const Capture& capture) { return capture.Pointer == pointer; });
     if (found == _captures.end()) return;
     Ref<Button> target = found->Target;
+    Ref<SceneObject> picked = found->Picked;
     _captures.erase(found);
     if (Button* button = target.Get()) button->PointerUp(position && ButtonAt(*position) == button);
+    if (SceneObject* object = picked.Get()) DeliverPointer(*object, &Component::OnPointerUp, "OnPointerUp");
 }
 
 Button* UiService::HeldBy(int64_t pointer) const {
@@ -129,7 +167,9 @@ Button* UiService::HeldBy(int64_t pointer) const {
     return nullptr;
 }
 
-Button* UiService::ButtonAt(Vec2 point) const {
+Button* UiService::ButtonAt(Vec2 point) const { return TargetAt(point).Target; }
+
+UiService::PointerTarget UiService::TargetAt(Vec2 point) const {
     struct Hit {
         SceneObject* Object;
         ScreenRect Rect;
@@ -144,11 +184,11 @@ Button* UiService::ButtonAt(Vec2 point) const {
         // The last drawn is on top.
         for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
             if (auto* button = hit->Object->GetComponent<Button>())
-                if (HitArea(*button, hit->Rect, hit->Scale).Contains(point)) return button;
-            if (BlocksAt(*hit->Object, hit->Rect, point)) return nullptr;
+                if (HitArea(*button, hit->Rect, hit->Scale).Contains(point)) return {button, true};
+            if (BlocksAt(*hit->Object, hit->Rect, point)) return {nullptr, true};
         }
     }
-    return nullptr;
+    return {};
 }
 
 std::vector<UiNavigation::Candidate> UiService::NavigationCandidates() const {

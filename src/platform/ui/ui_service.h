@@ -1,6 +1,8 @@
 #pragma once
 // The interface service: delivers pointers and focus navigation to the buttons of the active
-// canvases at the start of every frame (after the input poll, before any hook, so handlers see
+// canvases at the start of every frame; a pointer that goes down on no part of the interface
+// reaches the components of the collider under it (OnPointerDown, and OnPointerUp when it lets
+// go) (after the input poll, before any hook, so handlers see
 // the same frame's input), and draws the canvases as a screen-space overlay after the world.
 // Add one to a world at start-up, after its render service:
 //     world.AddService(std::make_unique<UiService>());
@@ -42,7 +44,15 @@ private:
     struct Capture {
         int64_t Pointer;
         Ref<Button> Target;
+        Ref<SceneObject> Picked;  // or the object whose collider the pointer went down on
     };
+    struct PointerTarget {
+        Button* Target = nullptr;
+        bool OverInterface = false;  // on a button or on a widget that blocks pointers
+    };
+    PointerTarget TargetAt(Vec2 point) const;
+    // The object whose collider shows under a screen point through the main camera, or nullptr.
+    static SceneObject* PickCollider(Vec2 point);
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
