@@ -59,14 +59,6 @@ void ParentWeights::Set(int id, float weight) {
     }
 }
 
-void ParentWeights::Normalise() {
-    // A float sum of whole weights is exact below 2^24, so the kept sum equals the sum a fresh
-    // list would give for any graph of fewer than five million points; the normalised list then
-    // holds only these four values.
-    float sum = static_cast<float>(_sum);
-    _normalised = {0.0f / sum, 1.0f / sum, 2.0f / sum, 3.0f / sum};
-}
-
 int ParentWeights::Choose(float p) const {
     const std::array<float, 4>& normalised = Normalised();
     std::optional<int> index = Walk(p, normalised);
@@ -111,20 +103,76 @@ size_t ParentWeights::LastBlockWhere(size_t from, double wholeGuess, Below below
     return block;
 }
 
-// Each step of the walk p -= w rounds its result r by at most 2^-24 r, and r < p; a zero weight
-// leaves p as it is. Each other step lowers p by at least the smallest weight w1 less that
-// rounding, g = w1 - 2^-24 p0, so the roundings of the whole walk add up to at most 2^-24 times
-// the sum of an arithmetic series falling by g from p0: p0^2 / (2g) + p0 / 2 + g / 8. Within
-// that of the exact sums, the walk continues at every entry that leaves the exact remainder above
-// the bound and stops at the first that takes it below minus the bound.
+// Below every binade of _binades, p lies within reach of a weight: each step of the walk p -= w
+// rounds its result r < p by at most 2^-24 p, and each step with a weight lowers p by at least
+// the smallest weight w1 less that rounding, g = w1 - 2^-24 p; p / g + 1 such steps at most.
+// Within a binade [L, 2L) above every weight, each step rounds by the same amount e_k for the
+// same weight k (see Walk), and the steps that stay in the binade lower p by at most L (from p0
+// in the first binade) in all, so they round by at most that times the largest e_k / step_k; the
+// step that leaves the binade rounds by at most half its unit.
+void ParentWeights::Normalise() {
+    // A float sum of whole weights is exact below 2^24, so the kept sum equals the sum a fresh
+    // list would give for any graph of fewer than five million points; the normalised list then
+    // holds only these four values.
+    float sum = static_cast<float>(_sum);
+    _normalised = {0.0f / sum, 1.0f / sum, 2.0f / sum, 3.0f / sum};
+
+    float largest = 0.0f;
+    for (size_t k = 0; k < 3; ++k) {
+        if (_total.ByWeight[k] > 0) largest = std::max(largest, _normalised[k + 1]);
+    }
+    _binades.clear();
+    if (!(largest > 0.0f)) return;
+    for (double low = 1.0; low > static_cast<double>(largest); low /= 2.0) {
+        const double unit = low * 0x1p-23;
+        double ratio = 0.0;
+        for (size_t k = 0; k < 3; ++k) {
+            if (_total.ByWeight[k] == 0) continue;
+            const double inUnits = static_cast<double>(_normalised[k + 1]) / unit;
+            const double rounded = std::nearbyint(inUnits);
+            ratio = std::max(ratio, std::fabs(inUnits - rounded) / std::max(rounded, 1.0));
+        }
+        _binades.push_back({ratio, 0.0});
+    }
+    if (_binades.empty()) return;
+    // The walk leaves the last binade below 2 * its low: the steps near the end start there.
+    const double w1 = _normalised[1];
+    const double enter = std::ldexp(1.0, 1 - static_cast<int>(_binades.size()));
+    const double g = w1 - 0x1p-24 * enter;
+    double below = g > 0.0 ? (enter / g + 1.0) * 0x1p-24 * enter : INFINITY;
+    for (size_t j = _binades.size(); j-- > 0;) {
+        _binades[j].Below = below;
+        const double low = std::ldexp(1.0, -static_cast<int>(j));
+        below += low * _binades[j].Ratio + low * 0x1p-24;
+    }
+}
+
+double ParentWeights::RoundingBound(double p) const {
+    int exponent = 0;
+    std::frexp(p, &exponent);
+    const auto j = static_cast<size_t>(std::max(1 - exponent, 0));
+    double bound = 0.0;
+    if (j < _binades.size()) {
+        const double low = std::ldexp(1.0, -static_cast<int>(j));
+        bound = (p - low) * _binades[j].Ratio + low * 0x1p-24 + _binades[j].Below;
+    } else {
+        const double g = static_cast<double>(_normalised[1]) - 0x1p-24 * p;
+        if (!(g > 0.0)) return 0.0;
+        bound = (p / g + 1.0) * 0x1p-24 * p;
+    }
+    // Room for the roundings of this double precision sum.
+    return bound * (1.0 + 0x1p-20);
+}
+
+// Within the bound of the exact sums, the walk continues at every entry that leaves the exact
+// remainder above the bound and stops at the first that takes it below minus the bound.
 bool ParentWeights::Candidates(float p, int& first, int& last) const {
     const int count = Count();
     if (!(p > 0.0f) || _sum <= 0) return false;
     const std::array<float, 4>& normalised = Normalised();
     const double p0 = p;
-    const double g = static_cast<double>(normalised[1]) - 0x1p-24 * p0;
-    if (!(g > 0.0)) return false;
-    const double bound = 0x1p-24 * (p0 * p0 / (2.0 * g) + p0 + g) * (1.0 + 0x1p-20);
+    const double bound = RoundingBound(p0);
+    if (!(bound > 0.0) || !std::isfinite(bound)) return false;
     const double low = p0 - bound;
     const double high = p0 + bound;
 

@@ -86,6 +86,18 @@ private:
     Counts _total;
     int64_t _sum = 0;
     std::array<float, 4> _normalised{};
+
+    // How far the roundings of the walk can take it from the exact sums, for a draw p; zero or
+    // less when no bound is known.
+    double RoundingBound(double p) const;
+    // Per binade [2^-j, 2^-j+1) that the walk passes while above every weight (j from 0): the
+    // largest share of a step that its rounding can be, and what the roundings of every binade
+    // below it can add up to.
+    struct BinadeBound {
+        double Ratio;
+        double Below;
+    };
+    std::vector<BinadeBound> _binades;
 };
 
 }  // namespace Graph

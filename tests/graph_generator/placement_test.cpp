@@ -60,16 +60,35 @@ TEST(PlacementTest, CandidateRangesHoldTheIndexOfTheFloatWalk) {
     Random::InitState(3);
     for (int count : {50, 3000, 20000}) {
         Graph::ParentWeights weights;
-        for (int i = 0; i < count; ++i) weights.Add(static_cast<float>(Random::Range(0, 4)));
+        std::vector<float> plain;
+        for (int i = 0; i < count; ++i) {
+            plain.push_back(static_cast<float>(Random::Range(0, 4)));
+            weights.Add(plain.back());
+        }
+        // Changed weights, as a parent's weight changes when it gains a child.
+        for (int i = 0; i < count / 10; ++i) {
+            int id = Random::Range(0, count);
+            plain[static_cast<size_t>(id)] = static_cast<float>(Random::Range(0, 4));
+            weights.Set(id, plain[static_cast<size_t>(id)]);
+        }
+        const std::vector<float> normalised = GraphHelper::GetNormolizedBySum(plain);
         int found = 0;
         for (int j = 0; j < 20000; ++j) {
-            // Every third draw just below 1, where the walk runs longest.
-            float p = j % 3 == 0 ? 1.0f - Random::Range(0.0f, 1e-3f) : Random::Value();
+            // Every third draw just below 1, where the walk runs longest, and every third next to
+            // a power of two, where the walk's rounding changes its unit.
+            float p = Random::Value();
+            if (j % 3 == 0) p = 1.0f - Random::Range(0.0f, 1e-3f);
+            if (j % 3 == 1) {
+                p = std::ldexp(1.0f + Random::Range(-1e-3f, 1e-3f), -Random::Range(1, 14));
+            }
             int first = 0;
             int last = 0;
             if (!weights.Candidates(p, first, last)) continue;
             ++found;
             int chosen = weights.Choose(p);
+            if (j % 20 == 0) {
+                ASSERT_EQ(chosen, GraphHelper::ChooseFromSegments(normalised, p)) << count << ", " << p;
+            }
             ASSERT_LE(first, chosen) << count << ", draw " << p;
             ASSERT_GE(last, chosen) << count << ", draw " << p;
         }
@@ -196,7 +215,7 @@ TEST(PlacementTest, GrowthMakesTheSameChoicesAsThePlainProcedure) {
     };
     // The last runs pass the size from which the parent walk skips whole binades, and grow far
     // enough for most attempts to be refused by enclosed candidate parents.
-    for (Run run : {Run{300, 40}, Run{20, 600}, Run{3, 3000}}) {
+    for (Run run : {Run{300, 40}, Run{60, 200}, Run{20, 600}, Run{3, 3000}}) {
         for (int seed = 0; seed < run.Seeds; ++seed) {
             Random::InitState(seed);
             auto grown = GraphHelper::GenerateLevelGraph<LevelGraphPoint>(run.Edges);
