@@ -103,6 +103,12 @@ T& TemplateComponent(const Engine::Prefab& prefab, Level_generate::Template fiel
 
 }  // namespace
 
+std::vector<Level_generate::Template> Level_generate::AllTemplates() {
+    std::vector<Template> fields;
+    for (const TemplateField& entry : TEMPLATE_FIELDS) fields.push_back(entry.Field);
+    return fields;
+}
+
 std::string_view Level_generate::TemplateName(Template field) {
     for (const TemplateField& entry : TEMPLATE_FIELDS) {
         if (entry.Field == field) return entry.Name;

@@ -76,6 +76,8 @@ public:
     using Template = Engine::Prefab Level_generate::*;
     // The field's name ("SideWall") for messages.
     static std::string_view TemplateName(Template field);
+    // Every template field, in declaration order.
+    static std::vector<Template> AllTemplates();
 
 private:
     const Engine::Prefab& Require(Template field) const;

@@ -112,10 +112,7 @@ struct LevelSceneTest : ::testing::Test {
     static std::unique_ptr<Skipmoor::Level_generate> Templates() {
         auto builder = std::make_unique<Skipmoor::Level_generate>();
         using G = Skipmoor::Level_generate;
-        for (G::Template field :
-             {&G::Enemy, &G::Spikes, &G::Coin, &G::GoalFlag, &G::Sign, &G::Land,
-              &G::CollisionlessBlock, &G::Grass, &G::Treasure, &G::Goal, &G::ExtraLife,
-              &G::SideWall, &G::BackWall, &G::Background}) {
+        for (G::Template field : G::AllTemplates()) {
             Engine::Prefab prefab = Engine::Prefab::Create(std::string(G::TemplateName(field)));
             prefab.Root().AddComponent<Engine::SpriteRenderer>();
             (*builder).*field = prefab;

@@ -62,10 +62,7 @@ struct LevelFixture : ::testing::Test {
         generator.SetActive(false);
         builder = &generator.AddComponent<Skipmoor::Level_generate>();
         using G = Skipmoor::Level_generate;
-        for (G::Template field :
-             {&G::Enemy, &G::Spikes, &G::Coin, &G::GoalFlag, &G::Sign, &G::Land,
-              &G::CollisionlessBlock, &G::Grass, &G::Treasure, &G::Goal, &G::ExtraLife,
-              &G::SideWall, &G::BackWall, &G::Background}) {
+        for (G::Template field : G::AllTemplates()) {
             Engine::Prefab prefab = Engine::Prefab::Create(std::string(G::TemplateName(field)));
             prefab.Root().AddComponent<Engine::SpriteRenderer>();
             builder->*field = prefab;
