@@ -1,10 +1,12 @@
 // Growing, processing and converting level graphs of 100 to 10,000 edges, and each stage alone.
-// RelWithDebInfo, this machine: grow + process + convert 0.26 ms / 5.1 ms / 188 ms for 100 /
-// 1,000 / 10,000 edges (growth 182 ms of it; the exact parent walk alone used to take 570 ms).
-// Growth dominates and grows faster than the edge count: as the tree crowds, attempts per
-// step rise (about 12 at 1,000 edges, 36 at 10,000, roughly with the square root of the size),
-// and each attempt still costs a candidate search; processing and conversion stay near 1 us
-// per edge.
+// RelWithDebInfo, this machine (shared, load about 14 on 15 cores; median of 5): grow + process +
+// convert 0.24 ms / 3.4 ms / 81 ms for 100 / 1,000 / 10,000 edges, 2.4 / 3.4 / 8.1 us per edge
+// (growth 77 ms of it at 10,000; it was 200 ms under the same load before refused arcs, block
+// sums and the per-binade rounding bound). Growth still grows faster than the edge count: as the
+// tree crowds, attempts per step rise (about 12 at 1,000 edges, 36 at 10,000, roughly with the
+// square root of the size), and each attempt costs a candidate search (about 200 ns at 10,000);
+// only about 14,000 of the 359,000 attempts at 10,000 edges need the exact parent walk.
+// Processing and conversion stay under 1 us per edge.
 #include <benchmark/benchmark.h>
 
 #include "graph_generator/graph_helper.h"
