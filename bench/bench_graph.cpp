@@ -4,7 +4,8 @@
 // (growth 77 ms of it at 10,000; it was 200 ms under the same load before refused arcs, block
 // sums and the per-binade rounding bound). Growth still grows faster than the edge count: as the
 // tree crowds, attempts per step rise (about 12 at 1,000 edges, 36 at 10,000, roughly with the
-// square root of the size), and each attempt costs a candidate search (about 200 ns at 10,000);
+// square root of the size), and each attempt costs about 200 ns at 10,000 (two draws, the
+// candidate search, an arc lookup per candidate);
 // only about 14,000 of the 359,000 attempts at 10,000 edges need the exact parent walk.
 // Processing and conversion stay under 1 us per edge.
 #include <benchmark/benchmark.h>
