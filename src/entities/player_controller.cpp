@@ -7,6 +7,7 @@
 #include "entities/layers.h"
 #include "platform/log.h"
 #include "platform/physics/physics.h"
+#include "platform/time.h"
 
 namespace Skipmoor {
 
@@ -15,6 +16,9 @@ void PlayerController::OnCreate() {
 }
 
 void PlayerController::Update() {
+    // While time stands still (the pause menu, the win screen) a press is for the menu, not a
+    // jump to be made on resume: the gamepad's A both jumps and presses menu buttons.
+    if (Engine::Time::TimeScale() == 0.0f) return;
     if (InputWrapper::Instance().GetUp()) _jumping = true;
 }
 

@@ -61,6 +61,18 @@ TEST_F(PlayerTest, GroundJumpThenOneAirJumpThenAThirdPressIsDropped) {
     EXPECT_NEAR(Velocity(player).y, -0.01f, 0.6f);
 }
 
+TEST_F(PlayerTest, APressWhileTimeStandsStillIsNoJumpOnResume) {
+    Floor(-20, 20);
+    PlayerController& player = Player({0, 0});
+    Step(10);
+    Engine::Time::SetTimeScale(0);
+    Jump();  // pressing a menu button with the gamepad's A
+    Engine::Time::SetTimeScale(1);
+    Step(3);
+    EXPECT_TRUE(player.Get_Grounded());
+    EXPECT_LT(Velocity(player).y, 1.0f);
+}
+
 TEST_F(PlayerTest, WalkingOffALedgeLeavesOneAirJump) {
     Floor(-20, 1);
     PlayerController& player = Player({0, 0});
