@@ -43,7 +43,11 @@ World::~World() {
     }
     UnloadScene(*_persistent);
     _persistent.reset();
+    // Last added first: a service may hold on to one added before it (an overlay to its renderer).
+    while (!_services.empty()) _services.pop_back();
     g_current = _previous;
+    // Newest first: a service may hold on to one added before it (an overlay to its renderer).
+    while (!_services.empty()) _services.pop_back();
 }
 
 World& World::Current() {

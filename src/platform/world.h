@@ -92,6 +92,7 @@ public:
         return found;
     }
 
+    // Services run in the order added and are destroyed in the reverse order.
     template <class T>
     T& AddService(std::unique_ptr<T> service) {
         T& result = *service;
