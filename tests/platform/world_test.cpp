@@ -257,4 +257,21 @@ TEST_F(WorldTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
     EXPECT_EQ(CountOf("R:fixed"), 60u);
 }
 
+// A service may refer to one added before it, so the newest goes first when the world ends.
+TEST(WorldServicesTest, AreDestroyedNewestFirst) {
+    struct Recorded : WorldService {
+        Recorded(std::vector<int>& order, int id) : _order(order), _id(id) {}
+        ~Recorded() override { _order.push_back(_id); }
+        std::vector<int>& _order;
+        int _id;
+    };
+    std::vector<int> order;
+    {
+        World world;
+        world.AddService(std::make_unique<Recorded>(order, 1));
+        world.AddService(std::make_unique<Recorded>(order, 2));
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+}
+
 }  // namespace

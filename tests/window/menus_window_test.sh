@@ -18,18 +18,14 @@ cd "$output"
 "$executable" --assets "$assets" --data "$output/data" >"$output/skipmoor.log" 2>&1 &
 app_pid=$!
 wait_for_log "Opened scene Title" 5
-sleep 0.5
-shot title
 # The title's backdrop is a sky: blue above the logo.
-above "$(measure title 640 30 '%[fx:mean.b - mean.r]')" 0.2 || fail "the title shows no sky"
+shot_until_above title 640 30 '%[fx:mean.b - mean.r]' 0.2 10 || fail "the title shows no sky"
 
 xdotool mousemove 640 500 click 1
 wait_for_log "Opened scene LevelSelect" 5
-sleep 0.5
-shot level_select
-# Slot 1 is unlocked (blue), slot 2 locked (grey).
+# Slot 2 is locked (grey), where the title showed sky; slot 1 is unlocked (blue).
+shot_until_above level_select 486 250 '%[fx:0.1 - (mean.b - mean.r)]' 0 10 || fail "slot 2 is not locked"
 above "$(measure level_select 332 250 '%[fx:mean.b - mean.r]')" 0.2 || fail "slot 1 is not unlocked"
-above 0.1 "$(measure level_select 486 250 '%[fx:mean.b - mean.r]')" || fail "slot 2 is not locked"
 
 xdotool mousemove 332 250 click 1
 wait_for_log "Opened scene LevelHandler" 5

@@ -35,3 +35,15 @@ wait_for_log() {
   for _ in $(seq $(($2 * 10))); do grep -q "$1" "$output/skipmoor.log" && return 0; sleep 0.1; done
   fail "no log line '$1' within $2 seconds"
 }
+# Takes a screenshot until a statistic of a square of it is above a bound, for up to a number
+# of seconds: a slow build (a sanitizer build, a loaded machine) draws its first frames late.
+#   shot_until_above NAME X Y FORMAT BOUND SECONDS
+shot_until_above() {
+  local deadline=$((SECONDS + $6))
+  while :; do
+    shot "$1"
+    above "$(measure "$1" "$2" "$3" "$4")" "$5" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
