@@ -46,8 +46,6 @@ World::~World() {
     // Last added first: a service may hold on to one added before it (an overlay to its renderer).
     while (!_services.empty()) _services.pop_back();
     g_current = _previous;
-    // Newest first: a service may hold on to one added before it (an overlay to its renderer).
-    while (!_services.empty()) _services.pop_back();
 }
 
 World& World::Current() {
