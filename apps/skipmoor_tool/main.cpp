@@ -27,6 +27,7 @@ constexpr Command COMMANDS[] = {
     {"render-level", "render-level N OUT.png [--assets DIR] [--scale PX_PER_CELL]",
      &SkipmoorTool::RunRenderLevel},
     {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
+    {"soak", "soak --minutes M [--seed S] [--assets DIR]", &SkipmoorTool::RunSoak},
 };
 
 void PrintUsage() {

@@ -13,11 +13,9 @@
 //
 // The settings live in a fresh temporary folder that is removed afterwards, so every run starts
 // as the first run of the game.
-#include <unistd.h>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -25,24 +23,18 @@
 #include <vector>
 
 #include "commands.h"
-#include "content/game_services.h"
-#include "content/scenes.h"
 #include "flow/level_handler_scene.h"
+#include "headless_game.h"
 #include "json_writer.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
-#include "platform/ui/rect_layout.h"
-#include "platform/world.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {
 
 namespace {
 
-constexpr int FRAMES_PER_SECOND = 60;
-constexpr double FRAME = 1.0 / FRAMES_PER_SECOND;
+constexpr int FRAMES_PER_SECOND = HeadlessGame::FRAMES_PER_SECOND;
 // The longest single wait: an hour of play.
 constexpr double MAX_WAIT = 3600.0;
 
@@ -144,24 +136,21 @@ std::vector<Step> ReadScript(const std::string& path) {
     return steps;
 }
 
-// Runs frames and prints what they log and, at every whole second, the status.
+// Prints what every frame logs and, at every whole second, the status.
 class Run {
 public:
-    explicit Run(Engine::World& world) : _world(world) {}
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _world.Frame(FRAME);
-            ++_frames;
+    explicit Run(HeadlessGame& game) : _game(game) {
+        _game.OnFrame([this] {
             PrintLog();
-            if (_frames % FRAMES_PER_SECOND == 0) PrintStatus();
-        }
+            if (_game.FrameCount() % FRAMES_PER_SECOND == 0) PrintStatus();
+        });
     }
 
     void PrintStatus() const {
         JsonWriter json;
-        json.Raw("{").Key("t", true).Raw(Seconds()).Key("scene").String(_world.ActiveSceneName());
-        const auto* controller = _world.FindObjectOfType<Skipmoor::LevelHandlerScene>();
+        Engine::World& world = _game.World();
+        json.Raw("{").Key("t", true).Raw(Seconds()).Key("scene").String(world.ActiveSceneName());
+        const auto* controller = world.FindObjectOfType<Skipmoor::LevelHandlerScene>();
         if (!controller) {
             json.Key("state").Raw("null");
         } else {
@@ -189,20 +178,19 @@ private:
 
     std::string Seconds() const {
         char text[32];
-        std::snprintf(text, sizeof text, "%.3f", static_cast<double>(_frames) / FRAMES_PER_SECOND);
+        std::snprintf(text, sizeof text, "%.3f", _game.Seconds());
         return text;
     }
 
-    Engine::World& _world;
+    HeadlessGame& _game;
     Engine::LogCapture _log;
-    long long _frames = 0;
 };
 
-void Perform(const Step& step, const std::string& script, Engine::World& world, Run& run) {
+void Perform(const Step& step, const std::string& script, HeadlessGame& game) {
     Engine::InputState& input = Engine::Input::State();
     switch (step.Kind) {
         case StepKind::Wait:
-            run.Frames(step.Frames);
+            game.Frames(step.Frames);
             return;
         case StepKind::Press:
             input.Press(step.Key);
@@ -211,42 +199,14 @@ void Perform(const Step& step, const std::string& script, Engine::World& world, 
             input.Release(step.Key);
             return;
         case StepKind::Tap:
-            input.Press(step.Key);
-            run.Frames(1);
-            input.Release(step.Key);
+            game.Tap(step.Key);
             return;
-        case StepKind::Click: {
-            Engine::SceneObject* object = world.Find(step.Name);
-            std::optional<Engine::ScreenRect> rect;
-            if (object) rect = Engine::RectLayout::ScreenRectOf(*object);
-            if (!rect)
+        case StepKind::Click:
+            if (!game.Click(step.Name))
                 throw ScriptError(script, step.Line, "no active widget named '" + step.Name + "'");
-            input.PressMouse(Engine::MouseButton::Left, rect->Center());
-            run.Frames(1);
-            input.ReleaseMouse(Engine::MouseButton::Left, rect->Center());
-            run.Frames(1);
             return;
-        }
     }
 }
-
-// A folder of its own for the settings store, removed when the run ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-        : _path(std::filesystem::temp_directory_path() /
-                ("skipmoor-tool-run-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(_path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 }  // namespace
 
@@ -254,30 +214,18 @@ int RunScript(CommandArgs args) {
     ToolArgs options(args, {"--script", "--assets"});
     const std::string script = options.GetString("--script");
     const std::vector<Step> steps = ReadScript(script);
-    const std::filesystem::path assets =
-        options.Has("--assets") ? options.GetString("--assets") : SKIPMOOR_BUILD_ASSETS;
-
-    Engine::Resources::SetRoot(assets);
-    TemporaryFolder data;
-    Engine::Settings::Open(data.Path() / "settings");
-    Engine::Log::SetQuiet(true);
     int result = 0;
-    {
-        Engine::World world;
-        Skipmoor::AddHeadlessServices(world);
-        Skipmoor::RegisterScenes();
-        Run run(world);
-        world.OpenScene(Skipmoor::BaseScene::SceneName(Skipmoor::BaseScene::Scene::Title));
-        try {
-            for (const Step& step : steps) Perform(step, script, world, run);
-            run.PrintStatus();
-        } catch (const ScriptError& error) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "skipmoor-tool run: %s\n", error.what());
-            result = 1;
-        }
+    HeadlessGame game(AssetFolder(options));
+    Run run(game);
+    game.OpenTitle();
+    try {
+        for (const Step& step : steps) Perform(step, script, game);
+        run.PrintStatus();
+    } catch (const ScriptError& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "skipmoor-tool run: %s\n", error.what());
+        result = 1;
     }
-    Engine::Settings::Close();
     return result;
 }
 
