@@ -42,8 +42,9 @@ test: build
 	ctest --test-dir build/release --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
 
+# The window tests under Xvfb wait five times as long for this slower build.
 test-sanitize: sanitize
-	ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
+	SKIPMOOR_WINDOW_TIME_SCALE=5 ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
 
 fuzz-build: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target skipmoor_fuzzers

@@ -23,14 +23,14 @@ start=$(date +%s.%N)
 
 # Within 2 seconds a frame with something on it (a blank screen has no spread of colours).
 drawn=""
-while above 2.0 "$(awk -v now="$(date +%s.%N)" -v start="$start" 'BEGIN { print now - start }')"; do
+while above $((2 * time_scale)) "$(awk -v now="$(date +%s.%N)" -v start="$start" 'BEGIN { print now - start }')"; do
   shot first
   if above "$(convert "$output/first.png" -format '%[fx:standard_deviation]' info:)" 0.05; then
     drawn=yes; break
   fi
   sleep 0.1
 done
-[ -n "$drawn" ] || fail "no frame with content within 2 seconds"
+[ -n "$drawn" ] || fail "no frame with content within $((2 * time_scale)) seconds"
 
 # The marker starts at world (4, 3) on the play plane: window pixel (984, 188) for the level
 # camera at (0, 1, -16.8) with 28 degrees.

@@ -1,6 +1,10 @@
 # Shared by the window tests: a private Xvfb display, screenshots and pixel statistics.
 # Source it after setting `output` (the folder for screenshots and the game's log).
 
+# The waits below are sized for a release build; a slower one (the sanitizer build) stretches
+# them by setting SKIPMOOR_WINDOW_TIME_SCALE to a whole factor.
+time_scale=${SKIPMOOR_WINDOW_TIME_SCALE:-1}
+
 fail() { echo "window test: $*" >&2; [ -f "$output/skipmoor.log" ] && cat "$output/skipmoor.log" >&2; exit 1; }
 
 xvfb_pid=""
@@ -32,14 +36,17 @@ measure() { convert "$output/$1.png" -crop "40x40+$(($2 - 20))+$(($3 - 20))" +re
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 # Waits up to a number of seconds for a line in the game's log.
 wait_for_log() {
-  for _ in $(seq $(($2 * 10))); do grep -q "$1" "$output/skipmoor.log" && return 0; sleep 0.1; done
-  fail "no log line '$1' within $2 seconds"
+  for _ in $(seq $(($2 * 10 * time_scale))); do
+    grep -q "$1" "$output/skipmoor.log" && return 0
+    sleep 0.1
+  done
+  fail "no log line '$1' within $(($2 * time_scale)) seconds"
 }
 # Takes a screenshot until a statistic of a square of it is above a bound, for up to a number
 # of seconds: a slow build (a sanitizer build, a loaded machine) draws its first frames late.
 #   shot_until_above NAME X Y FORMAT BOUND SECONDS
 shot_until_above() {
-  local deadline=$((SECONDS + $6))
+  local deadline=$((SECONDS + $6 * time_scale))
   while :; do
     shot "$1"
     above "$(measure "$1" "$2" "$3" "$4")" "$5" && return 0
