@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -43,7 +44,20 @@
 #include "memory_growth.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "platform/time.h"
 #include "tool_args.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIPMOOR_TOOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKIPMOOR_TOOL_ASAN 1
+#endif
+#endif
+#ifdef SKIPMOOR_TOOL_ASAN
+// The bytes that AddressSanitizer's allocator has handed out and that are not freed yet.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace SkipmoorTool {
 
@@ -63,21 +77,16 @@ constexpr int32_t LAST_PAGE = 19;
 // An attempt played this long is left through the pause menu.
 constexpr double ATTEMPT_SECONDS = 90.0;
 // A scene or a gameplay state that lasts longer than this means the game stopped answering: the
-// player leaves every screen well before.
-constexpr double STUCK_SECONDS = 300.0;
+// player leaves every screen well before, and play within ATTEMPT_SECONDS and one burst.
+constexpr double SCREEN_SECONDS = 30.0;
+constexpr double PLAYING_SECONDS = ATTEMPT_SECONDS + SCREEN_SECONDS;
 // A button that opens a scene has opened it within these frames.
 constexpr int OPEN_FRAMES = 5;
+// A failure's report shows this many of the last log lines.
+constexpr size_t RECENT_LINES = 16;
 
-// Memory: the resident size is sampled every SAMPLE_SECONDS of wall time.
+// Memory is sampled every SAMPLE_SECONDS of wall time.
 constexpr double SAMPLE_SECONDS = 10.0;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
-#elif defined(__has_feature)
-constexpr bool SANITIZED = __has_feature(address_sanitizer);
-#else
-constexpr bool SANITIZED = false;
-#endif
-
 class SoakFailure : public std::runtime_error {
 public:
     explicit SoakFailure(const std::string& what) : std::runtime_error(what) {}
@@ -99,35 +108,58 @@ double Megabytes(long long kb) {
     return static_cast<double>(kb) / 1024.0;
 }
 
-// The resident size over the run, sampled every SAMPLE_SECONDS; the rule is MemoryKeepsGrowing.
+// The memory over the run, sampled every SAMPLE_SECONDS, and the part that MemoryKeepsGrowing
+// watches: the resident size, or under AddressSanitizer the live heap. The sanitizer's resident
+// size is mostly its quarantine of freed blocks (256 MB) and shadow memory, which fill for
+// minutes at the sanitized game's speed and would pass for a leak; the live heap leaves them out.
 class MemoryWatch {
 public:
-    // The growth allowed after the first minute. In release builds the floor of the resident size
-    // moves by less than 1 MB over half an hour. The sanitizers' allocator keeps freed blocks in
-    // a quarantine and adds shadow memory, so its sizes move four times as much.
-    static constexpr long long ALLOWED_GROWTH_KB = (SANITIZED ? 4 : 1) * 16 * 1024;
+#ifdef SKIPMOOR_TOOL_ASAN
+    static constexpr const char* WATCHED = "live_heap";
+    static long long WatchedKb() {
+        return static_cast<long long>(__sanitizer_get_current_allocated_bytes() / 1024);
+    }
+#else
+    static constexpr const char* WATCHED = "resident_size";
+    static long long WatchedKb() {
+        return StatusKb("VmRSS");
+    }
+#endif
+    // The growth allowed after the first minute, 16 MB: over half an hour of a release build the
+    // floor of the resident size (46 MB) moves by less than 1 MB.
+    static constexpr long long ALLOWED_GROWTH_KB = 16 * 1024;
 
     void Sample(double seconds) {
-        const long long kb = StatusKb("VmRSS");
-        if (seconds >= 60.0) _afterFirstMinute.push_back(kb);
-        _all.push_back(kb);
+        const long long watched = WatchedKb();
+        if (seconds >= 60.0) {
+            _watchedAfterFirstMinute.push_back(watched);
+            if (_rssAfterFirstMinuteKb == 0) _rssAfterFirstMinuteKb = StatusKb("VmRSS");
+        }
+        _watched.push_back(watched);
     }
-    bool Checked() const { return _afterFirstMinute.size() >= MEMORY_SAMPLES_NEEDED; }
-    bool Grows() const { return MemoryKeepsGrowing(_afterFirstMinute, ALLOWED_GROWTH_KB); }
-    long long AfterFirstMinuteKb() const {
-        return _afterFirstMinute.empty() ? 0 : _afterFirstMinute.front();
+    bool Checked() const {
+        return _watchedAfterFirstMinute.size() >= MEMORY_SAMPLES_NEEDED;
     }
-    long long LastKb() const { return _all.empty() ? 0 : _all.back(); }
+    bool Grows() const {
+        return MemoryKeepsGrowing(_watchedAfterFirstMinute, ALLOWED_GROWTH_KB);
+    }
     void Write(JsonWriter& json) const {
-        json.Key("rss_samples_mb").Raw("[");
-        for (size_t i = 0; i < _all.size(); ++i)
-            json.Raw(i ? "," : "").Int(std::lround(Megabytes(_all[i])));
+        json.Key("peak_rss_mb").Int(std::lround(Megabytes(StatusKb("VmHWM"))));
+        json.Key("rss_after_first_minute_mb").Int(std::lround(Megabytes(_rssAfterFirstMinuteKb)));
+        json.Key("rss_end_mb").Int(std::lround(Megabytes(StatusKb("VmRSS"))));
+        json.Key("watched").String(WATCHED);
+        json.Key("allowed_growth_mb").Int(ALLOWED_GROWTH_KB / 1024);
+        json.Key("memory_checked").Raw(Checked() ? "true" : "false");
+        json.Key("watched_samples_mb").Raw("[");
+        for (size_t i = 0; i < _watched.size(); ++i)
+            json.Raw(i ? "," : "").Int(std::lround(Megabytes(_watched[i])));
         json.Raw("]");
     }
 
 private:
-    std::vector<long long> _all;
-    std::vector<long long> _afterFirstMinute;
+    std::vector<long long> _watched;
+    std::vector<long long> _watchedAfterFirstMinute;
+    long long _rssAfterFirstMinuteKb = 0;
 };
 
 struct Counts {
@@ -151,7 +183,12 @@ public:
         _game.OnFrame([this] { AfterFrame(); });
     }
     const Counts& Figures() const { return _counts; }
-    void FlagRaised() { ++_counts.FlagEvents; }
+    // The last log lines with their frames, the player's own flag events among them.
+    const std::deque<std::string>& Recent() const { return _recent; }
+    void FlagRaised() {
+        ++_counts.FlagEvents;
+        Remember("the soak raises the goal flag's event");
+    }
 
     static const LevelHandlerScene* Controller(HeadlessGame& game) {
         return game.World().FindObjectOfType<LevelHandlerScene>();
@@ -173,9 +210,14 @@ private:
         if (controller)
             screen += std::string(" ") + LevelHandlerScene::StateName(controller->GetGameState());
         if (screen == _screen) {
-            if (_game.Seconds() - _screenSince > STUCK_SECONDS)
+            const bool playing = controller && controller->GetGameState() == State::Playing;
+            const double limit = playing ? PLAYING_SECONDS : SCREEN_SECONDS;
+            if (_game.Seconds() - _screenSince > limit)
                 throw SoakFailure("the game stayed at " + screen + " for " +
-                                  std::to_string(static_cast<int>(STUCK_SECONDS)) + " s");
+                                  std::to_string(static_cast<int>(limit)) + " s, at level " +
+                                  std::to_string(Skipmoor::Session::Instance().GetLevelId()) +
+                                  " with the time scale at " +
+                                  std::to_string(Engine::Time::TimeScale()));
             return;
         }
         if (controller && controller->GetGameState() == State::Win) ++_counts.Wins;
@@ -183,7 +225,13 @@ private:
         _screenSince = _game.Seconds();
     }
 
+    void Remember(const std::string& text) {
+        _recent.push_back("frame " + std::to_string(_game.FrameCount()) + ": " + text);
+        if (_recent.size() > RECENT_LINES) _recent.pop_front();
+    }
+
     void Read(const Engine::LogLine& line, const LevelHandlerScene* controller) {
+        Remember(line.Text);
         if (line.Level == Engine::LogLevel::Error) {
             throw SoakFailure("error line: " + line.Text);
         } else if (line.Text.starts_with("Opened scene ")) {
@@ -206,6 +254,7 @@ private:
     Engine::HandleId _level;
     std::string _screen;
     double _screenSince = 0.0;
+    std::deque<std::string> _recent;
 };
 
 // The random player: one call of Act is one short burst of input on the screen that is shown.
@@ -404,7 +453,9 @@ void UnlockEveryLevel() {
 }
 
 std::string Report(uint32_t seed, double minutes, double wallSeconds, const HeadlessGame& game,
-                   const Counts& counts, const MemoryWatch& memory, const std::string& failure) {
+                   const Observer& observer, const MemoryWatch& memory,
+                   const std::string& failure) {
+    const Counts& counts = observer.Figures();
     JsonWriter json;
     char minutesText[32];
     std::snprintf(minutesText, sizeof minutesText, "%g", minutes);
@@ -417,18 +468,13 @@ std::string Report(uint32_t seed, double minutes, double wallSeconds, const Head
     json.Key("pauses").Int(counts.Pauses).Key("quits").Int(counts.Quits);
     json.Key("nexts").Int(counts.Nexts).Key("flag_events").Int(counts.FlagEvents);
     json.Key("highest_level").Int(counts.HighestLevel);
-    json.Key("peak_rss_mb").Int(std::lround(Megabytes(StatusKb("VmHWM"))));
-    json.Key("rss_after_first_minute_mb").Int(std::lround(Megabytes(memory.AfterFirstMinuteKb())));
-    json.Key("rss_end_mb").Int(std::lround(Megabytes(memory.LastKb())));
-    json.Key("allowed_growth_mb").Int(MemoryWatch::ALLOWED_GROWTH_KB / 1024);
-    json.Key("memory_checked").Raw(memory.Checked() ? "true" : "false");
     memory.Write(json);
     json.Key("failure");
-    if (failure.empty())
-        json.Raw("null");
-    else
-        json.String(failure);
-    return json.Raw("}").Text();
+    if (failure.empty()) return json.Raw("null}").Text();
+    json.String(failure).Key("last_log").Raw("[");
+    for (const std::string& line : observer.Recent())
+        json.Raw(&line == &observer.Recent().front() ? "" : ",").String(line);
+    return json.Raw("]}").Text();
 }
 
 }  // namespace
@@ -469,7 +515,7 @@ int RunSoak(CommandArgs args) {
     if (!failure.empty())
         failure +=
             " (frame " + std::to_string(game.FrameCount()) + ", seed " + std::to_string(seed) + ")";
-    std::puts(Report(seed, minutes, elapsed(), game, observer.Figures(), memory, failure).c_str());
+    std::puts(Report(seed, minutes, elapsed(), game, observer, memory, failure).c_str());
     return failure.empty() ? 0 : 1;
 }
 
