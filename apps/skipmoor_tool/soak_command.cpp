@@ -87,6 +87,7 @@ constexpr size_t RECENT_LINES = 16;
 
 // Memory is sampled every SAMPLE_SECONDS of wall time.
 constexpr double SAMPLE_SECONDS = 10.0;
+
 class SoakFailure : public std::runtime_error {
 public:
     explicit SoakFailure(const std::string& what) : std::runtime_error(what) {}
@@ -110,8 +111,9 @@ double Megabytes(long long kb) {
 
 // The memory over the run, sampled every SAMPLE_SECONDS, and the part that MemoryKeepsGrowing
 // watches: the resident size, or under AddressSanitizer the live heap. The sanitizer's resident
-// size is mostly its quarantine of freed blocks (256 MB) and shadow memory, which fill for
-// minutes at the sanitized game's speed and would pass for a leak; the live heap leaves them out.
+// size is mostly its quarantine of freed blocks (256 MB) and shadow memory, which fill over
+// the first minute or longer at the sanitized game's speed and would pass for a leak; the live
+// heap leaves them out.
 class MemoryWatch {
 public:
 #ifdef SKIPMOOR_TOOL_ASAN
@@ -125,8 +127,11 @@ public:
         return StatusKb("VmRSS");
     }
 #endif
-    // The growth allowed after the first minute, 16 MB: over half an hour of a release build the
-    // floor of the resident size (46 MB) moves by less than 1 MB.
+    // The growth allowed after the first minute, 16 MB. Over half an hour of a release build the
+    // floor of the resident size (45 MB) moves by less than 1 MB, and the live heap (16 MB) over
+    // a thousand attempts too. The sanitized build plays some twenty attempts in two minutes and
+    // is still meeting levels and styles for the first time in the second: its live heap grows
+    // by about 5 MB there.
     static constexpr long long ALLOWED_GROWTH_KB = 16 * 1024;
 
     void Sample(double seconds) {
