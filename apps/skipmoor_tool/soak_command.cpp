@@ -127,11 +127,11 @@ public:
         return StatusKb("VmRSS");
     }
 #endif
-    // The growth allowed after the first minute, 16 MB. Over half an hour of a release build the
-    // floor of the resident size (45 MB) moves by less than 1 MB, and the live heap (16 MB) over
-    // a thousand attempts too. The sanitized build plays some twenty attempts in two minutes and
-    // is still meeting levels and styles for the first time in the second: its live heap grows
-    // by about 5 MB there.
+    // The growth allowed after the first minute, 16 MB. Over half an hour (10,000 attempts) of a
+    // release build the floor of the resident size moves from 45 to 47 MB, and the live heap
+    // (16 MB) by less than 1 MB over a thousand attempts. The sanitized build plays some twenty
+    // attempts in two minutes and is still meeting levels and styles for the first time in the
+    // second: its live heap grows by about 5 MB there.
     static constexpr long long ALLOWED_GROWTH_KB = 16 * 1024;
 
     void Sample(double seconds) {
