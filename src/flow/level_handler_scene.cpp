@@ -249,6 +249,9 @@ void LevelHandlerScene::LevelFinish() {
 
 void LevelHandlerScene::RestartLevel() {
     Engine::Log::Info("RestartLevel called!");
+    // A death in the step that reached the flag comes after the win: time stands still then, and
+    // a restart would wait for it for ever.
+    if (_gameState == GameState::Win) return;
     _gameState = GameState::Lose;
     --_lives;
     if (_lives <= 0) {

@@ -263,10 +263,12 @@ void World::Frame(double realSeconds) {
     double real = std::clamp(realSeconds, 0.0, Time::MAX_FRAME);
     ++_frameCount;
     _clock.UnscaledDeltaTime = static_cast<float>(real);
-    double scaled = real * _clock.TimeScale;
-    _clock.DeltaTime = static_cast<float>(scaled);
 
     for (auto& service : _services) service->BeginFrame();
+    // The input poll may change the time scale (a click on a pause button): it holds from this
+    // frame's fixed steps on.
+    double scaled = real * _clock.TimeScale;
+    _clock.DeltaTime = static_cast<float>(scaled);
     RunPendingStarts();
     _clock.Accumulator += scaled;
     FixedSteps();

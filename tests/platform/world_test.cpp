@@ -274,4 +274,24 @@ TEST(WorldServicesTest, AreDestroyedNewestFirst) {
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }
 
+// A service that stops time while it polls, as a click on a pause button does.
+class PausingService : public WorldService {
+public:
+    void BeginFrame() override {
+        if (PauseNow) Time::SetTimeScale(0);
+    }
+    bool PauseNow = false;
+};
+
+TEST_F(WorldTest, ATimeScaleSetDuringTheInputPollHoldsForThatFramesSteps) {
+    auto& pauser = world.AddService(std::make_unique<PausingService>());
+    world.CreateObject("R").AddComponent<Recorder>();
+    Step();
+    g_calls.clear();
+    pauser.PauseNow = true;
+    Step(3);
+    EXPECT_EQ(CountOf("R:fixed"), 0u);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f);
+}
+
 }  // namespace

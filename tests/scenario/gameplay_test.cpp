@@ -231,6 +231,15 @@ TEST_F(GameplayTest, TheFlagWinsAtOnceOnALevelWithoutGoals) {
     EXPECT_EQ(Controller().GetGameState(), State::Win);
 }
 
+TEST_F(GameplayTest, ADeathAfterTheWinInTheSameStepIsIgnored) {
+    Visit(GENERATED_LEVEL);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    InteractiveGoalFlagController::StartInteractionEvent.Invoke();
+    PlayerController::PlayerDeathEvent.Invoke();  // a spike touched in the same step
+    EXPECT_EQ(Controller().GetGameState(), State::Win);
+    EXPECT_EQ(Controller().Lives(), 4);
+}
+
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {
     Visit(1);
     Engine::Input::State().Press(Key::Escape);  // during the intro: nothing
