@@ -1,10 +1,7 @@
 // Malformed level resources, each started as the level scene starts a level: the start fails
 // with one error line that names the resource and the place in it, and the world goes on
-// running frames afterwards.
-//
-// Once the gameplay scene exists, the same table belongs in a test of that scene: after the
-// failed start, the pause button still pauses (time scale 0, "PauseButtonOnClick called...")
-// and the quit button still opens the title scene.
+// running frames afterwards. tests/scenario/bad_level_visit_test.cpp plays a few of them through
+// the gameplay scene, where pause and quit still answer.
 #include <gtest/gtest.h>
 
 #include <optional>
