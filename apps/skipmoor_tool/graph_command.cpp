@@ -10,6 +10,7 @@
 #include "graph_generator/level_graph_postprocessor.h"
 #include "graph_generator/level_graph_processor.h"
 #include "graph_png.h"
+#include "json_writer.h"
 #include "platform/random.h"
 #include "tool_args.h"
 
@@ -41,28 +42,9 @@ std::vector<GraphLine> UndirectedEdges(const Graph::Graph<LevelGraphPoint>& grap
     return lines;
 }
 
-class JsonText {
-public:
-    // Nine significant digits read back to the same 32-bit float.
-    void Number(float value) { Append("%.9g", static_cast<double>(value)); }
-    void Int(int value) { Append("%d", value); }
-    void Raw(const char* text) { _text += text; }
-    const std::string& Text() const { return _text; }
-
-private:
-    template <class... Args>
-    void Append(const char* format, Args... args) {
-        char buffer[32];
-        int length = std::snprintf(buffer, sizeof buffer, format, args...);
-        _text.append(buffer, static_cast<size_t>(length));
-    }
-
-    std::string _text;
-};
-
 std::string ToJson(const Graph::Graph<LevelGraphPoint>& graph, const std::vector<GraphLine>& lines,
                    const LevelGeneration::SceneItemList& tiles) {
-    JsonText json;
+    JsonWriter json;
     json.Raw("{\"points\":[");
     for (int i = 0; i < graph.Count(); ++i) {
         json.Raw(i == 0 ? "{\"id\":" : ",{\"id\":");
