@@ -17,9 +17,7 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<unsigned char> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
+std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string Number(double value) {
     std::ostringstream out;

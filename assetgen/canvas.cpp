@@ -18,9 +18,7 @@ Canvas::Canvas(int width, int height)
     cairo_set_line_cap(_cr, CAIRO_LINE_CAP_ROUND);
 }
 
-Canvas::~Canvas() {
-    Release();
-}
+Canvas::~Canvas() { Release(); }
 
 Canvas::Canvas(Canvas&& other) noexcept
     : _width(other._width), _height(other._height), _surface(other._surface), _cr(other._cr) {

@@ -23,14 +23,8 @@ constexpr Color Mix(Color a, Color b, double t) {
             a.A + (b.A - a.A) * t};
 }
 
-constexpr Color WithAlpha(Color c, double alpha) {
-    return {c.R, c.G, c.B, alpha};
-}
-constexpr Color Lighter(Color c, double t) {
-    return Mix(c, {1.0, 1.0, 1.0, c.A}, t);
-}
-constexpr Color Darker(Color c, double t) {
-    return Mix(c, {0.0, 0.0, 0.0, c.A}, t);
-}
+constexpr Color WithAlpha(Color c, double alpha) { return {c.R, c.G, c.B, alpha}; }
+constexpr Color Lighter(Color c, double t) { return Mix(c, {1.0, 1.0, 1.0, c.A}, t); }
+constexpr Color Darker(Color c, double t) { return Mix(c, {0.0, 0.0, 0.0, c.A}, t); }
 
 }  // namespace AssetGen

@@ -32,9 +32,7 @@ struct Placed {
 std::string Section(const std::string& path) {
     return path.substr(0, path.find('/', path.find('/') + 1));
 }
-std::string Label(const std::string& path) {
-    return path.substr(Section(path).size() + 1);
-}
+std::string Label(const std::string& path) { return path.substr(Section(path).size() + 1); }
 
 double ScaleFor(const PictureEntry& e) {
     const double w = e.Picture.Width();

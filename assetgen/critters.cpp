@@ -76,8 +76,7 @@ void PaintDog(cairo_t* cr, double cx, double cy, const DogLook& look) {
     }
     switch (look.Extra) {
         case DogExtra::None:
-        case DogExtra::Mask:
-            break;
+        case DogExtra::Mask: break;
         case DogExtra::Collar:
             Draw::RoundedRect(cr, cx - 14 * s, cy + 15 * s, 28 * s, 6 * s, 3 * s);
             Draw::Shaded(cr, Palette::RED, 2.0);

@@ -7,9 +7,7 @@
 
 namespace AssetGen::Draw {
 
-void SetColor(cairo_t* cr, Color c) {
-    cairo_set_source_rgba(cr, c.R, c.G, c.B, c.A);
-}
+void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.R, c.G, c.B, c.A); }
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     const double r = std::min(radius, std::min(w, h) / 2.0);

@@ -75,8 +75,7 @@ void Shades(cairo_t* cr, double cx, double cy) {
 void Hat(cairo_t* cr, Headwear hat, double cx, double top) {
     switch (hat) {
         case Headwear::None:
-        case Headwear::Shades:
-            return;
+        case Headwear::Shades: return;
         case Headwear::Cap:
             cairo_arc(cr, cx, top + 9, 16, std::numbers::pi, 2 * std::numbers::pi);
             cairo_close_path(cr);

@@ -61,9 +61,7 @@ void Shape(cairo_t* cr, Glyph glyph) {
             Draw::Polygon(cr, chevron, 6);
             return;
         }
-        case Glyph::Star:
-            Draw::Star(cr, 0, 4, 40, 17, 5);
-            return;
+        case Glyph::Star: Draw::Star(cr, 0, 4, 40, 17, 5); return;
         case Glyph::Note: {
             Draw::Ellipse(cr, -16, 22, 13, 10);
             Draw::Ellipse(cr, 20, 14, 13, 10);
@@ -85,9 +83,7 @@ void Shape(cairo_t* cr, Glyph glyph) {
             cairo_close_path(cr);
             return;
         }
-        case Glyph::Clock:
-            Draw::Ellipse(cr, 0, 0, 38, 38);
-            return;
+        case Glyph::Clock: Draw::Ellipse(cr, 0, 0, 38, 38); return;
     }
 }
 

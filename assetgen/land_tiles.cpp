@@ -122,12 +122,8 @@ Canvas DrawLand(const StyleLook& style) {
             Specks(cr, prng, 18, WithAlpha(style.GroundDark, 0.7), 1.6);
             Pebbles(cr, style, prng, 7, 11.0);
             break;
-        case LandPattern::Cobbles:
-            Cobbles(cr, style);
-            break;
-        case LandPattern::Slabs:
-            Slabs(cr, style, prng);
-            break;
+        case LandPattern::Cobbles: Cobbles(cr, style); break;
+        case LandPattern::Slabs: Slabs(cr, style, prng); break;
         case LandPattern::Soil:
             SetColor(cr, style.Ground);
             cairo_paint(cr);

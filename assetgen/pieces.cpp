@@ -212,9 +212,7 @@ void PaintHeart(cairo_t* cr, double cx, double cy, double scale) {
     Draw::Shine(cr, cx - 9 * scale, cy - 9 * scale, 5 * scale, 3.5 * scale, 0.6);
 }
 
-Canvas DrawTreasureIcon() {
-    return Treasure();
-}
+Canvas DrawTreasureIcon() { return Treasure(); }
 
 void AddPieces(AssetSink& sink) {
     sink.AddPicture("Images/Pieces/Grass", GrassBlock(),

@@ -25,9 +25,7 @@ void Filled(cairo_t* cr, Color c, double outline = 2.0) {
     cairo_stroke(cr);
 }
 
-void Repeat(cairo_t* cr, const std::function<void()>& paint) {
-    Wrapped(cr, W, 0.0, paint);
-}
+void Repeat(cairo_t* cr, const std::function<void()>& paint) { Wrapped(cr, W, 0.0, paint); }
 
 }  // namespace
 

@@ -15,21 +15,18 @@ constexpr double TAU = 2.0 * std::numbers::pi;
 // One period of each wave at `phase` in radians; harmonics are summed so that edges stay soft.
 double Oscillator(Wave shape, double phase, double brightness) {
     switch (shape) {
-        case Wave::Sine:
-            return std::sin(phase);
+        case Wave::Sine: return std::sin(phase);
         case Wave::Square:
             // A rounded square: hard enough to sound like a chip, soft enough not to buzz.
             return std::tanh((1.5 + 6.0 * brightness) * std::sin(phase)) * 0.8;
-        case Wave::Triangle:
-            return 2.0 / std::numbers::pi * std::asin(std::sin(phase));
+        case Wave::Triangle: return 2.0 / std::numbers::pi * std::asin(std::sin(phase));
         case Wave::Saw: {
             double sum = 0.0;
             const int harmonics = 2 + static_cast<int>(brightness * 8);
             for (int k = 1; k <= harmonics; ++k) sum += std::sin(k * phase) / k;
             return sum * 0.55;
         }
-        case Wave::Noise:
-            return 0.0;
+        case Wave::Noise: return 0.0;
     }
     return 0.0;
 }
@@ -44,9 +41,7 @@ double Envelope(const Tone& tone, double t) {
 
 }  // namespace
 
-double NoteHz(double midi) {
-    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
-}
+double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 Tone Note(double start, double length, double midi, Wave shape, double volume) {
     Tone tone;

@@ -22,9 +22,9 @@ using Engine::Random;
 using Graph::GraphHelper;
 
 void SetEdgesCounter(benchmark::State& state) {
-    state.counters["per_edge"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * state.range(0)),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_edge"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_GrowProcessConvert(benchmark::State& state) {

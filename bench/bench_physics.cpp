@@ -37,10 +37,8 @@ private:
 void AddMover(World& world, const char* name, float x, float speed, bool capsule) {
     SceneObject& object = world.CreateObject(name, world.Find("Level"));
     object.SetLocalPosition({x, CELL * 0.5f + 0.62f});
-    if (capsule)
-        object.AddComponent<CapsuleCollider>().SetSize({0.6f, 1.2f});
-    else
-        object.AddComponent<BoxCollider>().SetSize({1.0f, 1.0f});
+    if (capsule) object.AddComponent<CapsuleCollider>().SetSize({0.6f, 1.2f});
+    else object.AddComponent<BoxCollider>().SetSize({1.0f, 1.0f});
     object.AddComponent<Rigidbody>().SetFreezeRotation(true);
     object.AddComponent<Walker>().Speed = speed;
 }

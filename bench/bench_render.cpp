@@ -22,8 +22,8 @@ constexpr int SPRITES = 2000;
 constexpr float CELL = 1.28f;
 
 std::shared_ptr<Image> Picture(int size, uint8_t shade, const char* name) {
-    return Image::FromPixels(size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, shade),
-                             name);
+    return Image::FromPixels(
+        size, size, std::vector<uint8_t>(static_cast<size_t>(size) * size * 4, shade), name);
 }
 
 // A level of 200 x 10 cells of ground, grass and coins, and the level camera over its middle;
@@ -58,7 +58,11 @@ void BM_DrawListHeadless(benchmark::State& state) {
     }
     ReportFrame(state, renderer.LastStats());
 }
-BENCHMARK(BM_DrawListHeadless)->ArgName("allVisible")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawListHeadless)
+    ->ArgName("allVisible")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSdlSoftware(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         LevelLoader::LevelLoader::ParseSettings(text, "Levels/LevelSettings1");
     } catch (const Engine::JsonError&) {
-    } catch (const Level::LevelFormatError&) {
-    }
+    } catch (const Level::LevelFormatError&) {}
     return 0;
 }

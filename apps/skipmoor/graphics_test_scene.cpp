@@ -67,7 +67,8 @@ public:
         InputState& input = Input::State();
         bool windowKey = Input::GetKeyDown(Key::F11) || Input::GetKeyDown(Key::F12);
         if (input.KeysDown.any() && !windowKey) Toggle("Key pressed");
-        if (Input::GetKeyDown(Key::F12)) ScreenCapture::CaptureScreenshot("Screenshots/GraphicsTest.png");
+        if (Input::GetKeyDown(Key::F12))
+            ScreenCapture::CaptureScreenshot("Screenshots/GraphicsTest.png");
         if (Input::GetMouseButtonDown(MouseButton::Left) && Camera::Main()) {
             Vec2 screen = Input::PointerPosition();
             Vec3 world = Camera::Main()->ScreenToWorld(screen, 0.0f);
@@ -83,7 +84,7 @@ private:
     void Toggle(const std::string& why) {
         _red = !_red;
         Owner().GetComponent<SpriteRenderer>()->SetColor(_red ? Color{1.0f, 0.15f, 0.15f, 1.0f}
-                                                               : Color{1.0f, 1.0f, 1.0f, 1.0f});
+                                                              : Color{1.0f, 1.0f, 1.0f, 1.0f});
         Log::Info(why + ": marker is " + (_red ? "red" : "white"));
     }
     bool _red = false;
@@ -103,8 +104,9 @@ void Build(World& world) {
     eye.SetPosition({0.0f, 1.0f, -16.8f});
     eye.AddComponent<Camera>().SetFieldOfView(28.0f);
 
-    auto& backdrop = AddSprite(world, "Backdrop", PictureOrChecker("Images/LevelStyle/Park/Background"),
-                               {0.0f, 1.0f, 2.57f}, -2);
+    auto& backdrop =
+        AddSprite(world, "Backdrop", PictureOrChecker("Images/LevelStyle/Park/Background"),
+                  {0.0f, 1.0f, 2.57f}, -2);
     backdrop.SetDrawMode(SpriteDrawMode::Tiled);
     backdrop.SetSize({60.0f, backdrop.Size().y});
 
@@ -122,11 +124,13 @@ void Build(World& world) {
     mirrored.Owner().AddComponent<SheetPlayer>(run);
 
     for (int i = 0; i < 5; ++i)
-        AddSprite(world, "Coin", PictureOrChecker("Images/Pieces/Coin"), {1.0f + i * 1.28f, 0.5f, 0.0f});
+        AddSprite(world, "Coin", PictureOrChecker("Images/Pieces/Coin"),
+                  {1.0f + i * 1.28f, 0.5f, 0.0f});
 
     SceneObject& line = world.CreateObject("Line");
     auto& lineRenderer = line.AddComponent<LineRenderer>();
-    lineRenderer.SetPositions({{-8.0f, 3.5f, 0.0f}, {-3.0f, 5.0f, 0.0f}, {2.0f, 3.5f, 0.0f}, {7.0f, 5.0f, 0.0f}});
+    lineRenderer.SetPositions(
+        {{-8.0f, 3.5f, 0.0f}, {-3.0f, 5.0f, 0.0f}, {2.0f, 3.5f, 0.0f}, {7.0f, 5.0f, 0.0f}});
     lineRenderer.SetWidth(0.12f);
     lineRenderer.SetColor({1.0f, 0.85f, 0.2f, 1.0f});
     lineRenderer.SetSortingOrder(2);

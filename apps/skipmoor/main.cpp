@@ -51,25 +51,21 @@ int32_t ParseLevel(const char* text) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: skipmoor [--assets DIR] [--data DIR] [--scene NAME] [--level N]\n");
+    std::fprintf(stderr,
+                 "usage: skipmoor [--assets DIR] [--data DIR] [--scene NAME] [--level N]\n");
     return 2;
 }
 
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--assets") == 0 && hasValue)
-            options.Assets = argv[++i];
-        else if (std::strcmp(argv[i], "--data") == 0 && hasValue)
-            options.Data = argv[++i];
-        else if (std::strcmp(argv[i], "--scene") == 0 && hasValue)
-            options.Scene = argv[++i];
+        if (std::strcmp(argv[i], "--assets") == 0 && hasValue) options.Assets = argv[++i];
+        else if (std::strcmp(argv[i], "--data") == 0 && hasValue) options.Data = argv[++i];
+        else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) options.Scene = argv[++i];
         else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             options.Level = ParseLevel(argv[++i]);
             if (options.Level == 0) return false;
-        }
-        else
-            return false;
+        } else return false;
     }
     return true;
 }
@@ -83,8 +79,9 @@ int main(int argc, char** argv) {
     try {
         Engine::SdlWindow window;
         Engine::SdlInputSink input(window);
-        std::filesystem::path data = options.Data.empty() ? Engine::UserDataFolder("Skipmoor", "Skipmoor")
-                                                          : std::filesystem::path(options.Data);
+        std::filesystem::path data = options.Data.empty()
+                                         ? Engine::UserDataFolder("Skipmoor", "Skipmoor")
+                                         : std::filesystem::path(options.Data);
         Engine::Settings::Open(data / "settings");
 
         Engine::World world;
@@ -102,8 +99,8 @@ int main(int argc, char** argv) {
         using Scene = Skipmoor::BaseScene::Scene;
         if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
         if (options.Scene.empty()) {
-            options.Scene =
-                Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler : Scene::Title);
+            options.Scene = Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler
+                                                                             : Scene::Title);
         }
         world.OpenScene(options.Scene);
         Engine::RealTimeLoop::Run(world, window);

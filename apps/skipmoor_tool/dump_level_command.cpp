@@ -5,11 +5,11 @@
 // recorder kept across scenes receives the goals a loaded level reports and lists the builder's
 // clones after the frame of the build, before the end-of-frame sweep removes the coins that the
 // coin removal destroyed.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "commands.h"
@@ -17,11 +17,11 @@
 #include "content/infinity_level.h"
 #include "flow/session.h"
 #include "json_writer.h"
-#include "level_tool_setup.h"
 #include "level_content/level_generate.h"
 #include "level_content/level_goals_receiver.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
+#include "level_tool_setup.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings_store.h"
@@ -127,9 +127,8 @@ int RunDumpLevel(CommandArgs args) {
         failed = true;
     }
     if (failed) return 1;
-    const bool fromFile = Engine::Resources::Locate(
-                              LevelLoader::LevelLoader::ContentPath(level), ".txt")
-                              .has_value();
+    const bool fromFile =
+        Engine::Resources::Locate(LevelLoader::LevelLoader::ContentPath(level), ".txt").has_value();
     std::fputs(ToJson(level, fromFile, recorder).c_str(), stdout);
     return 0;
 }

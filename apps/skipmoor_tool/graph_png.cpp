@@ -43,7 +43,8 @@ public:
     Panel PanelAt(double top) const {
         double width = std::max(_maxX - _minX, 1e-6);
         double height = std::max(_maxY - _minY, 1e-6);
-        double scale = std::min((WIDTH - 2 * MARGIN) / width, (MAX_PANEL_HEIGHT - 2 * MARGIN) / height);
+        double scale =
+            std::min((WIDTH - 2 * MARGIN) / width, (MAX_PANEL_HEIGHT - 2 * MARGIN) / height);
         return {_minX, _maxY, scale, top, static_cast<int>(height * scale + 2 * MARGIN) + 1};
     }
 
@@ -101,7 +102,8 @@ void DrawTiles(cairo_t* cr, const Panel& panel, const LevelGeneration::SceneItem
 }  // namespace
 
 void WriteGraphPng(const std::string& path, const Graph::Graph<LevelGraphPoint>& graph,
-                   const std::vector<GraphLine>& lines, const LevelGeneration::SceneItemList& tiles) {
+                   const std::vector<GraphLine>& lines,
+                   const LevelGeneration::SceneItemList& tiles) {
     Bounds graphBounds;
     for (int i = 0; i < graph.Count(); ++i) graphBounds.Include(graph[i].X, graph[i].Y, 0.5);
     Bounds tileBounds;
@@ -116,7 +118,7 @@ void WriteGraphPng(const std::string& path, const Graph::Graph<LevelGraphPoint>&
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, graphPanel.Height + tilePanel.Height),
         &cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
-                                                                &cairo_destroy);
+                                                               &cairo_destroy);
     cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

@@ -18,6 +18,7 @@ struct GraphLine {
 
 // Raises std::runtime_error when the file cannot be written.
 void WriteGraphPng(const std::string& path, const Graph::Graph<LevelGraphPoint>& graph,
-                   const std::vector<GraphLine>& lines, const LevelGeneration::SceneItemList& tiles);
+                   const std::vector<GraphLine>& lines,
+                   const LevelGeneration::SceneItemList& tiles);
 
 }  // namespace SkipmoorTool

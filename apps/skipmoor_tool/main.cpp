@@ -33,7 +33,8 @@ constexpr Command COMMANDS[] = {
 void PrintUsage() {
     std::fputs("usage: skipmoor-tool <command> [options]\ncommands:\n", stderr);
     for (const Command& command : COMMANDS) {
-        std::fprintf(stderr, "  %.*s\n", static_cast<int>(command.Usage.size()), command.Usage.data());
+        std::fprintf(stderr, "  %.*s\n", static_cast<int>(command.Usage.size()),
+                     command.Usage.data());
     }
 }
 
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
             return command.Run(args);
         } catch (const SkipmoorTool::UsageError& error) {
             std::fprintf(stderr, "skipmoor-tool %s: %s\nusage: skipmoor-tool %.*s\n", argv[1],
-                         error.what(), static_cast<int>(command.Usage.size()), command.Usage.data());
+                         error.what(), static_cast<int>(command.Usage.size()),
+                         command.Usage.data());
             return 1;
         } catch (const std::exception& error) {
             Engine::Log::Error(std::string("skipmoor-tool ") + argv[1] + ": " + error.what());

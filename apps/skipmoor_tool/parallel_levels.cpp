@@ -47,8 +47,7 @@ Child Spawn(int32_t level, const std::function<std::string(int32_t)>& work) {
         try {
             WriteAll(fds[1], work(level));
             code = 0;
-        } catch (...) {
-        }
+        } catch (...) {}
         _exit(code);
     }
     close(fds[1]);
@@ -66,8 +65,7 @@ bool Drain(Child& child, std::optional<std::string>& result) {
     }
     close(child.Pipe);
     int status = 0;
-    while (waitpid(child.Pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child.Pid, &status, 0) < 0 && errno == EINTR) {}
     const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result = ok ? std::optional<std::string>(std::move(child.Text)) : std::nullopt;
     return true;

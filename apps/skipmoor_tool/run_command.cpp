@@ -105,12 +105,9 @@ Step ParseStep(const std::vector<std::string>& words, int line) {
     if (verb == "wait") return {StepKind::Wait, line, WaitFrames(argument), {}, ""};
     if (verb == "click") return {StepKind::Click, line, 0, {}, argument};
     StepKind kind;
-    if (verb == "press")
-        kind = StepKind::Press;
-    else if (verb == "release")
-        kind = StepKind::Release;
-    else if (verb == "tap")
-        kind = StepKind::Tap;
+    if (verb == "press") kind = StepKind::Press;
+    else if (verb == "release") kind = StepKind::Release;
+    else if (verb == "tap") kind = StepKind::Tap;
     else
         throw std::invalid_argument("unknown step '" + verb +
                                     "' (wait, press, release, tap, click)");
@@ -189,18 +186,10 @@ private:
 void Perform(const Step& step, const std::string& script, HeadlessGame& game) {
     Engine::InputState& input = Engine::Input::State();
     switch (step.Kind) {
-        case StepKind::Wait:
-            game.Frames(step.Frames);
-            return;
-        case StepKind::Press:
-            input.Press(step.Key);
-            return;
-        case StepKind::Release:
-            input.Release(step.Key);
-            return;
-        case StepKind::Tap:
-            game.Tap(step.Key);
-            return;
+        case StepKind::Wait: game.Frames(step.Frames); return;
+        case StepKind::Press: input.Press(step.Key); return;
+        case StepKind::Release: input.Release(step.Key); return;
+        case StepKind::Tap: game.Tap(step.Key); return;
         case StepKind::Click:
             if (!game.Click(step.Name))
                 throw ScriptError(script, step.Line, "no active widget named '" + step.Name + "'");

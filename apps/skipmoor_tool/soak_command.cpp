@@ -105,9 +105,7 @@ long long StatusKb(std::string_view field) {
     return 0;
 }
 
-double Megabytes(long long kb) {
-    return static_cast<double>(kb) / 1024.0;
-}
+double Megabytes(long long kb) { return static_cast<double>(kb) / 1024.0; }
 
 // The memory over the run, sampled every SAMPLE_SECONDS, and the part that MemoryKeepsGrowing
 // watches: the resident size, or under AddressSanitizer the live heap. The sanitizer's resident
@@ -123,9 +121,7 @@ public:
     }
 #else
     static constexpr const char* WATCHED = "resident_size";
-    static long long WatchedKb() {
-        return StatusKb("VmRSS");
-    }
+    static long long WatchedKb() { return StatusKb("VmRSS"); }
 #endif
     // The growth allowed after the first minute, 16 MB. Over half an hour (10,000 attempts) of a
     // release build the floor of the resident size moves from 45 to 47 MB, and the live heap
@@ -142,12 +138,8 @@ public:
         }
         _watched.push_back(watched);
     }
-    bool Checked() const {
-        return _watchedAfterFirstMinute.size() >= MEMORY_SAMPLES_NEEDED;
-    }
-    bool Grows() const {
-        return MemoryKeepsGrowing(_watchedAfterFirstMinute, ALLOWED_GROWTH_KB);
-    }
+    bool Checked() const { return _watchedAfterFirstMinute.size() >= MEMORY_SAMPLES_NEEDED; }
+    bool Grows() const { return MemoryKeepsGrowing(_watchedAfterFirstMinute, ALLOWED_GROWTH_KB); }
     void Write(JsonWriter& json) const {
         json.Key("peak_rss_mb").Int(std::lround(Megabytes(StatusKb("VmHWM"))));
         json.Key("rss_after_first_minute_mb").Int(std::lround(Megabytes(_rssAfterFirstMinuteKb)));
@@ -417,10 +409,8 @@ private:
 
     // Escape pauses in play and resumes in the pause menu, as the two buttons do.
     void ButtonOrEscape(const std::string& button) {
-        if (Chance(0.5))
-            Click(button);
-        else
-            Escape();
+        if (Chance(0.5)) Click(button);
+        else Escape();
     }
 
     void Escape() {

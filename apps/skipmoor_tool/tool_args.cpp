@@ -48,8 +48,8 @@ float ToolArgs::GetFloat(std::string_view name, float min, float max, float fall
     std::string text(Value(name));
     char* end = nullptr;
     float value = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) ||
-        value < min || value > max) {
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < min ||
+        value > max) {
         throw UsageError(std::string(name) + " must be a number from " + std::to_string(min) +
                          " to " + std::to_string(max) + ", not " + Quoted(text));
     }

@@ -32,8 +32,12 @@ public:
     static void SetMusicOn(bool on);
     static void SetSoundOn(bool on);
 
-    const std::deque<Engine::Ref<Engine::AudioSource>>& AvailableSources() const { return availableSources; }
-    const std::vector<Engine::Ref<Engine::AudioSource>>& PlayingSources() const { return playingSources; }
+    const std::deque<Engine::Ref<Engine::AudioSource>>& AvailableSources() const {
+        return availableSources;
+    }
+    const std::vector<Engine::Ref<Engine::AudioSource>>& PlayingSources() const {
+        return playingSources;
+    }
 
 private:
     Engine::AudioSource& GetAudioSource();

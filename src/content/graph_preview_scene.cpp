@@ -122,8 +122,8 @@ private:
             any = true;
         }
         if (!any) return;
-        float halfHeight = std::max((maxY - minY) * 0.5f,
-                                    (maxX - minX) * 0.5f * Screen::HEIGHT / Screen::WIDTH);
+        float halfHeight =
+            std::max((maxY - minY) * 0.5f, (maxX - minX) * 0.5f * Screen::HEIGHT / Screen::WIDTH);
         _camera->SetOrthographicSize(halfHeight + FRAME_MARGIN);
         _camera->Owner().SetPosition({(minX + maxX) * 0.5f, (minY + maxY) * 0.5f, CAMERA_DEPTH});
         _framed = true;
@@ -141,11 +141,14 @@ void BuildGraphPreview(World& world) {
     auto& camera = eye.AddComponent<Camera>();
     camera.SetOrthographic(true);
     camera.SetBackgroundColor({0.08f, 0.09f, 0.12f, 1.0f});
-    world.CreateObject("GraphPreviewControls").AddComponent<GraphPreviewControls>(HandlerTemplate(), camera);
+    world.CreateObject("GraphPreviewControls")
+        .AddComponent<GraphPreviewControls>(HandlerTemplate(), camera);
 }
 
 }  // namespace
 
-void RegisterGraphPreviewScene() { SceneRegistry::Register(GRAPH_PREVIEW_SCENE, BuildGraphPreview); }
+void RegisterGraphPreviewScene() {
+    SceneRegistry::Register(GRAPH_PREVIEW_SCENE, BuildGraphPreview);
+}
 
 }  // namespace Skipmoor

@@ -49,7 +49,8 @@ void BuildLevelSelect(Engine::World& world) {
 
     Engine::SceneObject& canvas = Canvas(world, "LevelSelectCanvas");
     Fill(canvas, "Backdrop")
-        .AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/LevelStyle/Town/Background"));
+        .AddComponent<Engine::ImageWidget>(
+            Engine::Sprites::Load("Images/LevelStyle/Town/Background"));
 
     Engine::SceneObject& board = Group(canvas, "Board", {CENTER, {0, -10}, {860, 620}});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
@@ -60,11 +61,13 @@ void BuildLevelSelect(Engine::World& world) {
     grid.CellSize = SLOT_SIZE;
     grid.Spacing = SLOT_SPACING;
     grid.Columns = COLUMNS;
-    slots.GetComponent<Engine::RectLayout>()->Size = grid.PreferredSize(LevelSelectScene::SLOTS_PER_PAGE);
-    for (int i = 0; i < LevelSelectScene::SLOTS_PER_PAGE; ++i) scene.LevelSlots.emplace_back(Slot(slots, i));
+    slots.GetComponent<Engine::RectLayout>()->Size =
+        grid.PreferredSize(LevelSelectScene::SLOTS_PER_PAGE);
+    for (int i = 0; i < LevelSelectScene::SLOTS_PER_PAGE; ++i)
+        scene.LevelSlots.emplace_back(Slot(slots, i));
 
-    PictureButton(canvas, "PreviousPage", "Images/UI/ButtonPreviousPage", {CENTER, {-530, -10}, {120, 120}},
-                  Call(scene, &LevelSelectScene::Previous_Page));
+    PictureButton(canvas, "PreviousPage", "Images/UI/ButtonPreviousPage",
+                  {CENTER, {-530, -10}, {120, 120}}, Call(scene, &LevelSelectScene::Previous_Page));
     PictureButton(canvas, "NextPage", "Images/UI/ButtonNextPage", {CENTER, {530, -10}, {120, 120}},
                   Call(scene, &LevelSelectScene::Next_Page));
     PictureButton(canvas, "Back", "Images/UI/ButtonQuit", {TOP_LEFT, {70, -70}, {90, 90}}, [] {

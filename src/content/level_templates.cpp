@@ -55,9 +55,7 @@ constexpr int STYLE_COUNT = 4;
 // Speeds below this count as standing still for the animations.
 constexpr float STILL = 0.1f;
 
-Clip Sound(const char* path) {
-    return Engine::AudioClip::Load(path);
-}
+Clip Sound(const char* path) { return Engine::AudioClip::Load(path); }
 
 uint32_t Mask(std::initializer_list<int> layers) {
     uint32_t mask = 0;
@@ -65,7 +63,8 @@ uint32_t Mask(std::initializer_list<int> layers) {
     return mask;
 }
 
-// A copy of a picture whose pivot is the middle of its bottom edge, for pieces rooted at their feet.
+// A copy of a picture whose pivot is the middle of its bottom edge, for pieces rooted at their
+// feet.
 Engine::SpritePtr StandingPicture(const char* path) {
     Engine::SpritePtr picture = Engine::Sprites::Load(path);
     if (!picture) return nullptr;
@@ -105,10 +104,14 @@ std::shared_ptr<const AnimatorController> PlayerAnimations() {
     const char* any = AnimatorController::ANY_STATE_NAME;
     const AnimatorCondition grounded = AnimatorCondition::Equals("Ground", true);
     const AnimatorCondition airborne = AnimatorCondition::Equals("Ground", false);
-    controller->AddTransition(any, "Run", {grounded, AnimatorCondition::Greater("HorizontalSpeed", STILL)});
-    controller->AddTransition(any, "Idle", {grounded, AnimatorCondition::Less("HorizontalSpeed", STILL)});
-    controller->AddTransition(any, "Jump", {airborne, AnimatorCondition::Greater("VerticalSpeed", STILL)});
-    controller->AddTransition(any, "Fall", {airborne, AnimatorCondition::Less("VerticalSpeed", -STILL)});
+    controller->AddTransition(any, "Run",
+                              {grounded, AnimatorCondition::Greater("HorizontalSpeed", STILL)});
+    controller->AddTransition(any, "Idle",
+                              {grounded, AnimatorCondition::Less("HorizontalSpeed", STILL)});
+    controller->AddTransition(any, "Jump",
+                              {airborne, AnimatorCondition::Greater("VerticalSpeed", STILL)});
+    controller->AddTransition(any, "Fall",
+                              {airborne, AnimatorCondition::Less("VerticalSpeed", -STILL)});
     return controller;
 }
 
@@ -216,7 +219,8 @@ Engine::Prefab TreasurePiece() {
     auto& box = Trigger<Engine::BoxCollider>(treasure, Layers::PICKUP);
     box.SetSize({1.1f, 1.0f});
     box.SetOffset({0.0f, 0.5f});
-    treasure.AddComponent<InteractiveTreasureController>().TreasurePickupFx = Sound("Sounds/Treasure");
+    treasure.AddComponent<InteractiveTreasureController>().TreasurePickupFx =
+        Sound("Sounds/Treasure");
     return prefab;
 }
 

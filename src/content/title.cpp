@@ -34,7 +34,8 @@ void BuildTitle(Engine::World& world) {
 
     Engine::SceneObject& canvas = Canvas(world, "TitleCanvas");
     Fill(canvas, "Backdrop")
-        .AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/LevelStyle/Park/Background"));
+        .AddComponent<Engine::ImageWidget>(
+            Engine::Sprites::Load("Images/LevelStyle/Park/Background"));
 
     Engine::Button& zone = Fill(canvas, "ActiveZone").AddComponent<Engine::Button>();
     zone.OnClick = Call(title, &TitleScene::ActiveZoneOnClick);
@@ -49,8 +50,8 @@ void BuildTitle(Engine::World& world) {
     Engine::Button& sound = PictureButton(canvas, "SoundButton", "Images/UI/ButtonSoundOn",
                                           {BOTTOM_LEFT, {220, 90}, {110, 110}},
                                           Call(title, &TitleScene::SoundButtonOnClick));
-    PictureButton(canvas, "RateButton", "Images/UI/ButtonRate", {BOTTOM_RIGHT, {-90, 90}, {110, 110}},
-                  Call(rate, &RateManager::RateUs));
+    PictureButton(canvas, "RateButton", "Images/UI/ButtonRate",
+                  {BOTTOM_RIGHT, {-90, 90}, {110, 110}}, Call(rate, &RateManager::RateUs));
     title.MusicImage = music.Owner().GetComponent<Engine::ImageWidget>();
     title.SoundImage = sound.Owner().GetComponent<Engine::ImageWidget>();
     title.MusicOnSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOn");

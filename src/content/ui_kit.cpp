@@ -11,7 +11,8 @@ Engine::SceneObject& Canvas(Engine::World& world, const std::string& name, int s
     return object;
 }
 
-Engine::SceneObject& Group(Engine::SceneObject& parent, const std::string& name, const Place& place) {
+Engine::SceneObject& Group(Engine::SceneObject& parent, const std::string& name,
+                           const Place& place) {
     Engine::SceneObject& object = Engine::World::Current().CreateObject(name, &parent);
     object.AddComponent<Engine::RectLayout>().Place(place.Anchor, place.Offset, place.Size);
     return object;
@@ -23,9 +24,10 @@ Engine::SceneObject& Fill(Engine::SceneObject& parent, const std::string& name, 
     return object;
 }
 
-Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name, const char* sprite,
-                             const Place& place) {
-    return Group(parent, name, place).AddComponent<Engine::ImageWidget>(Engine::Sprites::Load(sprite));
+Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name,
+                             const char* sprite, const Place& place) {
+    return Group(parent, name, place)
+        .AddComponent<Engine::ImageWidget>(Engine::Sprites::Load(sprite));
 }
 
 Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, const std::string& text,
@@ -40,8 +42,9 @@ Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, const 
     return label;
 }
 
-Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name, const char* sprite,
-                              const Place& place, std::function<void()> onClick) {
+Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name,
+                              const char* sprite, const Place& place,
+                              std::function<void()> onClick) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load(sprite)).PreserveAspect = true;
     Engine::Button& button = object.AddComponent<Engine::Button>();

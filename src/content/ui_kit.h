@@ -24,8 +24,8 @@ inline constexpr Engine::Vec2 BOTTOM_LEFT{0.0f, 0.0f};
 inline constexpr Engine::Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 
 // The palette of the interface.
-inline constexpr Engine::Color INK{0.23f, 0.16f, 0.11f, 1.0f};       // dark brown text on panels
-inline constexpr Engine::Color CREAM{1.0f, 0.97f, 0.88f, 1.0f};      // light text over the game
+inline constexpr Engine::Color INK{0.23f, 0.16f, 0.11f, 1.0f};   // dark brown text on panels
+inline constexpr Engine::Color CREAM{1.0f, 0.97f, 0.88f, 1.0f};  // light text over the game
 inline constexpr Engine::Color GOLD{1.0f, 0.82f, 0.25f, 1.0f};
 
 struct Place {
@@ -37,17 +37,20 @@ struct Place {
 // A root object with a canvas over the whole screen.
 Engine::SceneObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder = 0);
 // An empty object laid out at a place (a container of other widgets).
-Engine::SceneObject& Group(Engine::SceneObject& parent, const std::string& name, const Place& place);
+Engine::SceneObject& Group(Engine::SceneObject& parent, const std::string& name,
+                           const Place& place);
 // An object stretched over its parent with a margin.
-Engine::SceneObject& Fill(Engine::SceneObject& parent, const std::string& name, float margin = 0.0f);
-Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name, const char* sprite,
-                             const Place& place);
+Engine::SceneObject& Fill(Engine::SceneObject& parent, const std::string& name,
+                          float margin = 0.0f);
+Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name,
+                             const char* sprite, const Place& place);
 // Light text with a dark outline, readable over the game.
 Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, const std::string& text,
                     float fontSize, const Place& place, Engine::Color color = CREAM);
 // A picture button; the click calls onClick.
-Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name, const char* sprite,
-                              const Place& place, std::function<void()> onClick);
+Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name,
+                              const char* sprite, const Place& place,
+                              std::function<void()> onClick);
 
 // A click action that calls a component's handler while the component lives.
 template <class T>

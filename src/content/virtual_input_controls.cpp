@@ -21,8 +21,8 @@ constexpr Engine::Vec2 JUMP_PICTURE{160.0f, 160.0f};
 void Control(Engine::SceneObject& panel, const char* name, const char* picture, const Place& area,
              Engine::Vec2 pictureSize, std::function<void()> press, std::function<void()> release) {
     Engine::SceneObject& hit = UiKit::Group(panel, name, area);
-    Engine::ImageWidget& image =
-        UiKit::Picture(hit, std::string(name) + "Picture", picture, {UiKit::CENTER, {}, pictureSize});
+    Engine::ImageWidget& image = UiKit::Picture(hit, std::string(name) + "Picture", picture,
+                                                {UiKit::CENTER, {}, pictureSize});
     // The whole area presses the button, the picture included.
     image.BlocksPointers = false;
     Engine::Button& button = hit.AddComponent<Engine::Button>();
@@ -42,7 +42,8 @@ VirtualInputPanel& BuildVirtualInputPanel(Engine::SceneObject& canvas) {
     const float runY = BOTTOM_MARGIN + RUN_AREA.y * 0.5f;
     const float leftX = SIDE_MARGIN + RUN_AREA.x * 0.5f;
     Control(object, "Left", "Images/UI/ButtonLeft", {UiKit::BOTTOM_LEFT, {leftX, runY}, RUN_AREA},
-            RUN_PICTURE, UiKit::Call(panel, &P::LeftOnPress), UiKit::Call(panel, &P::LeftOnRelease));
+            RUN_PICTURE, UiKit::Call(panel, &P::LeftOnPress),
+            UiKit::Call(panel, &P::LeftOnRelease));
     // Right starts where left ends: a thumb between them always presses one.
     Control(object, "Right", "Images/UI/ButtonRight",
             {UiKit::BOTTOM_LEFT, {leftX + RUN_AREA.x, runY}, RUN_AREA}, RUN_PICTURE,

@@ -10,9 +10,7 @@
 
 namespace Skipmoor {
 
-void EnemyYellowFaceController::Start() {
-    pl = Engine::World::Current().FindWithTag("Player");
-}
+void EnemyYellowFaceController::Start() { pl = Engine::World::Current().FindWithTag("Player"); }
 
 void EnemyYellowFaceController::FixedUpdate() {
     auto* body = Owner().GetComponent<Engine::Rigidbody>();

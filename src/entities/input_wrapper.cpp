@@ -16,9 +16,7 @@ InputWrapper& InputWrapper::Instance() {
     return *_instance;
 }
 
-void InputWrapper::OnCreate() {
-    _instance = this;
-}
+void InputWrapper::OnCreate() { _instance = this; }
 
 void InputWrapper::EnableInput(bool enabled) {
     _enabled = enabled;

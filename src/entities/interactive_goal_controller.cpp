@@ -7,8 +7,10 @@
 namespace Skipmoor {
 
 void InteractiveGoalController::Start() {
-    Engine::SpritePtr picture = Engine::Sprites::Load("Images/Goals/" + ::Level::Enums::ToString(Type));
-    if (auto* renderer = Owner().GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(picture);
+    Engine::SpritePtr picture =
+        Engine::Sprites::Load("Images/Goals/" + ::Level::Enums::ToString(Type));
+    if (auto* renderer = Owner().GetComponent<Engine::SpriteRenderer>())
+        renderer->SetSprite(picture);
 }
 
 void InteractiveGoalController::OnTtiggerAction(Engine::Collider& collider) {

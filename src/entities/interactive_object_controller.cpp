@@ -16,9 +16,7 @@ bool InteractiveObjectController::IsPlayer(const Engine::Collider& collider) con
     return IsOnLayer(collider.Owner(), PLAYER_LAYER);
 }
 
-void InteractiveObjectController::Vanish() {
-    Engine::World::Current().Destroy(Owner());
-}
+void InteractiveObjectController::Vanish() { Engine::World::Current().Destroy(Owner()); }
 
 void InteractiveCoinController::OnTtiggerAction(Engine::Collider& collider) {
     Pickup(collider, StartInteractionEvent, CoinPickupFx);

@@ -11,9 +11,7 @@ Level* Level::Instance() {
     return _instance.Get();
 }
 
-void Level::OnCreate() {
-    _instance = this;
-}
+void Level::OnCreate() { _instance = this; }
 
 void Level::Start() {
     CheckForPlayer();
@@ -25,7 +23,8 @@ void Level::Start() {
 
 void Level::CheckForPlayer() {
     player = Engine::World::Current().FindObjectOfType<PlayerController>();
-    if (!player) Engine::Log::Error("Error: There must to be one CharacterController in the level!");
+    if (!player)
+        Engine::Log::Error("Error: There must to be one CharacterController in the level!");
 }
 
 void Level::AddCamera() {

@@ -49,8 +49,10 @@ Engine::Vec3 LevelCamera::ApplyBoundRestrictions(Engine::Vec3 p) const {
 
 void LevelCamera::OnDrawGuides() {
     const Engine::Rect& b = _levelBounds;
-    const Engine::Vec3 corners[] = {{b.x, b.y, 0}, {b.x + b.width, b.y, 0},
-                                    {b.x + b.width, b.y + b.height, 0}, {b.x, b.y + b.height, 0}};
+    const Engine::Vec3 corners[] = {{b.x, b.y, 0},
+                                    {b.x + b.width, b.y, 0},
+                                    {b.x + b.width, b.y + b.height, 0},
+                                    {b.x, b.y + b.height, 0}};
     for (int i = 0; i < 4; ++i) Engine::Guides::DrawLine(corners[i], corners[(i + 1) % 4]);
 }
 

@@ -11,9 +11,7 @@
 
 namespace Skipmoor {
 
-void PlayerController::OnCreate() {
-    _anim = Owner().GetComponent<Engine::Animator>();
-}
+void PlayerController::OnCreate() { _anim = Owner().GetComponent<Engine::Animator>(); }
 
 void PlayerController::Update() {
     // While time stands still (the pause menu, the win screen) a press is for the menu, not a
@@ -32,10 +30,8 @@ void PlayerController::FixedUpdate() {
 
     InputWrapper& input = InputWrapper::Instance();
     float intent = 0.0f;
-    if (input.GetRigth())
-        intent = MaxSpeed;
-    else if (input.GetLeft())
-        intent = -MaxSpeed;
+    if (input.GetRigth()) intent = MaxSpeed;
+    else if (input.GetLeft()) intent = -MaxSpeed;
     if ((intent > 0.0f && !_facingRight) || (intent < 0.0f && _facingRight)) Flip();
 
     const Engine::Vec2 platform = PlatformVelocity();
@@ -102,7 +98,8 @@ void PlayerController::StartPlayerDeath() {
 
 Engine::Rigidbody& PlayerController::Body() const {
     auto* body = Owner().GetComponent<Engine::Rigidbody>();
-    if (!body) throw std::logic_error("PlayerController on '" + Owner().Name() + "' needs a Rigidbody");
+    if (!body)
+        throw std::logic_error("PlayerController on '" + Owner().Name() + "' needs a Rigidbody");
     return *body;
 }
 

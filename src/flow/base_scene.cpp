@@ -15,19 +15,18 @@ void BaseScene::OnCreate() {
 
 const char* BaseScene::SceneName(Scene scene) {
     switch (scene) {
-        case Scene::Title:
-            return "Title";
-        case Scene::LevelSelect:
-            return "LevelSelect";
-        case Scene::LevelHandler:
-            return "LevelHandler";
+        case Scene::Title: return "Title";
+        case Scene::LevelSelect: return "LevelSelect";
+        case Scene::LevelHandler: return "LevelHandler";
     }
     return "Title";
 }
 
 void BaseScene::GoToScene(Scene scene) { GoToScene(SceneName(scene)); }
 
-void BaseScene::GoToScene(const std::string& sceneName) { Engine::World::Current().OpenScene(sceneName); }
+void BaseScene::GoToScene(const std::string& sceneName) {
+    Engine::World::Current().OpenScene(sceneName);
+}
 
 bool BaseScene::BackPressed() {
     return Engine::Input::GetKeyDown(Engine::Key::Escape) ||

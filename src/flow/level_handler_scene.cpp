@@ -28,9 +28,7 @@ namespace {
 constexpr const char* LEVEL_SCENE = "Infinity_level";
 constexpr const char* ADS_OBJECT = "AdsRateManager";
 
-void Show(const Engine::Component& panel, bool shown) {
-    panel.Owner().SetActive(shown);
-}
+void Show(const Engine::Component& panel, bool shown) { panel.Owner().SetActive(shown); }
 
 // Escape (also a phone's back key) or the gamepad's Start, in this frame.
 bool PauseKeyPressed() {
@@ -40,21 +38,15 @@ bool PauseKeyPressed() {
 
 template <class Event, class Handler>
 void Wire(bool subscribe, Event& event, LevelHandlerScene* handler, Handler method) {
-    if (subscribe)
-        event.Add(handler, method);
-    else
-        event.Remove(handler, method);
+    if (subscribe) event.Add(handler, method);
+    else event.Remove(handler, method);
 }
 
 }  // namespace
 
-void LevelHandlerScene::OnCreate() {
-    BaseScene::OnCreate();
-}
+void LevelHandlerScene::OnCreate() { BaseScene::OnCreate(); }
 
-void LevelHandlerScene::Start() {
-    StartSequence(InitSequence());
-}
+void LevelHandlerScene::Start() { StartSequence(InitSequence()); }
 
 void LevelHandlerScene::Update() {
     if (_gameState == GameState::Playing) {
@@ -69,9 +61,7 @@ void LevelHandlerScene::Update() {
     }
 }
 
-void LevelHandlerScene::OnDestroy() {
-    UnSubscribeLevelElementsEvents();
-}
+void LevelHandlerScene::OnDestroy() { UnSubscribeLevelElementsEvents(); }
 
 void LevelHandlerScene::SetGoals(std::vector<::Level::LevelGoal> goals) {
     _currentGoals.clear();
@@ -81,16 +71,11 @@ void LevelHandlerScene::SetGoals(std::vector<::Level::LevelGoal> goals) {
 
 const char* LevelHandlerScene::StateName(GameState state) {
     switch (state) {
-        case GameState::Initializing:
-            return "Initializing";
-        case GameState::Playing:
-            return "Playing";
-        case GameState::Paused:
-            return "Paused";
-        case GameState::Win:
-            return "Win";
-        case GameState::Lose:
-            return "Lose";
+        case GameState::Initializing: return "Initializing";
+        case GameState::Playing: return "Playing";
+        case GameState::Paused: return "Paused";
+        case GameState::Win: return "Win";
+        case GameState::Lose: return "Lose";
     }
     return "Initializing";
 }
@@ -155,13 +140,9 @@ void LevelHandlerScene::HideAllThePanels() {
         Show(*panel, false);
 }
 
-void LevelHandlerScene::SubscribeLevelElementsEvents() {
-    WireLevelElementsEvents(true);
-}
+void LevelHandlerScene::SubscribeLevelElementsEvents() { WireLevelElementsEvents(true); }
 
-void LevelHandlerScene::UnSubscribeLevelElementsEvents() {
-    WireLevelElementsEvents(false);
-}
+void LevelHandlerScene::UnSubscribeLevelElementsEvents() { WireLevelElementsEvents(false); }
 
 void LevelHandlerScene::WireLevelElementsEvents(bool subscribe) {
     using H = LevelHandlerScene;
@@ -200,9 +181,7 @@ void LevelHandlerScene::DisplayHint(std::string message) {
     HintMessage->Show();
 }
 
-void LevelHandlerScene::HideHint() {
-    HintMessage->Hide();
-}
+void LevelHandlerScene::HideHint() { HintMessage->Hide(); }
 
 void LevelHandlerScene::CollectCoin() {
     _score += COIN_SCORE;
@@ -221,9 +200,7 @@ void LevelHandlerScene::CollectGoal(::Level::Enums::LevelItemType type) {
     ++goal->Count;
 }
 
-void LevelHandlerScene::CollectExtraLife() {
-    ++_lives;
-}
+void LevelHandlerScene::CollectExtraLife() { ++_lives; }
 
 void LevelHandlerScene::CollectTreasure() {
     _score += TREASURE_SCORE;

@@ -8,7 +8,8 @@ namespace Skipmoor {
 
 void LevelSelectScene::Start() {
     InitLevelSlots();
-    if (!LevelSlots.empty() && LevelSlots.front()) FocusFirst(LevelSlots.front()->Owner().GetComponent<Engine::Button>());
+    if (!LevelSlots.empty() && LevelSlots.front())
+        FocusFirst(LevelSlots.front()->Owner().GetComponent<Engine::Button>());
 }
 
 void LevelSelectScene::Update() {
@@ -16,7 +17,8 @@ void LevelSelectScene::Update() {
 }
 
 void LevelSelectScene::InitLevelSlots() {
-    int32_t progress = IsAllLevelsUnlocked ? ALL_UNLOCKED : Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS);
+    int32_t progress =
+        IsAllLevelsUnlocked ? ALL_UNLOCKED : Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS);
     int32_t page = Session::Instance().page;
     for (size_t i = 0; i < LevelSlots.size(); ++i) {
         // Pages are unbounded: past the last 32-bit level number the slots stay locked.

@@ -34,8 +34,10 @@ void TitleScene::SoundButtonOnClick() {
 }
 
 void TitleScene::ShowSwitches() {
-    if (MusicImage) MusicImage->SetSprite(Engine::Audio::MusicEnabled() ? MusicOnSprite : MusicOffSprite);
-    if (SoundImage) SoundImage->SetSprite(Engine::Audio::SoundEnabled() ? SoundOnSprite : SoundOffSprite);
+    if (MusicImage)
+        MusicImage->SetSprite(Engine::Audio::MusicEnabled() ? MusicOnSprite : MusicOffSprite);
+    if (SoundImage)
+        SoundImage->SetSprite(Engine::Audio::SoundEnabled() ? SoundOnSprite : SoundOffSprite);
 }
 
 }  // namespace Skipmoor

@@ -59,8 +59,9 @@ public:
 private:
     size_t CheckedIndex(int i) const {
         if (i < 0 || i >= Count()) {
-            throw std::out_of_range("graph point " + std::to_string(i) + " does not exist (the graph has " +
-                                    std::to_string(Count()) + " points)");
+            throw std::out_of_range("graph point " + std::to_string(i) +
+                                    " does not exist (the graph has " + std::to_string(Count()) +
+                                    " points)");
         }
         return static_cast<size_t>(i);
     }

@@ -16,9 +16,7 @@ Ground::Ground(const LevelGraphPoint& point) {
     int length = 0;
     switch (PlatformDirectionSolver::GetDirection(point)) {
         case PlatformDirection::Right:
-        case PlatformDirection::Left:
-            length = Engine::Random::Range(3, 7);
-            break;
+        case PlatformDirection::Left: length = Engine::Random::Range(3, 7); break;
         case PlatformDirection::Bounded:
             length = TruncateBlocks(Engine::Vec2::Distance(*point.StartPoint, *point.EndPoint),
                                     "platform length");
@@ -32,8 +30,9 @@ void Ground::GenerateEnviroment(int length) {
     int n = std::abs(CheckBlockCount(length, "platform length"));
     SceneItemList& items = SceneItems();
     for (int k = 0; k < n; ++k) {
-        items.emplace_back(Engine::Vec2(static_cast<float>(k * sign), 0.0f) * PlayerPossibility::BlockSize,
-                           Enums::SceneItemType::Grass);
+        items.emplace_back(
+            Engine::Vec2(static_cast<float>(k * sign), 0.0f) * PlayerPossibility::BlockSize,
+            Enums::SceneItemType::Grass);
     }
     SetStartPoint(Engine::Vec2(static_cast<float>(-sign), 0.0f) * PlayerPossibility::BlockSize);
     SetEndPoint(Engine::Vec2(static_cast<float>(sign * n), 0.0f) * PlayerPossibility::BlockSize);

@@ -25,15 +25,12 @@ bool LeavesLeft(BarrierDirection direction) {
     switch (direction) {
         case BarrierDirection::Right:
         case BarrierDirection::UpperRight:
-        case BarrierDirection::ButtomRight:
-            return false;
+        case BarrierDirection::ButtomRight: return false;
         case BarrierDirection::Left:
         case BarrierDirection::UpperLeft:
-        case BarrierDirection::ButtomLeft:
-            return true;
+        case BarrierDirection::ButtomLeft: return true;
         case BarrierDirection::Upper:
-        case BarrierDirection::Buttom:
-            break;
+        case BarrierDirection::Buttom: break;
     }
     return Engine::Random::Range(0, 2) == 1;
 }
@@ -73,9 +70,7 @@ void LevelGraphPostprocessor::PlacePlatform(LevelGraphPoint& point) {
             point.StartPoint = *point.EndPoint + (ground.StartPoint() - ground.EndPoint());
             shift = *point.StartPoint - ground.StartPoint();
             break;
-        case PlatformDirection::Bounded:
-            shift = *point.StartPoint;
-            break;
+        case PlatformDirection::Bounded: shift = *point.StartPoint; break;
     }
     Append(_sceneItems, ground.GetShiftedSceneItems(shift));
 }

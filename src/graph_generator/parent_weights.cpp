@@ -13,14 +13,12 @@ namespace {
 constexpr int FAST_WALK_MIN_COUNT = 2048;
 }  // namespace
 
-ParentWeights::Counts& ParentWeights::Counts::operator+=(
-    const Counts& other) {
+ParentWeights::Counts& ParentWeights::Counts::operator+=(const Counts& other) {
     for (size_t k = 0; k < ByWeight.size(); ++k) ByWeight[k] += other.ByWeight[k];
     return *this;
 }
 
-ParentWeights::Counts& ParentWeights::Counts::operator-=(
-    const Counts& other) {
+ParentWeights::Counts& ParentWeights::Counts::operator-=(const Counts& other) {
     for (size_t k = 0; k < ByWeight.size(); ++k) ByWeight[k] -= other.ByWeight[k];
     return *this;
 }
@@ -63,9 +61,8 @@ int ParentWeights::Choose(float p) const {
     const std::array<float, 4>& normalised = Normalised();
     std::optional<int> index = Walk(p, normalised);
     if (!index) {
-        index = Segments::LastSegmentWithinRounding(Count(), p, [&](int i) {
-            return normalised[_weights[static_cast<size_t>(i)]];
-        });
+        index = Segments::LastSegmentWithinRounding(
+            Count(), p, [&](int i) { return normalised[_weights[static_cast<size_t>(i)]]; });
     }
     if (!index) {
         throw InvalidOperationError("no parent could be chosen: the parent weights sum to " +
@@ -81,7 +78,8 @@ namespace {
 template <class Counts>
 double SumOf(const std::array<float, 4>& normalised, const Counts& counts) {
     double sum = 0.0;
-    for (size_t k = 0; k < 3; ++k) sum += static_cast<double>(normalised[k + 1]) * counts.ByWeight[k];
+    for (size_t k = 0; k < 3; ++k)
+        sum += static_cast<double>(normalised[k + 1]) * counts.ByWeight[k];
     return sum;
 }
 
@@ -93,8 +91,8 @@ double SumOf(const std::array<float, 4>& normalised, const Counts& counts) {
 template <class Below>
 size_t ParentWeights::LastBlockWhere(size_t from, double wholeGuess, Below below) const {
     const size_t blocks = _blockSum.size();
-    const double share =
-        std::clamp(wholeGuess / static_cast<double>(_sum), 0.0, 1.0) * static_cast<double>(blocks - 1);
+    const double share = std::clamp(wholeGuess / static_cast<double>(_sum), 0.0, 1.0) *
+                         static_cast<double>(blocks - 1);
     size_t block = std::max(from, static_cast<size_t>(share));
     while (block > from && static_cast<double>(_blockSum[block]) > wholeGuess) --block;
     while (block + 1 < blocks && static_cast<double>(_blockSum[block + 1]) <= wholeGuess) ++block;
@@ -178,9 +176,9 @@ bool ParentWeights::Candidates(float p, int& first, int& last) const {
 
     // The last block that starts below low, then entry by entry: first is the entry that takes
     // the sum to low or more, last the one that takes it to high or more.
-    const size_t block = LastBlockWhere(0, low * static_cast<double>(_sum), [&](const Counts& before) {
-        return SumOf(normalised, before) < low;
-    });
+    const size_t block =
+        LastBlockWhere(0, low * static_cast<double>(_sum),
+                       [&](const Counts& before) { return SumOf(normalised, before) < low; });
     double sum = SumOf(normalised, _blockPrefix[block]);
     int i = static_cast<int>(block) * BLOCK;
     for (; i < count; ++i) {
@@ -210,7 +208,8 @@ std::optional<int> ParentWeights::Walk(float& p, const std::array<float, 4>& nor
     const int count = static_cast<int>(_weights.size());
     auto weightAt = [&](int i) { return normalised[_weights[static_cast<size_t>(i)]]; };
     // Skipping per binade costs more than walking a short list outright.
-    if (count < FAST_WALK_MIN_COUNT || !(p > 0.0f)) return Segments::WalkFrom(0, count, p, weightAt);
+    if (count < FAST_WALK_MIN_COUNT || !(p > 0.0f))
+        return Segments::WalkFrom(0, count, p, weightAt);
     float largest = 0.0f;
     for (size_t k = 0; k < 3; ++k) {
         if (_total.ByWeight[k] > 0) largest = std::max(largest, normalised[k + 1]);

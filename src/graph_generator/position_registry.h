@@ -24,7 +24,9 @@ public:
     bool ForEachNear(float x, float y, int reach, Visit visit) const;
 
     int Count() const { return static_cast<int>(_entries.size()); }
-    const std::array<float, 2>& operator[](int k) const { return _entries.at(static_cast<size_t>(k)); }
+    const std::array<float, 2>& operator[](int k) const {
+        return _entries.at(static_cast<size_t>(k));
+    }
 
 private:
     static int32_t CellOf(float coordinate);

@@ -26,8 +26,8 @@ void LevelBackground::Start() {
         if (!(offset < STRIP_LENGTH)) break;
         if (c == MAX_COPIES) {
             Engine::Log::Error(Owner().Name() + ": backdrop " + std::to_string(w) +
-                               " units wide; the strip stops after " +
-                               std::to_string(MAX_COPIES) + " copies");
+                               " units wide; the strip stops after " + std::to_string(MAX_COPIES) +
+                               " copies");
             break;
         }
         Engine::SceneObject& copy = world.Instantiate(*tile, &Owner());

@@ -151,9 +151,8 @@ void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
         const Engine::Vec2 cellPosition = item.Position;
         const CellPiece* piece = FindPiece(item.Type);
         if (!piece) {
-            throw ::Level::NotImplementedError("Level_generate: " +
-                                               Describe(levelid, item.Type, cellPosition) +
-                                               " has no piece");
+            throw ::Level::NotImplementedError(
+                "Level_generate: " + Describe(levelid, item.Type, cellPosition) + " has no piece");
         }
         if (piece->Offset != 0.0f) {
             item.Position = item.Position - Engine::Vec2(0.0f, piece->Offset * BLOCK_SIZE);
@@ -167,14 +166,12 @@ void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
                     ::LevelLoader::LevelLoader::SettingsPath(levelid) + " has no caption " +
                     std::to_string(entry) + " for the sign");
             }
-            TemplateComponent<InteractiveSignController>(Require(&Level_generate::Sign),
-                                                         &Level_generate::Sign,
-                                                         "InteractiveSignController")
+            TemplateComponent<InteractiveSignController>(
+                Require(&Level_generate::Sign), &Level_generate::Sign, "InteractiveSignController")
                 .Message = captions[entry];
         } else if (::Level::Enums::IsGoalItem(item.Type)) {
-            TemplateComponent<InteractiveGoalController>(Require(&Level_generate::Goal),
-                                                         &Level_generate::Goal,
-                                                         "InteractiveGoalController")
+            TemplateComponent<InteractiveGoalController>(
+                Require(&Level_generate::Goal), &Level_generate::Goal, "InteractiveGoalController")
                 .Type = item.Type;
         }
         Place(piece->Template, Engine::Vec3(item.Position, 0.0f));
@@ -204,9 +201,8 @@ void Level_generate::BuildBackground(Engine::Vec3 upperLeftPosition,
 
     const Engine::Vec2 back(w + 2.0f * side.x, pY - lr.y);
     renderer(&Level_generate::BackWall).SetSize(back);
-    Place(&Level_generate::BackWall,
-          Engine::Vec3((back.x + BLOCK_SIZE) * 0.5f - side.x,
-                       pY - (BLOCK_SIZE + back.y) * 0.5f - 1.3f, 2.31f));
+    Place(&Level_generate::BackWall, Engine::Vec3((back.x + BLOCK_SIZE) * 0.5f - side.x,
+                                                  pY - (BLOCK_SIZE + back.y) * 0.5f - 1.3f, 2.31f));
 
     // A style without a backdrop picture gets a backdrop of no height, which draws nothing.
     const Engine::SpritePtr& picture = ::Level::LevelStyleHandler::Background();

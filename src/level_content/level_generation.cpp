@@ -80,8 +80,9 @@ void Level_generate::Generation() {
     level_ground_2(1, 4.0f * S, 2.0f * S);
     wall(30, 14.0f * S + S * A, S);
     constexpr float BLOCK_SIZE = ::Level::PlayerPossibility::BlockSize;
-    BuildBackground(Engine::Vec3(0.0f, BLOCK_SIZE * -40.0f, 0.0f),
-                    Engine::Vec3(BLOCK_SIZE * static_cast<float>(a + 14), BLOCK_SIZE * -6.0f, 0.0f));
+    BuildBackground(
+        Engine::Vec3(0.0f, BLOCK_SIZE * -40.0f, 0.0f),
+        Engine::Vec3(BLOCK_SIZE * static_cast<float>(a + 14), BLOCK_SIZE * -6.0f, 0.0f));
     wall(30, 0.0f, S);
     RemoveCoinsInsideGrass();
 }
@@ -114,9 +115,10 @@ void Level_generate::level_ground_1(int32_t N, float start_position) {
 
 void Level_generate::level_ground_2(int32_t N, float start_position, float height) {
     for (int32_t i = 0; i < N; ++i) {
-        Solid.emplace_back(Place(&Level_generate::Grass,
-                                 {start_position + Size_block * static_cast<float>(i), height, 0.0f},
-                                 &Level_generate::Grass));
+        Solid.emplace_back(
+            Place(&Level_generate::Grass,
+                  {start_position + Size_block * static_cast<float>(i), height, 0.0f},
+                  &Level_generate::Grass));
     }
 }
 
@@ -130,9 +132,10 @@ void Level_generate::level_ground_0(int32_t N, float start_position, float heigh
 
 void Level_generate::gold(int32_t N, float start_position, float height) {
     for (int32_t i = 0; i < N; ++i) {
-        Coins.emplace_back(Place(&Level_generate::Coin,
-                                 {start_position + Size_block * static_cast<float>(i), height, 0.0f},
-                                 &Level_generate::Coin));
+        Coins.emplace_back(
+            Place(&Level_generate::Coin,
+                  {start_position + Size_block * static_cast<float>(i), height, 0.0f},
+                  &Level_generate::Coin));
     }
 }
 

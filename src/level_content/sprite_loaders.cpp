@@ -36,8 +36,8 @@ void GrassSpriteLoader::Start() { ShowOnOwn(*this, LevelStyleHandler::Land(), "L
 void LandSpriteLoader::Start() { ShowOnOwn(*this, LevelStyleHandler::Land(), "Land"); }
 
 void SpikesSpriteLoader::Start() {
-    Show(Owner().GetComponentInChildren<Engine::SpriteRenderer>(), *this,
-         LevelStyleHandler::Land(), "Land");
+    Show(Owner().GetComponentInChildren<Engine::SpriteRenderer>(), *this, LevelStyleHandler::Land(),
+         "Land");
 }
 
 void WalkingEnemySpriteLoader::Start() {

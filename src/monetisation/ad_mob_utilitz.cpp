@@ -21,7 +21,8 @@ Utf8Step StepAt(const std::string& text, size_t at) {
     auto lead = static_cast<unsigned char>(text[at]);
     auto continuation = [&](size_t count) {
         for (size_t i = 1; i <= count; ++i)
-            if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+            if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+                return false;
         return true;
     };
     if (lead < 0x80) return {1, 1};
@@ -39,8 +40,7 @@ std::vector<uint8_t> AdMobUtilitz::GetASCIIBytes(const std::string& str) {
         Utf8Step step = StepAt(str, at);
         if (step.Bytes == 1 && static_cast<unsigned char>(str[at]) < 0x80)
             bytes.push_back(static_cast<uint8_t>(str[at]));
-        else
-            bytes.insert(bytes.end(), step.Units, QUESTION_MARK);
+        else bytes.insert(bytes.end(), step.Units, QUESTION_MARK);
         at += step.Bytes;
     }
     return bytes;
@@ -73,6 +73,8 @@ std::string AdMobUtilitz::GetAndroidId() {
     if (!activity) return "";
     auto resolver = bridge.CallObjectMethod(*activity, "getContentResolver");
     if (!resolver) return "";
-    std::string name = bridge.GetStaticStringField("android.provider.Settings$Secure", "ANDROID_ID");
-    return bridge.CallStaticStringMethod("android.provider.Settings$Secure", "getString", *resolver, name);
+    std::string name =
+        bridge.GetStaticStringField("android.provider.Settings$Secure", "ANDROID_ID");
+    return bridge.CallStaticStringMethod("android.provider.Settings$Secure", "getString", *resolver,
+                                         name);
 }

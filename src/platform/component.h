@@ -78,10 +78,10 @@ private:
 }  // namespace Engine
 
 // Declares the clone operation of a concrete component class: put it in the class body.
-#define SKIPMOOR_COMPONENT(Type)                                          \
-public:                                                                   \
+#define SKIPMOOR_COMPONENT(Type)                                           \
+public:                                                                    \
     std::unique_ptr<::Engine::Component> CloneComponent() const override { \
-        return std::make_unique<Type>(*this);                             \
-    }                                                                     \
-                                                                          \
+        return std::make_unique<Type>(*this);                              \
+    }                                                                      \
+                                                                           \
 private:

@@ -23,7 +23,8 @@ public:
     template <class T>
     void Add(T* object, void (T::*method)(Args...)) {
         _handlers.push_back(std::make_shared<Handler>(
-            Identify(object, method), [object, method](Args... args) { (object->*method)(args...); }));
+            Identify(object, method),
+            [object, method](Args... args) { (object->*method)(args...); }));
     }
     void Add(void (*function)(Args...)) {
         _handlers.push_back(std::make_shared<Handler>(Identify(nullptr, function), function));

@@ -87,7 +87,8 @@ class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) {  // NOLINT: a reference is made from a pointer as readily as a pointer is copied
+    Ref(T* target) {  // NOLINT: a reference is made from a pointer as readily as a pointer is
+                      // copied
         if (target) Retarget(static_cast<Object*>(target));
     }
     Ref(T& target) : Ref(&target) {}

@@ -13,8 +13,25 @@ namespace Engine {
 
 // Physical keys, named after their place on a US layout.
 enum class Key {
-    Left, Right, Up, Down, Space, Enter, Escape, Backspace, Tab,
-    A, D, S, W, P, F3, F11, F12, AltLeft, AltRight,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Enter,
+    Escape,
+    Backspace,
+    Tab,
+    A,
+    D,
+    S,
+    W,
+    P,
+    F3,
+    F11,
+    F12,
+    AltLeft,
+    AltRight,
     Count
 };
 
@@ -24,7 +41,7 @@ enum class MouseButton { Left, Right, Middle, Count };
 
 struct Touch {
     int64_t FingerId = 0;
-    Vec2 Position;  // logical screen coordinates
+    Vec2 Position;       // logical screen coordinates
     bool Began = false;  // touched down during this frame
     bool Ended = false;  // lifted during this frame (still listed for this one frame)
 };
@@ -71,7 +88,9 @@ public:
 
 private:
     template <class E>
-    static size_t Index(E value) { return static_cast<size_t>(value); }
+    static size_t Index(E value) {
+        return static_cast<size_t>(value);
+    }
 };
 
 }  // namespace Engine

@@ -42,7 +42,8 @@ int NestingDepth(std::string_view text) {
 JsonDocument::JsonDocument(std::string_view text, std::string source)
     : _root(std::make_unique<Node>()), _source(std::move(source)) {
     if (NestingDepth(text) > MAX_DEPTH)
-        throw JsonError(_source + ": JSON nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+        throw JsonError(_source + ": JSON nested deeper than " + std::to_string(MAX_DEPTH) +
+                        " levels");
     try {
         _root->Value = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& error) {
@@ -65,9 +66,7 @@ void JsonValue::Fail(const std::string& what) const {
 bool JsonValue::IsObject() const { return N(_node).is_object(); }
 bool JsonValue::IsArray() const { return N(_node).is_array(); }
 
-bool JsonValue::Has(std::string_view key) const {
-    return IsObject() && N(_node).contains(key);
-}
+bool JsonValue::Has(std::string_view key) const { return IsObject() && N(_node).contains(key); }
 
 JsonValue JsonValue::Member(std::string_view key) const {
     std::string where = _where.empty() ? std::string(key) : _where + "." + std::string(key);
@@ -81,7 +80,8 @@ size_t JsonValue::Size() const { return IsArray() || IsObject() ? N(_node).size(
 
 JsonValue JsonValue::At(size_t index) const {
     std::string where = _where + "[" + std::to_string(index) + "]";
-    if (!IsArray() || index >= N(_node).size()) JsonValue(_node, where, _source).Fail("no such element");
+    if (!IsArray() || index >= N(_node).size())
+        JsonValue(_node, where, _source).Fail("no such element");
     return JsonValue(&N(_node)[index], where, _source);
 }
 
@@ -91,13 +91,15 @@ int32_t JsonValue::AsInt() const {
         int64_t value = node.is_number_unsigned() && node.get<uint64_t>() > INT64_MAX
                             ? INT64_MAX
                             : node.get<int64_t>();
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        if (value < std::numeric_limits<int32_t>::min() ||
+            value > std::numeric_limits<int32_t>::max())
             Fail("integer out of the 32-bit range");
         return static_cast<int32_t>(value);
     }
     if (node.is_number_float()) {
         double value = node.get<double>();
-        if (value == std::floor(value) && std::abs(value) <= 2147483647.0) return static_cast<int32_t>(value);
+        if (value == std::floor(value) && std::abs(value) <= 2147483647.0)
+            return static_cast<int32_t>(value);
     }
     Fail("expected an integer");
 }

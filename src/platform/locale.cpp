@@ -34,11 +34,13 @@ const std::string& Locale::ThousandsSeparator() {
 void Locale::OverrideSeparator(std::string separator) { Override() = std::move(separator); }
 
 std::string Locale::Grouped(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ull : static_cast<uint64_t>(value));
+    std::string digits =
+        std::to_string(value < 0 ? -(value + 1) + 1ull : static_cast<uint64_t>(value));
     std::string out;
     size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     out += digits.substr(0, lead);
-    for (size_t at = lead; at < digits.size(); at += 3) out += ThousandsSeparator() + digits.substr(at, 3);
+    for (size_t at = lead; at < digits.size(); at += 3)
+        out += ThousandsSeparator() + digits.substr(at, 3);
     return value < 0 ? "-" + out : out;
 }
 

@@ -26,11 +26,13 @@ const std::filesystem::path& Resources::Root() { return RootFolder(); }
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
-    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part.empty() || part == "." || part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -38,12 +40,14 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
-std::optional<std::filesystem::path> Resources::Locate(std::string_view path, std::string_view extension) {
+std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
+                                                       std::string_view extension) {
     if (!IsSafePath(path)) {
         Log::Error("Resource path refused: '" + std::string(path) + "'");
         return std::nullopt;
     }
-    std::filesystem::path file = RootFolder() / std::filesystem::path(std::string(path) + std::string(extension));
+    std::filesystem::path file =
+        RootFolder() / std::filesystem::path(std::string(path) + std::string(extension));
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     return file;

@@ -16,7 +16,8 @@ public:
     static const std::filesystem::path& Root();
 
     // The file for a resource path and extension (".txt"), when it exists below the root.
-    static std::optional<std::filesystem::path> Locate(std::string_view path, std::string_view extension);
+    static std::optional<std::filesystem::path> Locate(std::string_view path,
+                                                       std::string_view extension);
     // A text resource (".txt"), as its bytes.
     static std::optional<std::string> LoadText(std::string_view path);
     // A data asset (".json"), as its JSON text.

@@ -13,12 +13,18 @@ namespace Engine {
 struct SceneObject::Affine {
     float A = 1, B = 0, C = 0, D = 1, Tx = 0, Ty = 0, Sz = 1, Tz = 0;
 
-    Vec3 Apply(Vec3 v) const { return {A * v.x + C * v.y + Tx, B * v.x + D * v.y + Ty, Sz * v.z + Tz}; }
+    Vec3 Apply(Vec3 v) const {
+        return {A * v.x + C * v.y + Tx, B * v.x + D * v.y + Ty, Sz * v.z + Tz};
+    }
     Affine Then(const Affine& local) const {
-        return {A * local.A + C * local.B, B * local.A + D * local.B,
-                A * local.C + C * local.D, B * local.C + D * local.D,
-                A * local.Tx + C * local.Ty + Tx, B * local.Tx + D * local.Ty + Ty,
-                Sz * local.Sz, Sz * local.Tz + Tz};
+        return {A * local.A + C * local.B,
+                B * local.A + D * local.B,
+                A * local.C + C * local.D,
+                B * local.C + D * local.D,
+                A * local.Tx + C * local.Ty + Tx,
+                B * local.Tx + D * local.Ty + Ty,
+                Sz * local.Sz,
+                Sz * local.Tz + Tz};
     }
     Vec3 ApplyInverse(Vec3 v) const {
         float det = A * D - B * C;
@@ -64,7 +70,9 @@ SceneObject::Affine SceneObject::WorldMatrix() const {
     return _parent ? _parent->WorldMatrix().Then(local) : local;
 }
 
-Vec3 SceneObject::Position() const { return _parent ? _parent->LocalToWorld(_localPosition) : _localPosition; }
+Vec3 SceneObject::Position() const {
+    return _parent ? _parent->LocalToWorld(_localPosition) : _localPosition;
+}
 
 void SceneObject::SetPosition(Vec3 position) {
     SetLocalPosition(_parent ? _parent->WorldToLocal(position) : position);

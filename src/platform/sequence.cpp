@@ -27,8 +27,9 @@ std::suspend_always Sequence::promise_type::await_transform(WaitForSeconds wait)
 Sequence::promise_type::SequenceAwaiter Sequence::promise_type::await_transform(
     const SequenceHandle& handle) {
     Wait = WaitKind::Sequence;
-    Awaited = handle.Status() ? handle.Status() : std::make_shared<SequenceStatus>(SequenceStatus{
-                                                      SequenceState::Stopped, false});
+    Awaited = handle.Status()
+                  ? handle.Status()
+                  : std::make_shared<SequenceStatus>(SequenceStatus{SequenceState::Stopped, false});
     return {Awaited};
 }
 
@@ -100,14 +101,11 @@ void SequenceScheduler::ResumeWaitersOf(const SequenceStatus* status) {
 bool SequenceScheduler::IsDue(const Sequence::promise_type& promise, int64_t frame,
                               double scaledTime) const {
     switch (promise.Wait) {
-        case Sequence::WaitKind::Frame:
-            return frame > promise.WaitFrame;
+        case Sequence::WaitKind::Frame: return frame > promise.WaitFrame;
         case Sequence::WaitKind::Seconds:
             return frame > promise.WaitFrame && scaledTime >= promise.ResumeAt;
-        case Sequence::WaitKind::Sequence:
-            return promise.Awaited->State != SequenceState::Running;
-        case Sequence::WaitKind::None:
-            return false;
+        case Sequence::WaitKind::Sequence: return promise.Awaited->State != SequenceState::Running;
+        case Sequence::WaitKind::None: return false;
     }
     return false;
 }
@@ -133,8 +131,7 @@ void SequenceScheduler::StopOwnedBy(const Component* owner) {
         // A sequence that stops its own owner ends when it next suspends, not under its own feet.
         if (std::find(_executing.begin(), _executing.end(), handle) != _executing.end())
             handle.promise().Status->StopRequested = true;
-        else
-            Finish(handle, SequenceState::Stopped);
+        else Finish(handle, SequenceState::Stopped);
     }
 }
 

@@ -61,8 +61,8 @@ public:
 
     struct promise_type {
         WaitKind Wait = WaitKind::None;
-        int64_t WaitFrame = 0;      // resume on a frame after this one
-        double ResumeAt = 0.0;      // scaled time at which a wait in seconds ends
+        int64_t WaitFrame = 0;  // resume on a frame after this one
+        double ResumeAt = 0.0;  // scaled time at which a wait in seconds ends
         std::shared_ptr<SequenceStatus> Awaited;
         std::shared_ptr<SequenceStatus> Status = std::make_shared<SequenceStatus>();
         std::exception_ptr Error;

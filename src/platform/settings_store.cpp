@@ -71,7 +71,8 @@ std::optional<std::map<std::string, int32_t>> SettingsStore::Parse(const std::st
         const char* first = line.data() + equals + 1;
         const char* last = line.data() + line.size();
         auto [end, error] = std::from_chars(first, last, value);
-        if (!ValidKey(key) || error != std::errc() || end != last || first == last) return std::nullopt;
+        if (!ValidKey(key) || error != std::errc() || end != last || first == last)
+            return std::nullopt;
         values[key] = value;
     }
     return values;
@@ -116,9 +117,12 @@ void SettingsStore::SetWriteInterrupt(WriteInterrupt interrupt, void* context) {
 }
 
 bool SettingsStore::Write() {
-    auto interrupted = [&](WriteStep step) { return _interrupt && _interrupt(step, _interruptContext); };
+    auto interrupted = [&](WriteStep step) {
+        return _interrupt && _interrupt(step, _interruptContext);
+    };
     auto fail = [&](const char* what) {
-        Log::Error("Settings file " + _path.string() + ": " + what + " failed: " + std::strerror(errno));
+        Log::Error("Settings file " + _path.string() + ": " + what +
+                   " failed: " + std::strerror(errno));
         return false;
     };
     std::error_code ignored;
@@ -165,7 +169,9 @@ std::unique_ptr<SettingsStore>& Current() {
 }
 }  // namespace
 
-void Settings::Open(const std::filesystem::path& path) { Current() = std::make_unique<SettingsStore>(path); }
+void Settings::Open(const std::filesystem::path& path) {
+    Current() = std::make_unique<SettingsStore>(path);
+}
 void Settings::Close() { Current().reset(); }
 
 SettingsStore& Settings::Store() {

@@ -16,11 +16,14 @@ World* g_current = nullptr;
 // Redirects the references copied by a clone that point into the original tree.
 class CloneMap {
 public:
-    void Note(const Object& original, Object& copy) { _copies[original.Id().Index] = {original.Id(), &copy}; }
+    void Note(const Object& original, Object& copy) {
+        _copies[original.Id().Index] = {original.Id(), &copy};
+    }
     void RemapCopiedRefs(const std::vector<RefBase*>& refs) {
         for (RefBase* ref : refs) {
             auto it = _copies.find(ref->Id().Index);
-            if (it != _copies.end() && it->second.first == ref->Id()) ref->Retarget(it->second.second);
+            if (it != _copies.end() && it->second.first == ref->Id())
+                ref->Retarget(it->second.second);
         }
     }
 
@@ -120,10 +123,8 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
     SceneObject& created = *copy;
     Scene* scene = parent ? parent->_scene : &TargetScene();
     assert(scene && "a parent must be inside a scene");
-    if (parent)
-        parent->AdoptDetached(std::move(copy));
-    else
-        scene->_roots.push_back(std::move(copy));
+    if (parent) parent->AdoptDetached(std::move(copy));
+    else scene->_roots.push_back(std::move(copy));
     created.SetSceneRecursive(scene);
     ObjectEntered(created);
     return created;
@@ -154,7 +155,8 @@ SceneObject* FindInTree(SceneObject& object, const std::function<bool(const Scen
 SceneObject* World::Find(const std::string& name) const {
     SceneObject* found = nullptr;
     ForEachRoot([&](SceneObject& root) {
-        if (!found) found = FindInTree(root, [&](const SceneObject& o) { return o.Name() == name; });
+        if (!found)
+            found = FindInTree(root, [&](const SceneObject& o) { return o.Name() == name; });
     });
     return found;
 }

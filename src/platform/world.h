@@ -54,7 +54,9 @@ public:
     int64_t FrameCount() const { return _frameCount; }
     SequenceScheduler& Sequences() { return _sequences; }
     // Entries in the fixed, frame and after-frame hook lists (components that override them).
-    size_t FrameHookCount() const { return _fixedUpdates.size() + _updates.size() + _lateUpdates.size(); }
+    size_t FrameHookCount() const {
+        return _fixedUpdates.size() + _updates.size() + _lateUpdates.size();
+    }
 
     // Scenes. Open and Add take effect at the end of the frame; Open replaces every loaded
     // scene, Add keeps them. Objects of an added scene exist from the next frame on.
@@ -129,8 +131,8 @@ private:
     void ComponentAdded(Component& component);
     void CreateHooks(SceneObject& object);
     void RunPendingStarts();
-    void RunHookList(std::vector<Ref<Component>>& list, uint32_t hookBit,
-                     void (Component::*hook)(), const char* name);
+    void RunHookList(std::vector<Ref<Component>>& list, uint32_t hookBit, void (Component::*hook)(),
+                     const char* name);
     void FixedSteps();
     void SweepDestroyed();
     void DestroyNow(SceneObject& object);

@@ -35,8 +35,6 @@ void* MapSharedMemory(size_t bytes) {
     return memory;
 }
 
-void UnmapSharedMemory(void* memory, size_t bytes) {
-    munmap(memory, bytes);
-}
+void UnmapSharedMemory(void* memory, size_t bytes) { munmap(memory, bytes); }
 
 }  // namespace Skipmoor::Playtest

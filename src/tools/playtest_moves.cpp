@@ -26,9 +26,7 @@ constexpr std::array<MoveTraits, MOVE_COUNT> TRAITS = {{
     {-1, false, 'L'},  // Left
 }};
 
-const MoveTraits& TraitsOf(Move move) {
-    return TRAITS.at(static_cast<size_t>(move));
-}
+const MoveTraits& TraitsOf(Move move) { return TRAITS.at(static_cast<size_t>(move)); }
 
 }  // namespace
 
@@ -37,9 +35,7 @@ Controls ControlsOf(Move move, int frameInSegment) {
     return {traits.Run > 0, traits.Run < 0, traits.Jump && frameInSegment == 0};
 }
 
-char MoveLetter(Move move) {
-    return TraitsOf(move).Letter;
-}
+char MoveLetter(Move move) { return TraitsOf(move).Letter; }
 
 std::string PlanText(const std::vector<Move>& plan) {
     std::string text;

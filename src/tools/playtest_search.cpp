@@ -40,9 +40,7 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
     return hash ^ (hash >> 29);
 }
 
-int64_t Bucket(float value, float step) {
-    return static_cast<int64_t>(std::floor(value / step));
-}
+int64_t Bucket(float value, float step) { return static_cast<int64_t>(std::floor(value / step)); }
 
 // What the bot remembers beyond the attempt's state: whether the air jump is spent.
 struct BotMemory {

@@ -13,7 +13,9 @@ void GameInfoPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::Tim
 
 void GoalMenuPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
 void GoalMenuPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
-void GoalMenuPanel::SetTreasures(int32_t totalTreasures) { TreasuresValue->SetText(std::to_string(totalTreasures)); }
+void GoalMenuPanel::SetTreasures(int32_t totalTreasures) {
+    TreasuresValue->SetText(std::to_string(totalTreasures));
+}
 void GoalMenuPanel::EnableNext(bool enabled) { NextButton->SetActive(enabled); }
 
 void HintMessagePanel::OnCreate() { Container->SetActive(false); }

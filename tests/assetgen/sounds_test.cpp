@@ -16,9 +16,7 @@ const char* const EFFECTS[] = {"Jump",     "Coin",          "Treasure",    "Extr
 constexpr int RATE = 44100;
 constexpr int FULL = 32767;
 
-bool IsMusic(const std::string& path) {
-    return path.rfind("Music/", 0) == 0;
-}
+bool IsMusic(const std::string& path) { return path.rfind("Music/", 0) == 0; }
 
 int Peak(const std::vector<std::int16_t>& s) {
     int peak = 0;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/audio_service.h"
 #include "flow/stored_keys.h"
+#include "platform/audio/audio_service.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "support/test_folder.h"

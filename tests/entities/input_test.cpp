@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         Source{"RightArrow", [](Engine::InputState& s) { s.Press(Key::Right); }, true, false},
         Source{"D", [](Engine::InputState& s) { s.Press(Key::D); }, true, false},
         Source{"A", [](Engine::InputState& s) { s.Press(Key::A); }, false, true},
-        Source{"PadLeft", [](Engine::InputState& s) { s.PadHeld.set(size_t(GamepadButton::DpadLeft)); }, false, true},
+        Source{"PadLeft",
+               [](Engine::InputState& s) { s.PadHeld.set(size_t(GamepadButton::DpadLeft)); }, false,
+               true},
         Source{"StickRight", [](Engine::InputState& s) { s.PadStickX = 0.6f; }, true, false},
         Source{"LeftWithOnScreenRight",
                [](Engine::InputState& s) {
@@ -91,7 +93,8 @@ struct PanelTest : LevelSceneTest {
         for (auto& touch : Input::State().Touches)
             if (touch.FingerId == id) touch.Ended = true;
         Step();
-        std::erase_if(Input::State().Touches, [&](const Engine::Touch& t) { return t.FingerId == id; });
+        std::erase_if(Input::State().Touches,
+                      [&](const Engine::Touch& t) { return t.FingerId == id; });
     }
 };
 

@@ -1,7 +1,7 @@
 // The level object's start-up in the authored scene, the level camera with its clamp, the camera
 // backdrop and the level scene's loading and discarding.
-#include "entities/background.h"
 #include "entities/level.h"
+#include "entities/background.h"
 #include "entities/level_camera.h"
 #include "entities/level_handler_utils.h"
 #include "level_fixture.h"
@@ -25,11 +25,13 @@ TEST_F(LevelSceneTest, LevelStartUpSetsGravityStartsMusicAndMakesCameraAndBackgr
     EXPECT_EQ(level->player.Get(), world->FindObjectOfType<Skipmoor::PlayerController>());
     Engine::SceneObject& root = level->Owner();
     ASSERT_TRUE(root.FindChild("PlayerCamera"));
-    EXPECT_TRUE(root.FindChild("PlayerCamera")->FindChild("Background")) << "moved under the camera";
+    EXPECT_TRUE(root.FindChild("PlayerCamera")->FindChild("Background"))
+        << "moved under the camera";
     EXPECT_EQ(level->background->Owner().ChildCount(), 3u);
     const Engine::AudioSource* music = nullptr;
     for (const auto& component : Skipmoor::AudioPlayer::Instance().Owner().Components())
-        if (auto* source = dynamic_cast<Engine::AudioSource*>(component.get()); source && source->IsPlaying())
+        if (auto* source = dynamic_cast<Engine::AudioSource*>(component.get());
+            source && source->IsPlaying())
             music = source;
     ASSERT_TRUE(music);
     EXPECT_EQ(music->Clip()->Name(), "Music/Level");
@@ -151,7 +153,8 @@ public:
         Requested = false;
         Skipmoor::LevelHandlerUtils::DestroyLevel();
         Skipmoor::LevelHandlerUtils::DestroyLevel();
-        Loading = StartSequence(Skipmoor::LevelHandlerUtils::LoadLevel(Skipmoor::INFINITY_LEVEL_SCENE));
+        Loading =
+            StartSequence(Skipmoor::LevelHandlerUtils::LoadLevel(Skipmoor::INFINITY_LEVEL_SCENE));
     }
     bool Requested = false;
     Engine::SequenceHandle Loading;

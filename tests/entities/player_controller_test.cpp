@@ -1,7 +1,7 @@
 // The player on the real physics: running, jumping, ledges, moving platforms, the ground probe's
 // layer rule and the death announcement.
-#include "entities/hazard_spikes_controller.h"
 #include "entities/player_controller.h"
+#include "entities/hazard_spikes_controller.h"
 #include "level_fixture.h"
 #include "platform/log.h"
 #include "platform/physics/rigidbody.h"
@@ -126,8 +126,8 @@ TEST_F(PlayerTest, AProbeOnALayerOtherThanSolidIsNotGround) {
 
 TEST_F(PlayerTest, TwoDeadlyContactsInOneStepAnnounceOneDeath) {
     for (float x : {-0.64f, 0.64f}) {
-        Engine::SceneObject& spikes = Block("Spikes", {x, -0.64f}, {1.28f, 1.28f},
-                                            Skipmoor::Layers::HAZARD);
+        Engine::SceneObject& spikes =
+            Block("Spikes", {x, -0.64f}, {1.28f, 1.28f}, Skipmoor::Layers::HAZARD);
         spikes.AddComponent<Skipmoor::HazardSpikesController>();
     }
     EventCounter<> deaths(PlayerController::PlayerDeathEvent);

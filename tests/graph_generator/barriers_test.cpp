@@ -62,10 +62,14 @@ TEST(BarrierDirectionSolverTest, SortsEdgesIntoEightDirections) {
         BarrierDirection Expected;
     };
     const Case cases[] = {
-        {1, 0.3f, BarrierDirection::Right},           {1, 0.31f, BarrierDirection::UpperRight},
-        {0, 1, BarrierDirection::Upper},              {-0.96f, -0.28f, BarrierDirection::Left},
-        {-0.5f, 0.8f, BarrierDirection::UpperLeft},   {0, -1, BarrierDirection::Buttom},
-        {0.5f, -0.8f, BarrierDirection::ButtomRight}, {-0.5f, -0.8f, BarrierDirection::ButtomLeft},
+        {1, 0.3f, BarrierDirection::Right},
+        {1, 0.31f, BarrierDirection::UpperRight},
+        {0, 1, BarrierDirection::Upper},
+        {-0.96f, -0.28f, BarrierDirection::Left},
+        {-0.5f, 0.8f, BarrierDirection::UpperLeft},
+        {0, -1, BarrierDirection::Buttom},
+        {0.5f, -0.8f, BarrierDirection::ButtomRight},
+        {-0.5f, -0.8f, BarrierDirection::ButtomLeft},
     };
     for (const Case& c : cases) {
         auto graph = EdgeTo(c.X, c.Y);
@@ -73,18 +77,22 @@ TEST(BarrierDirectionSolverTest, SortsEdgesIntoEightDirections) {
             << c.X << ", " << c.Y;
     }
     auto flat = EdgeTo(0, 0.2f);
-    EXPECT_THROW(BarrierDirectionSolver::GetDirection(flat[0].Edges()[0]), Graph::NotImplementedError);
+    EXPECT_THROW(BarrierDirectionSolver::GetDirection(flat[0].Edges()[0]),
+                 Graph::NotImplementedError);
 }
 
 TEST(BarrierDirectionSolverTest, LevelEdgesGetAPitOrAGapOthersAGap) {
     auto level = EdgeTo(1, 0);
     Random::Script({0.5, 0.0, 0.51});
-    EXPECT_NE(dynamic_cast<Spike*>(BarrierDirectionSolver::GetBarrier(level[0].Edges()[0]).get()), nullptr);
-    EXPECT_NE(dynamic_cast<Jump*>(BarrierDirectionSolver::GetBarrier(level[0].Edges()[0]).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Spike*>(BarrierDirectionSolver::GetBarrier(level[0].Edges()[0]).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<Jump*>(BarrierDirectionSolver::GetBarrier(level[0].Edges()[0]).get()),
+              nullptr);
     // A sloped edge draws its choice all the same.
     auto sloped = EdgeTo(0.5f, 0.8f);
     Random::Script({0.1});
-    EXPECT_NE(dynamic_cast<Jump*>(BarrierDirectionSolver::GetBarrier(sloped[0].Edges()[0]).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Jump*>(BarrierDirectionSolver::GetBarrier(sloped[0].Edges()[0]).get()),
+              nullptr);
     EXPECT_TRUE(Random::ScriptEmpty());
     EXPECT_THROW(LevelGeneration::Barriers::DefaultBarrier::GenerateBarrier(level[0].Edges()[0]),
                  Graph::NotImplementedError);
@@ -98,13 +106,10 @@ TEST(JumpTest, ExitFollowsLengthHeightAndDirection) {
         Vec2 Exit;
     };
     const Case cases[] = {
-        {1, 0, 0.5f, Blocks(3, 0)},     // length 4, heigth 3 (2.5 rounds up)
-        {-1, 0, 0.5f, Blocks(-3, 0)},
-        {-0.5f, 0.8f, 0.5f, Blocks(-3, 2)},
-        {0.5f, -0.8f, 0.5f, Blocks(3, -2)},
-        {0, 1, 0.5f, Blocks(0, 2)},
-        {0, -1, 1.0f, Blocks(0, -4)},
-        {1, 0, 0.1f, Blocks(1, 0)},     // length 1 raised to 2
+        {1, 0, 0.5f, Blocks(3, 0)},  // length 4, heigth 3 (2.5 rounds up)
+        {-1, 0, 0.5f, Blocks(-3, 0)},       {-0.5f, 0.8f, 0.5f, Blocks(-3, 2)},
+        {0.5f, -0.8f, 0.5f, Blocks(3, -2)}, {0, 1, 0.5f, Blocks(0, 2)},
+        {0, -1, 1.0f, Blocks(0, -4)},       {1, 0, 0.1f, Blocks(1, 0)},  // length 1 raised to 2
     };
     for (const Case& c : cases) {
         auto graph = EdgeTo(c.X, c.Y, c.Length);
@@ -140,11 +145,10 @@ TEST(SpikeTest, ZeroLengthPitIsTwoWallsAndSlopesAreRefused) {
     auto graph = EdgeTo(1, 0, 0.0f);
     Random::Script({0.0});
     Spike spike(graph[0].Edges()[0]);
-    EXPECT_EQ(InBlocks(spike.SceneItems()),
-              (std::vector<Tile>{{SceneItemType::Grass, 0, 0},
-                                 {SceneItemType::Grass, 1, 0},
-                                 {SceneItemType::Dirt, 0, -1},
-                                 {SceneItemType::Dirt, 1, -1}}));
+    EXPECT_EQ(InBlocks(spike.SceneItems()), (std::vector<Tile>{{SceneItemType::Grass, 0, 0},
+                                                               {SceneItemType::Grass, 1, 0},
+                                                               {SceneItemType::Dirt, 0, -1},
+                                                               {SceneItemType::Dirt, 1, -1}}));
 
     auto sloped = EdgeTo(0.5f, 0.8f);
     Random::Script({0.5});
@@ -163,19 +167,17 @@ TEST(GroundTest, StripGrowsFromItsAnchorEitherWay) {
     point.StartPoint = Vec2(0, 0);
     Random::Script({4, -3});
     Ground right(point);
-    EXPECT_EQ(InBlocks(right.SceneItems()),
-              (std::vector<Tile>{{SceneItemType::Grass, 0, 0},
-                                 {SceneItemType::Grass, 1, 0},
-                                 {SceneItemType::Grass, 2, 0},
-                                 {SceneItemType::Grass, 3, 0}}));
+    EXPECT_EQ(InBlocks(right.SceneItems()), (std::vector<Tile>{{SceneItemType::Grass, 0, 0},
+                                                               {SceneItemType::Grass, 1, 0},
+                                                               {SceneItemType::Grass, 2, 0},
+                                                               {SceneItemType::Grass, 3, 0}}));
     EXPECT_EQ(right.StartPoint(), Blocks(-1, 0));
     EXPECT_EQ(right.EndPoint(), Blocks(4, 0));
 
     Ground mirrored(point);
-    EXPECT_EQ(InBlocks(mirrored.SceneItems()),
-              (std::vector<Tile>{{SceneItemType::Grass, 0, 0},
-                                 {SceneItemType::Grass, -1, 0},
-                                 {SceneItemType::Grass, -2, 0}}));
+    EXPECT_EQ(InBlocks(mirrored.SceneItems()), (std::vector<Tile>{{SceneItemType::Grass, 0, 0},
+                                                                  {SceneItemType::Grass, -1, 0},
+                                                                  {SceneItemType::Grass, -2, 0}}));
     EXPECT_EQ(mirrored.StartPoint(), Blocks(1, 0));
     EXPECT_EQ(mirrored.EndPoint(), Blocks(-3, 0));
 }

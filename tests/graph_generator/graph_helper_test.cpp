@@ -22,8 +22,10 @@ TEST(GraphHelperTest, ParentWeightFollowsTheHalfEdgeCount) {
     const float startWeights[] = {3, 0, 3, 1, 0};
     const float otherWeights[] = {3, 3, 3, 1, 0};
     for (int halfEdges = 0; halfEdges <= 4; ++halfEdges) {
-        EXPECT_EQ(GraphHelper::GetConnectProbability(graph[0]), startWeights[halfEdges]) << halfEdges;
-        EXPECT_EQ(GraphHelper::GetConnectProbability(graph[1]), otherWeights[halfEdges]) << halfEdges;
+        EXPECT_EQ(GraphHelper::GetConnectProbability(graph[0]), startWeights[halfEdges])
+            << halfEdges;
+        EXPECT_EQ(GraphHelper::GetConnectProbability(graph[1]), otherWeights[halfEdges])
+            << halfEdges;
         graph.AddEdge(0, 1);
     }
 }
@@ -125,11 +127,13 @@ TEST(GraphHelperTest, GrownGraphsAreTreesOfUnitEdges) {
             std::vector<bool> joined(static_cast<size_t>(graph.Count()), false);
             for (const auto& edge : point.Edges()) {
                 joined[static_cast<size_t>(edge.EndPoint().Id())] = true;
-                ASSERT_NEAR(SpecDistance(point, LevelGraphPoint::From(edge.EndPoint())), 1.0f, 1e-5f);
+                ASSERT_NEAR(SpecDistance(point, LevelGraphPoint::From(edge.EndPoint())), 1.0f,
+                            1e-5f);
             }
             for (int k = 0; k < i; ++k) {
                 if (joined[static_cast<size_t>(k)]) continue;
-                ASSERT_GE(SpecDistance(point, graph[k]), 1.0f) << "seed " << seed << ", " << i << "-" << k;
+                ASSERT_GE(SpecDistance(point, graph[k]), 1.0f)
+                    << "seed " << seed << ", " << i << "-" << k;
             }
         }
     }

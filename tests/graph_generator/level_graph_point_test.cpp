@@ -19,12 +19,11 @@ TEST(LevelGraphPointTest, JoinWeightIsTheInverseDistanceOfNearPoints) {
     };
     // Parent at the origin, the candidate at (X, Y).
     const Case cases[] = {
-        {1.25f, 0.0f, 0.8f},   // beside it, level
-        {-1.0f, 0.0f, 1.0f},   // on the other side
-        {0.0f, -2.0f, 0.0f},   // parent 2 above
-        {0.0f, -1.4f, 1.0f / 1.4f},
-        {0.0f, 0.0f, 0.0f},    // same position
-        {1.5f, 0.0f, 0.0f},    // too far
+        {1.25f, 0.0f, 0.8f},                             // beside it, level
+        {-1.0f, 0.0f, 1.0f},                             // on the other side
+        {0.0f, -2.0f, 0.0f},                             // parent 2 above
+        {0.0f, -1.4f, 1.0f / 1.4f}, {0.0f, 0.0f, 0.0f},  // same position
+        {1.5f, 0.0f, 0.0f},                              // too far
     };
     for (const Case& c : cases) {
         auto graph = BuildGraph({{0, 0}, {c.X, c.Y}}, {});

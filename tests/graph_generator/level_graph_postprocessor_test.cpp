@@ -135,8 +135,10 @@ TEST(LevelGraphPostprocessorTest, GrownGraphsBecomeTilesOnWholeBlocks) {
 
         LevelGraphPostprocessor postprocessor(graph);
         for (int i = 0; i < graph.Count(); ++i) {
-            EXPECT_TRUE(graph[i].StartPoint && graph[i].EndPoint) << "seed " << seed << ", point " << i;
-            EXPECT_EQ(graph[i].Edges().size() + (i == 0 ? 0 : 1), halfEdges[static_cast<size_t>(i)]);
+            EXPECT_TRUE(graph[i].StartPoint && graph[i].EndPoint)
+                << "seed " << seed << ", point " << i;
+            EXPECT_EQ(graph[i].Edges().size() + (i == 0 ? 0 : 1),
+                      halfEdges[static_cast<size_t>(i)]);
         }
         for (const auto& item : postprocessor.GetSceneItems()) {
             for (float coordinate : {item.Position.x, item.Position.y}) {

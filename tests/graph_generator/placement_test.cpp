@@ -87,7 +87,8 @@ TEST(PlacementTest, CandidateRangesHoldTheIndexOfTheFloatWalk) {
             ++found;
             int chosen = weights.Choose(p);
             if (j % 20 == 0) {
-                ASSERT_EQ(chosen, GraphHelper::ChooseFromSegments(normalised, p)) << count << ", " << p;
+                ASSERT_EQ(chosen, GraphHelper::ChooseFromSegments(normalised, p))
+                    << count << ", " << p;
             }
             ASSERT_LE(first, chosen) << count << ", draw " << p;
             ASSERT_GE(last, chosen) << count << ", draw " << p;
@@ -198,7 +199,8 @@ Graph::Graph<ScanPoint> GrowPlainly(int totalEdgesCount) {
             for (int i = 0; i < graph.Count(); ++i) {
                 weights.push_back(GraphHelper::GetConnectProbability(graph[i]));
             }
-            int parent = GraphHelper::ChooseFromSegments(GraphHelper::GetNormolizedBySum(weights)).value();
+            int parent =
+                GraphHelper::ChooseFromSegments(GraphHelper::GetNormolizedBySum(weights)).value();
             auto point = std::make_unique<ScanPoint>();
             if (!point->MakeGeneratingAction(graph[parent])) continue;
             graph.AddPoint(std::move(point), parent);

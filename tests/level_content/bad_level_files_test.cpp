@@ -48,9 +48,7 @@ struct BadFile {
     std::string Expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const BadFile& bad) {
-    return out << bad.Name;
-}
+std::ostream& operator<<(std::ostream& out, const BadFile& bad) { return out << bad.Name; }
 
 const BadFile BAD_FILES[] = {
     // Cells.

@@ -57,8 +57,10 @@ struct LevelBackgroundTest : ::testing::Test {
 using CopyList = std::vector<std::pair<std::string, float>>;
 
 TEST_F(LevelBackgroundTest, NoStoredStyleCopiesTheFirstBackdrop) {
-    EXPECT_EQ(Copies(), (CopyList{{"Backdrop0", 0.0f}, {"Backdrop0", 50.0f}, {"Backdrop0", 100.0f},
-                                {"Backdrop0", 150.0f}}));
+    EXPECT_EQ(Copies(), (CopyList{{"Backdrop0", 0.0f},
+                                  {"Backdrop0", 50.0f},
+                                  {"Backdrop0", 100.0f},
+                                  {"Backdrop0", 150.0f}}));
     EXPECT_EQ(strip->state, 0);
 }
 

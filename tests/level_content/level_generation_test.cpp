@@ -33,11 +33,11 @@ TEST_F(LevelGenerationTest, DifficultyRisesInStepsOfEightLevels) {
         int32_t Level;
         float Difficulty;
     };
-    for (Step step : {Step{1, 0.1022f}, Step{6, 0.1022f}, Step{7, 0.1474f}, Step{14, 0.1474f},
-                      Step{15, 0.2499f}, Step{22, 0.2499f}, Step{23, 0.5f}, Step{30, 0.5f},
-                      Step{37, 0.5f}, Step{38, 0.7501f}, Step{45, 0.7501f}, Step{46, 0.8526f},
-                      Step{53, 0.8526f}, Step{54, 0.8978f}, Step{61, 0.8978f}, Step{62, 0.9222f},
-                      Step{69, 0.9222f}}) {
+    for (Step step :
+         {Step{1, 0.1022f}, Step{6, 0.1022f}, Step{7, 0.1474f}, Step{14, 0.1474f},
+          Step{15, 0.2499f}, Step{22, 0.2499f}, Step{23, 0.5f}, Step{30, 0.5f}, Step{37, 0.5f},
+          Step{38, 0.7501f}, Step{45, 0.7501f}, Step{46, 0.8526f}, Step{53, 0.8526f},
+          Step{54, 0.8978f}, Step{61, 0.8978f}, Step{62, 0.9222f}, Step{69, 0.9222f}}) {
         AtLevel(step.Level);
         EXPECT_EQ(builder->levelid, step.Level);
         EXPECT_NEAR(builder->difficulties_spike, step.Difficulty, 5e-5f) << step.Level;

@@ -109,8 +109,8 @@ TEST(LevelLoaderTest, EmptyCellsCountAndMeanNone) {
 
 TEST(LevelLoaderTest, CellsTakeSignsWhiteSpaceAndValuesWithoutMember) {
     Grid grid = Loader::ParseContent(" 9 ;+10;-3;210\r\n\r\n", "content");
-    EXPECT_EQ(grid, (Grid{{GR, LA, static_cast<LevelItemType>(-3),
-                           static_cast<LevelItemType>(210)}}));
+    EXPECT_EQ(grid,
+              (Grid{{GR, LA, static_cast<LevelItemType>(-3), static_cast<LevelItemType>(210)}}));
 }
 
 TEST(LevelLoaderTest, LineFeedAloneEndsALineLikeCarriageReturnLineFeed) {
@@ -191,8 +191,8 @@ TEST(LevelLoaderTest, PassableAndGroundKinds) {
     for (LevelItemType kind : {LevelItemType::Spike, FI, GR, LA}) {
         EXPECT_FALSE(Loader::IsPassable(kind)) << static_cast<int>(kind);
     }
-    for (LevelItemType kind : {N0, LevelItemType::Coin, LevelItemType::Start,
-                               LevelItemType::Enemy, static_cast<LevelItemType>(3)}) {
+    for (LevelItemType kind : {N0, LevelItemType::Coin, LevelItemType::Start, LevelItemType::Enemy,
+                               static_cast<LevelItemType>(3)}) {
         EXPECT_TRUE(Loader::IsPassable(kind)) << static_cast<int>(kind);
     }
     EXPECT_TRUE(Loader::IsGround(GR));

@@ -21,7 +21,9 @@ public:
 };
 
 struct LevelStartTest : LevelFixture {
-    LevelStartTest() { recorder = &world.CreateObject("LevelHandler").AddComponent<GoalsRecorder>(); }
+    LevelStartTest() {
+        recorder = &world.CreateObject("LevelHandler").AddComponent<GoalsRecorder>();
+    }
     void StartLevel(int32_t level) {
         Skipmoor::Session::Instance().PlayLevel(level);
         builder->Owner().SetActive(true);
@@ -53,8 +55,9 @@ TEST_F(LevelStartTest, LevelWithoutResourceIsGeneratedWithoutGoals) {
 
 TEST_F(LevelStartTest, FailedBuildReportsNoGoals) {
     WriteResource("Levels/LevelContent3.txt", "9;4;9\r\n");
-    WriteResource("Levels/LevelSettings3.txt",
-                  R"({"LevelStyle": 2, "TableCaptions": [], "LevelGoals": [{"Type": 200, "Count": 1}]})");
+    WriteResource(
+        "Levels/LevelSettings3.txt",
+        R"({"LevelStyle": 2, "TableCaptions": [], "LevelGoals": [{"Type": 200, "Count": 1}]})");
     Engine::LogCapture log;
     StartLevel(3);
     EXPECT_EQ(recorder->Calls, 0);

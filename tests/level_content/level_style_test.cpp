@@ -15,7 +15,8 @@ struct LevelStyleTest : LevelFixture {
     // A picture of the given width in pixels (the height tells the styles apart).
     void WritePicture(const std::string& path, int width, int height) {
         auto image = Engine::Image::FromPixels(
-            width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 255), path);
+            width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 255),
+            path);
         std::filesystem::create_directories((folder.Path() / path).parent_path());
         ASSERT_TRUE(image->SavePng(folder.Path() / (path + ".png")));
     }
@@ -42,8 +43,9 @@ TEST_F(LevelStyleTest, BackdropTakesThePictureHeight) {
     WritePicture("Images/LevelStyle/Town/Background", 100, 200);
     LevelStyleHandler::SetLevelStyle(LevelStyle::Town);
     builder->BuildBackground({0.0f, 0.0f, 0.0f}, {2.56f, -7.68f, 0.0f});
-    EXPECT_TRUE(Near(builder->Background.Root().GetComponent<Engine::SpriteRenderer>()->Size(),
-                     Engine::Vec2(2.56f + 25.6f, 200.0f / Engine::Sprite::DEFAULT_PIXELS_PER_UNIT)));
+    EXPECT_TRUE(
+        Near(builder->Background.Root().GetComponent<Engine::SpriteRenderer>()->Size(),
+             Engine::Vec2(2.56f + 25.6f, 200.0f / Engine::Sprite::DEFAULT_PIXELS_PER_UNIT)));
 }
 
 TEST_F(LevelStyleTest, PiecesShowThePicturesOfTheStyleTheyStartedIn) {
@@ -57,7 +59,8 @@ TEST_F(LevelStyleTest, PiecesShowThePicturesOfTheStyleTheyStartedIn) {
     grass.AddComponent<GrassSpriteLoader>();
     // The spike loader takes the first renderer of its object or its children.
     Engine::SceneObject& spikes = world.CreateObject("Spikes");
-    auto& spikesRenderer = world.CreateObject("Base", &spikes).AddComponent<Engine::SpriteRenderer>();
+    auto& spikesRenderer =
+        world.CreateObject("Base", &spikes).AddComponent<Engine::SpriteRenderer>();
     spikes.AddComponent<SpikesSpriteLoader>();
     Engine::SceneObject& enemy = world.CreateObject("Enemy");
     auto& enemyRenderer = enemy.AddComponent<Engine::SpriteRenderer>();

@@ -4,8 +4,8 @@
 
 #include "monetisation/ad_mob_utilitz.h"
 #include "monetisation/rate_manager.h"
-#include "platform/system/uri_opener.h"
 #include "platform/ads/android_bridge.h"
+#include "platform/system/uri_opener.h"
 #include "platform/world.h"
 
 namespace {
@@ -46,14 +46,19 @@ private:
 // An Android side that knows one device.
 class FakeBridge : public Engine::AndroidBridge {
 public:
-    std::optional<Engine::JavaObject> GetStaticObjectField(const std::string&, const std::string&) override {
+    std::optional<Engine::JavaObject> GetStaticObjectField(const std::string&,
+                                                           const std::string&) override {
         return Engine::JavaObject{"Activity", nullptr};
     }
-    std::optional<Engine::JavaObject> CallObjectMethod(const Engine::JavaObject&, const std::string&) override {
+    std::optional<Engine::JavaObject> CallObjectMethod(const Engine::JavaObject&,
+                                                       const std::string&) override {
         return Engine::JavaObject{"ContentResolver", nullptr};
     }
-    std::string GetStaticStringField(const std::string&, const std::string& field) override { return field; }
-    std::string CallStaticStringMethod(const std::string&, const std::string&, const Engine::JavaObject&,
+    std::string GetStaticStringField(const std::string&, const std::string& field) override {
+        return field;
+    }
+    std::string CallStaticStringMethod(const std::string&, const std::string&,
+                                       const Engine::JavaObject&,
                                        const std::string& name) override {
         return name == "ANDROID_ID" ? "9774d56d682e549c" : "";
     }
@@ -100,7 +105,8 @@ TEST_F(AdManagerTest, RequestsCarryATestDeviceEntryEmptyUnlessTesting) {
 
 TEST(AdMobUtilitzTest, DigestsAreStandardMd5) {
     EXPECT_EQ(AdMobUtilitz::CalculateMD5Hash(std::string("")), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(AdMobUtilitz::CalculateMD5Hash(std::string("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(AdMobUtilitz::CalculateMD5Hash(std::string("abc")),
+              "900150983cd24fb0d6963f7d28e17f72");
     // Off Android the identifier is empty: the test device is the digest of "" in upper case.
     EXPECT_EQ(AdMobUtilitz::GetAndroidId(), "");
     EXPECT_EQ(AdMobUtilitz::GetTestDeviceId(), "D41D8CD98F00B204E9800998ECF8427E");
@@ -108,10 +114,12 @@ TEST(AdMobUtilitzTest, DigestsAreStandardMd5) {
 
 TEST(AdMobUtilitzTest, NonAsciiUnitsBecomeQuestionMarks) {
     using Bytes = std::vector<uint8_t>;
-    EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("a\xc3\xa9z"), (Bytes{'a', 63, 'z'}));       // é: one unit
-    EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("\xf0\x9f\x98\x80"), (Bytes{63, 63}));        // emoji: two units
-    EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("\xff!"), (Bytes{63, '!'}));                   // stray byte
-    EXPECT_EQ(AdMobUtilitz::CalculateMD5Hash(std::string("\xc3\xa9")), AdMobUtilitz::CalculateMD5Hash(Bytes{63}));
+    EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("a\xc3\xa9z"), (Bytes{'a', 63, 'z'}));  // é: one unit
+    EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("\xf0\x9f\x98\x80"),
+              (Bytes{63, 63}));                                         // emoji: two units
+    EXPECT_EQ(AdMobUtilitz::GetASCIIBytes("\xff!"), (Bytes{63, '!'}));  // stray byte
+    EXPECT_EQ(AdMobUtilitz::CalculateMD5Hash(std::string("\xc3\xa9")),
+              AdMobUtilitz::CalculateMD5Hash(Bytes{63}));
 }
 
 }  // namespace

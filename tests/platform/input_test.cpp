@@ -41,10 +41,10 @@ TEST(ViewportTest, MapsWindowPixelsToTheLetterboxedLogicalScreen) {
         Vec2 window, screen;
     };
     const Case cases[] = {
-        {1280, 720, {0, 0}, {0, 720}},           // same size: top-left corner
-        {2560, 1440, {1280, 720}, {640, 360}},   // high-DPI: centre
-        {1600, 720, {160, 720}, {0, 0}},         // wider: bars left and right
-        {1280, 1024, {0, 152}, {0, 720}},        // taller: bars above and below
+        {1280, 720, {0, 0}, {0, 720}},          // same size: top-left corner
+        {2560, 1440, {1280, 720}, {640, 360}},  // high-DPI: centre
+        {1600, 720, {160, 720}, {0, 0}},        // wider: bars left and right
+        {1280, 1024, {0, 152}, {0, 720}},       // taller: bars above and below
     };
     for (const Case& c : cases) {
         Viewport viewport{c.width, c.height};

@@ -53,14 +53,18 @@ TEST(JsonTest, FillsARecordByFieldName) {
 TEST(JsonTest, ErrorsNameTheSourceAndTheField) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"Style":3})", "field 'Speed': missing"},
-        {R"({"Style":"3","Speed":1,"Night":true,"Captions":[],"Goals":[]})", "field 'Style': expected an integer"},
-        {R"({"Style":3,"Speed":1,"Night":true,"Captions":[],"Goals":[{"Type":5}]})", "field 'Goals[0].Count': missing"},
-        {R"({"Style":3,"Speed":1,"Night":1,"Captions":[],"Goals":[]})", "field 'Night': expected true or false"},
+        {R"({"Style":"3","Speed":1,"Night":true,"Captions":[],"Goals":[]})",
+         "field 'Style': expected an integer"},
+        {R"({"Style":3,"Speed":1,"Night":true,"Captions":[],"Goals":[{"Type":5}]})",
+         "field 'Goals[0].Count': missing"},
+        {R"({"Style":3,"Speed":1,"Night":1,"Captions":[],"Goals":[]})",
+         "field 'Night': expected true or false"},
         {R"({"Style":1e12,"Speed":1,"Night":true,"Captions":[],"Goals":[]})", "field 'Style'"},
         {R"({"Style":3,"Speed":1e300,"Night":true,"Captions":[],"Goals":[]})", "float range"},
         {R"([1,2])", "the top level: expected an object"},
         {R"({"Style":)", "not valid JSON"},
-        {R"({"Style":3,"Speed":22444e244244,"Night":true,"Captions":[],"Goals":[]})", "not valid JSON"},
+        {R"({"Style":3,"Speed":22444e244244,"Night":true,"Captions":[],"Goals":[]})",
+         "not valid JSON"},
         {std::string(200, '[') + std::string(200, ']'), "nested deeper"},
     };
     for (const auto& [text, expected] : cases) {

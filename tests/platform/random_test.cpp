@@ -34,8 +34,9 @@ TEST(RandomTest, EmptyRangesAnswerTheirLowerEnd) {
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(5, 2), 5);
     EXPECT_EQ(Random::Range(1.0f, 1.0f), 1.0f);
-    EXPECT_EQ(Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min() + 1),
-              std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(
+        Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min() + 1),
+        std::numeric_limits<int32_t>::min());
 }
 
 TEST(RandomTest, ScriptedDrawsComeFirstAndSeedingClearsThem) {

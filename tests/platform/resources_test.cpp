@@ -26,7 +26,8 @@ TEST(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
     std::filesystem::create_directories(folder.Path() / "root");
     Resources::SetRoot(folder.Path() / "root");
     Engine::LogCapture log;
-    for (const char* path : {"../secret", "/etc/passwd", "a/../../secret", "..\\secret", "", "a//b", "./x"}) {
+    for (const char* path :
+         {"../secret", "/etc/passwd", "a/../../secret", "..\\secret", "", "a//b", "./x"}) {
         EXPECT_FALSE(Resources::IsSafePath(path)) << path;
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
     }

@@ -45,7 +45,12 @@ TEST(SettingsStoreTest, DamagedFilesReadAsEmptyWithAnErrorAndAreReplaced) {
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() - 5)},
         {"half written", good.substr(0, good.size() / 2)},
-        {"flipped digit", [&] { std::string t = good; t[t.find('7')] = '8'; return t; }()},
+        {"flipped digit",
+         [&] {
+             std::string t = good;
+             t[t.find('7')] = '8';
+             return t;
+         }()},
         {"newer version", SettingsFileWithChecksum("skipmoor-settings 2\ncurrent_progress=9\n")},
         {"newer version, bad checksum", "skipmoor-settings 2\nend 00000000\n"},
         {"value out of range",
@@ -82,8 +87,8 @@ TEST(SettingsStoreTest, InterruptedWriteLeavesOldOrNewValues) {
         }
         SettingsStore store(path);
         Step target = stop;
-        store.SetWriteInterrupt([](Step step, void* context) { return step == *static_cast<Step*>(context); },
-                                &target);
+        store.SetWriteInterrupt(
+            [](Step step, void* context) { return step == *static_cast<Step*>(context); }, &target);
         Engine::LogCapture quiet;
         store.SetInt("current_progress", 5);
 
@@ -136,9 +141,11 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
         Values Expected;
     };
     const Change changes[] = {
-        {"change a value", [](SettingsStore& s) { s.SetInt("current_progress", 5); },
+        {"change a value",
+         [](SettingsStore& s) { s.SetInt("current_progress", 5); },
          {{"best_score", 900}, {"current_progress", 5}}},
-        {"add a key", [](SettingsStore& s) { s.SetInt("level_style", 3); },
+        {"add a key",
+         [](SettingsStore& s) { s.SetInt("level_style", 3); },
          {{"best_score", 900}, {"current_progress", 4}, {"level_style", 3}}},
         {"delete all", [](SettingsStore& s) { s.DeleteAll(); }, {}},
     };
@@ -158,9 +165,8 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
                 change.Apply(store);
             }
             completed = crash.Calls < k;
-            const bool renamed =
-                completed || std::find(crash.Seen.begin(), crash.Seen.end(), Step::Rename) !=
-                                 crash.Seen.end();
+            const bool renamed = completed || std::find(crash.Seen.begin(), crash.Seen.end(),
+                                                        Step::Rename) != crash.Seen.end();
 
             std::optional<Values> onDisk = SettingsStore::Parse(ReadRaw(path));
             ASSERT_TRUE(onDisk) << "the file does not read cleanly";
@@ -175,9 +181,9 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
             EXPECT_EQ(SettingsStore::Parse(ReadRaw(path)), next);
             if (completed) {
                 // Every system call of the write was a stopping point.
-                EXPECT_EQ(crash.Seen, (std::vector<Step>{Step::OpenTemporary, Step::WriteBytes,
-                                                         Step::Flush, Step::Close, Step::Rename,
-                                                         Step::SyncFolder}));
+                EXPECT_EQ(crash.Seen,
+                          (std::vector<Step>{Step::OpenTemporary, Step::WriteBytes, Step::Flush,
+                                             Step::Close, Step::Rename, Step::SyncFolder}));
             }
         }
     }

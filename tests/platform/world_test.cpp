@@ -82,9 +82,9 @@ TEST_F(WorldTest, LifecycleRunsInOrderWithParentsFirstInAndChildrenFirstOut) {
     Step();
     world.Destroy(parent);
     Step();
-    std::vector<std::string> expected = {"P:create", "C:create", "P:start", "C:start", "P:fixed",
-                                         "C:fixed",  "P:update", "C:update", "P:late", "C:late",
-                                         "P:fixed",  "C:fixed",  "P:update", "C:update", "P:late",
+    std::vector<std::string> expected = {"P:create", "C:create",  "P:start",  "C:start",  "P:fixed",
+                                         "C:fixed",  "P:update",  "C:update", "P:late",   "C:late",
+                                         "P:fixed",  "C:fixed",   "P:update", "C:update", "P:late",
                                          "C:late",   "C:destroy", "P:destroy"};
     EXPECT_EQ(g_calls, expected);
 }

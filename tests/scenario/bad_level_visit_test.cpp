@@ -22,9 +22,7 @@ struct BadLevel {
     std::string Expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const BadLevel& bad) {
-    return out << bad.Name;
-}
+std::ostream& operator<<(std::ostream& out, const BadLevel& bad) { return out << bad.Name; }
 
 const BadLevel BAD_LEVELS[] = {
     {"BadCell", "0;0;0\n0;66;x\n10;10;10\n", GOOD_SETTINGS,

@@ -300,10 +300,8 @@ TEST_F(GameplayTest, QuitFromEitherMenuRestoresTheTimeScaleAndOpensTheTitle) {
         SCOPED_TRACE(quit);
         Visit(1);
         ASSERT_TRUE(RunUntil(State::Playing));
-        if (std::string(quit) == "QuitButton")
-            game.Click("PauseButton");
-        else
-            InteractiveGoalFlagController::StartInteractionEvent.Invoke();  // no goals: a win
+        if (std::string(quit) == "QuitButton") game.Click("PauseButton");
+        else InteractiveGoalFlagController::StartInteractionEvent.Invoke();  // no goals: a win
         game.Frames(1);
         ASSERT_EQ(Engine::Time::TimeScale(), 0.0f);
         game.Click(quit);

@@ -43,7 +43,8 @@ TEST_F(MenusTest, FirstRunUnlocksLevelOneOnly) {
     EXPECT_EQ(page.back(), std::make_pair(std::string("15"), false));
     EXPECT_EQ(UnlockedCount(), 1);
     Engine::SceneObject* locked = game.Find("Slot2");
-    EXPECT_EQ(locked->FindChild("Label")->GetComponent<Engine::Text>()->GetColor(), LevelSlot::LOCKED_LABEL);
+    EXPECT_EQ(locked->FindChild("Label")->GetComponent<Engine::Text>()->GetColor(),
+              LevelSlot::LOCKED_LABEL);
 }
 
 TEST_F(MenusTest, ProgressSixteenUnlocksTheFirstSlotOfPageTwo) {

@@ -16,9 +16,7 @@ struct Samples {
     bool Grows;
 };
 
-std::ostream& operator<<(std::ostream& out, const Samples& samples) {
-    return out << samples.Name;
-}
+std::ostream& operator<<(std::ostream& out, const Samples& samples) { return out << samples.Name; }
 
 const Samples CASES[] = {
     {"Flat", {46, 46, 46, 46, 46, 46, 46, 46, 46, 46}, false},

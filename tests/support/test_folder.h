@@ -8,7 +8,8 @@ class TestFolder {
 public:
     TestFolder() {
         std::random_device device;
-        _path = std::filesystem::temp_directory_path() / ("skipmoor-test-" + std::to_string(device()));
+        _path =
+            std::filesystem::temp_directory_path() / ("skipmoor-test-" + std::to_string(device()));
         std::filesystem::create_directories(_path);
     }
     ~TestFolder() {

@@ -24,7 +24,7 @@ TEST(ScreenshotName, CounterHasAtLeastTwoDigits) {
     struct Case {
         int32_t Number;
         const char* Written;
-    } cases[] = {{1, "_Sreenshot01_"}, {9, "_Sreenshot09_"}, {10, "_Sreenshot10_"},
+    } cases[] = {{1, "_Sreenshot01_"},  {9, "_Sreenshot09_"},    {10, "_Sreenshot10_"},
                  {99, "_Sreenshot99_"}, {100, "_Sreenshot100_"}, {1234, "_Sreenshot1234_"}};
     for (const Case& c : cases) {
         const std::string name = MakeScreenshotByMouseClick::FileName("s", c.Number, 1, 1, "T");
@@ -76,7 +76,8 @@ TEST_F(UtilityWorld, EachSecondaryClickCapturesWithTheNextNumber) {
     RightClick();
     RightClick();
     ASSERT_EQ(capture->Requests().size(), 2u);
-    const std::regex pattern(R"(Assets/Screenshots/[^.:]*_Sreenshot0([12])_(\d+)x(\d+)__SceneIDStudio\.png)");
+    const std::regex pattern(
+        R"(Assets/Screenshots/[^.:]*_Sreenshot0([12])_(\d+)x(\d+)__SceneIDStudio\.png)");
     std::smatch match;
     const std::string second = capture->Requests()[1].string();
     ASSERT_TRUE(std::regex_match(second, match, pattern)) << second;

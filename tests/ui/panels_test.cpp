@@ -15,16 +15,19 @@ namespace {
 
 TEST(GameUtilsTest, TimeFormat) {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "0:00"}, {9, "0:09"}, {59, "0:59"}, {60, "1:00"}, {65, "1:05"}, {100, "1:40"}, {6000, "100:00"},
-        {-5, "0:00"}, {INT32_MIN, "0:00"},
+        {0, "0:00"},   {9, "0:09"},      {59, "0:59"}, {60, "1:00"},        {65, "1:05"},
+        {100, "1:40"}, {6000, "100:00"}, {-5, "0:00"}, {INT32_MIN, "0:00"},
     };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(GameUtils::TimeFormat(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(GameUtils::TimeFormat(seconds), text) << seconds;
 }
 
 struct PanelsTest : ::testing::Test {
     PanelsTest() { Engine::Settings::Open(folder.Path() / "settings"); }
     ~PanelsTest() override { Engine::Settings::Close(); }
-    Engine::Text& TextObject(const char* name) { return world.CreateObject(name).AddComponent<Engine::Text>(); }
+    Engine::Text& TextObject(const char* name) {
+        return world.CreateObject(name).AddComponent<Engine::Text>();
+    }
     TestFolder folder;
     Engine::World world;
 };
@@ -91,7 +94,8 @@ TEST_F(PanelsTest, HintBoxStartsHiddenAndFollowsShowAndHide) {
     EXPECT_TRUE(hint.Container->ActiveSelf());
     object.SetActive(false);
     object.SetActive(true);
-    EXPECT_TRUE(hint.Container->ActiveSelf()) << "the panel's own activation leaves the box as it was";
+    EXPECT_TRUE(hint.Container->ActiveSelf())
+        << "the panel's own activation leaves the box as it was";
     hint.Hide();
     EXPECT_FALSE(hint.Container->ActiveSelf());
     EXPECT_EQ(hint.MessageValue->GetText(), "Jump twice!");

@@ -5,7 +5,8 @@ namespace {
 
 class DesktopBridge : public AndroidBridge {
 public:
-    std::optional<JavaObject> GetStaticObjectField(const std::string&, const std::string&) override {
+    std::optional<JavaObject> GetStaticObjectField(const std::string&,
+                                                   const std::string&) override {
         return std::nullopt;
     }
     std::optional<JavaObject> CallObjectMethod(const JavaObject&, const std::string&) override {

@@ -20,9 +20,12 @@ public:
                                                            const std::string& field) = 0;
     virtual std::optional<JavaObject> CallObjectMethod(const JavaObject& object,
                                                        const std::string& method) = 0;
-    virtual std::string GetStaticStringField(const std::string& className, const std::string& field) = 0;
-    virtual std::string CallStaticStringMethod(const std::string& className, const std::string& method,
-                                               const JavaObject& argument, const std::string& text) = 0;
+    virtual std::string GetStaticStringField(const std::string& className,
+                                             const std::string& field) = 0;
+    virtual std::string CallStaticStringMethod(const std::string& className,
+                                               const std::string& method,
+                                               const JavaObject& argument,
+                                               const std::string& text) = 0;
 
     static AndroidBridge& Current();
     static void Install(std::unique_ptr<AndroidBridge> bridge);

@@ -106,11 +106,7 @@ void Audio::SetSoundEnabled(bool enabled) {
     ApplyVolumesNow();
 }
 
-bool Audio::MusicEnabled() {
-    return GlobalSwitches().Music;
-}
-bool Audio::SoundEnabled() {
-    return GlobalSwitches().Sound;
-}
+bool Audio::MusicEnabled() { return GlobalSwitches().Music; }
+bool Audio::SoundEnabled() { return GlobalSwitches().Sound; }
 
 }  // namespace Engine

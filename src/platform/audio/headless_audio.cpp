@@ -26,9 +26,7 @@ void HeadlessAudio::Play(AudioSource& source) {
     _voices.Add(source, {0.0, source.Clip()->Length(), source.Loop()});
 }
 
-void HeadlessAudio::Stop(const AudioSource& source) {
-    _voices.Remove(source);
-}
+void HeadlessAudio::Stop(const AudioSource& source) { _voices.Remove(source); }
 
 bool HeadlessAudio::IsPlaying(const AudioSource& source) const {
     return _voices.Find(source) != nullptr;

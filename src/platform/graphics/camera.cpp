@@ -71,8 +71,8 @@ Vec3 Camera::ScreenToWorld(Vec2 screen, float planeZ) const {
 
 Rect Camera::VisibleArea(float planeZ) const {
     Vec3 min = ScreenToWorld({0.0f, 0.0f}, planeZ);
-    Vec3 max = ScreenToWorld({static_cast<float>(Screen::WIDTH), static_cast<float>(Screen::HEIGHT)},
-                             planeZ);
+    Vec3 max = ScreenToWorld(
+        {static_cast<float>(Screen::WIDTH), static_cast<float>(Screen::HEIGHT)}, planeZ);
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
@@ -84,7 +84,9 @@ float OutputScale() {
 }
 }  // namespace
 
-int Camera::PixelWidth() const { return static_cast<int>(std::lround(Screen::WIDTH * OutputScale())); }
+int Camera::PixelWidth() const {
+    return static_cast<int>(std::lround(Screen::WIDTH * OutputScale()));
+}
 
 int Camera::PixelHeight() const {
     return static_cast<int>(std::lround(Screen::HEIGHT * OutputScale()));

@@ -36,7 +36,8 @@ struct CameraView {
     // As Camera::WorldToScreen.
     Vec3 Project(Vec3 world) const {
         float depth = world.z - Eye.z;
-        if (!Orthographic && depth <= 0.0f) return {Screen::WIDTH * 0.5f, Screen::HEIGHT * 0.5f, depth};
+        if (!Orthographic && depth <= 0.0f)
+            return {Screen::WIDTH * 0.5f, Screen::HEIGHT * 0.5f, depth};
         float pixelsPerUnit = Screen::HEIGHT * 0.5f / HalfHeightAt(depth);
         return {Screen::WIDTH * 0.5f + (world.x - Eye.x) * pixelsPerUnit,
                 Screen::HEIGHT * 0.5f + (world.y - Eye.y) * pixelsPerUnit, depth};

@@ -8,8 +8,9 @@ void DrawList::Clear() {
     _batches.clear();
 }
 
-void DrawList::AddQuad(const std::shared_ptr<const Image>& image, const std::array<Vec2, 4>& corners,
-                       const std::array<Vec2, 4>& uvs, Color tint) {
+void DrawList::AddQuad(const std::shared_ptr<const Image>& image,
+                       const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                       Color tint) {
     if (_batches.empty() || _batches.back().Texture.get() != image.get())
         _batches.push_back({image, _indices.size(), 0});
     int first = static_cast<int>(_vertices.size());

@@ -13,7 +13,9 @@ void Guides::DrawLine(Vec3 from, Vec3 to, Color color) {
     if (g_collecting) g_collecting->_lines.push_back({from, to, color});
 }
 
-GuideOverlay::GuideOverlay(RenderService& renderer) : _renderer(renderer) { _renderer.AddOverlay(*this); }
+GuideOverlay::GuideOverlay(RenderService& renderer) : _renderer(renderer) {
+    _renderer.AddOverlay(*this);
+}
 
 GuideOverlay::~GuideOverlay() { _renderer.RemoveOverlay(*this); }
 
@@ -37,7 +39,8 @@ void GuideOverlay::AppendTo(DrawList& list) {
         Vec3 to = view.Project(line.To);
         Vec2 along = to.XY() - from.XY();
         float length = along.Magnitude();
-        if ((!view.Orthographic && (from.z < view.NearClip || to.z < view.NearClip)) || length <= 0.0f)
+        if ((!view.Orthographic && (from.z < view.NearClip || to.z < view.NearClip)) ||
+            length <= 0.0f)
             continue;
         Vec2 side = Vec2{-along.y, along.x} * (LINE_WIDTH * 0.5f / length);
         list.AddQuad(nullptr, {from.XY() - side, to.XY() - side, to.XY() + side, from.XY() + side},

@@ -48,7 +48,8 @@ std::shared_ptr<Image> Image::FromPixels(int width, int height, const std::vecto
                                          std::string name) {
     assert(width > 0 && height > 0 && "an image needs a positive size");
     assert(rgba.size() == static_cast<size_t>(width) * height * 4 && "4 bytes per pixel");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("Cannot make the picture " + name + ": " + SDL_GetError());
         return nullptr;
@@ -56,7 +57,8 @@ std::shared_ptr<Image> Image::FromPixels(int width, int height, const std::vecto
     auto* pixels = static_cast<uint8_t*>(surface->pixels);
     for (int row = 0; row < height; ++row)
         std::memcpy(pixels + static_cast<size_t>(row) * surface->pitch,
-                    rgba.data() + static_cast<size_t>(row) * width * 4, static_cast<size_t>(width) * 4);
+                    rgba.data() + static_cast<size_t>(row) * width * 4,
+                    static_cast<size_t>(width) * 4);
     return std::shared_ptr<Image>(new Image(surface, std::move(name)));
 }
 

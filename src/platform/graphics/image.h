@@ -22,8 +22,8 @@ public:
     // file cannot be read.
     static std::shared_ptr<Image> Load(const std::filesystem::path& file);
     // A picture from RGBA bytes, row by row from the top, 4 bytes per pixel (width x height x 4).
-    static std::shared_ptr<Image> FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
-                                             std::string name);
+    static std::shared_ptr<Image> FromPixels(int width, int height,
+                                             const std::vector<uint8_t>& rgba, std::string name);
     // Takes ownership of a surface made by the engine (text rendering, for example); it is
     // converted to RGBA when needed. nullptr for a null surface.
     static std::shared_ptr<Image> Adopt(SDL_Surface* surface, std::string name);

@@ -20,7 +20,7 @@ struct RenderStats {
     size_t Renderers = 0;  // enabled renderers on active objects of the world
     size_t Drawn = 0;      // those the camera saw
     size_t Quads = 0;
-    size_t Batches = 0;    // one draw call each
+    size_t Batches = 0;  // one draw call each
 };
 
 // Something drawn over the world in screen coordinates, after it, in the order added.

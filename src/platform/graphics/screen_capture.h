@@ -18,7 +18,9 @@ public:
 // Records the requests and writes nothing.
 class HeadlessScreenCapture : public ScreenCapture {
 public:
-    void RequestCapture(std::filesystem::path file) override { _requests.push_back(std::move(file)); }
+    void RequestCapture(std::filesystem::path file) override {
+        _requests.push_back(std::move(file));
+    }
     const std::vector<std::filesystem::path>& Requests() const { return _requests; }
 
 private:

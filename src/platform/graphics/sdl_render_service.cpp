@@ -30,7 +30,9 @@ SdlRenderService::~SdlRenderService() = default;
 
 Viewport SdlRenderService::OutputViewport() const { return _window.DrawableViewport(); }
 
-void SdlRenderService::QueueCapture(std::filesystem::path file) { _captures.push_back(std::move(file)); }
+void SdlRenderService::QueueCapture(std::filesystem::path file) {
+    _captures.push_back(std::move(file));
+}
 
 SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& image) {
     if (!image) return nullptr;
@@ -90,8 +92,8 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
 void SdlRenderService::WriteCaptures() {
     if (_captures.empty()) return;
     Viewport viewport = OutputViewport();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, viewport.WindowWidth, viewport.WindowHeight,
-                                                          32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, viewport.WindowWidth, viewport.WindowHeight, 32, SDL_PIXELFORMAT_RGBA32);
     std::shared_ptr<Image> frame = Image::Adopt(surface, "ScreenCapture");
     if (!frame || SDL_RenderReadPixels(_window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                        surface->pixels, surface->pitch) != 0) {

@@ -47,7 +47,9 @@ private:
 class SdlScreenCapture : public ScreenCapture {
 public:
     explicit SdlScreenCapture(SdlRenderService& renderer) : _renderer(renderer) {}
-    void RequestCapture(std::filesystem::path file) override { _renderer.QueueCapture(std::move(file)); }
+    void RequestCapture(std::filesystem::path file) override {
+        _renderer.QueueCapture(std::move(file));
+    }
 
 private:
     SdlRenderService& _renderer;

@@ -27,8 +27,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.Width, options.Height, flags);
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
     if (!_window) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -79,9 +79,7 @@ void SdlWindow::Dispatch(const SDL_Event& event) {
 void SdlWindow::HandleOwnEvent(const SDL_Event& event) {
     InputState& input = Input::State();
     switch (event.type) {
-        case SDL_QUIT:
-            input.QuitRequested = true;
-            break;
+        case SDL_QUIT: input.QuitRequested = true; break;
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;
             SDL_Scancode key = event.key.keysym.scancode;
@@ -92,28 +90,18 @@ void SdlWindow::HandleOwnEvent(const SDL_Event& event) {
         }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    input.QuitRequested = true;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    input.FocusLost = true;
-                    break;
+                case SDL_WINDOWEVENT_CLOSE: input.QuitRequested = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: input.FocusLost = true; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    _minimised = true;
-                    break;
+                case SDL_WINDOWEVENT_HIDDEN: _minimised = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_EXPOSED:
-                    _minimised = false;
-                    break;
-                default:
-                    break;
+                case SDL_WINDOWEVENT_EXPOSED: _minimised = false; break;
+                default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

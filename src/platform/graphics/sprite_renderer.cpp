@@ -30,7 +30,9 @@ struct Tiling {
     float Length;
 };
 
-Tiling TileAxis(float drawn, float tile) { return {static_cast<int>(std::ceil(drawn / tile - 1e-4f)), tile}; }
+Tiling TileAxis(float drawn, float tile) {
+    return {static_cast<int>(std::ceil(drawn / tile - 1e-4f)), tile};
+}
 
 }  // namespace
 
@@ -64,7 +66,9 @@ Bounds SpriteRenderer::Bounds() const {
     return Engine::Bounds::FromMinMax(low, high);
 }
 
-const Image* SpriteRenderer::BatchImage() const { return _sprite ? _sprite->GetImage().get() : nullptr; }
+const Image* SpriteRenderer::BatchImage() const {
+    return _sprite ? _sprite->GetImage().get() : nullptr;
+}
 
 bool SpriteRenderer::AppendTo(DrawList& list, const CameraView& camera) const {
     if (!_sprite || !_sprite->GetImage()) return false;

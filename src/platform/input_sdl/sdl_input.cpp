@@ -88,27 +88,17 @@ void SdlInput::SetWindowSize(int width, int height) {
     _windowHeight = height;
 }
 
-std::optional<Key> SdlInput::KeyAt(SDL_Scancode scancode) {
-    return Lookup(KEYS, scancode);
-}
+std::optional<Key> SdlInput::KeyAt(SDL_Scancode scancode) { return Lookup(KEYS, scancode); }
 
 void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, InputState& state) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            state.QuitRequested = true;
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindow(event.window, state);
-            break;
+        case SDL_APP_TERMINATING: state.QuitRequested = true; break;
+        case SDL_WINDOWEVENT: HandleWindow(event.window, state); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event.key, state);
-            break;
+        case SDL_KEYUP: HandleKey(event.key, state); break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            HandleMouseButton(event.button, viewport, state);
-            break;
+        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, viewport, state); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 state.Pointer = PointsToScreen(static_cast<float>(event.motion.x),
@@ -116,24 +106,13 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, Inp
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            HandleFinger(event.tfinger, viewport, state);
-            break;
-        case SDL_CONTROLLERDEVICEADDED:
-            AddPad(event.cdevice.which, state);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            RemovePad(event.cdevice.which, state);
-            break;
+        case SDL_FINGERUP: HandleFinger(event.tfinger, viewport, state); break;
+        case SDL_CONTROLLERDEVICEADDED: AddPad(event.cdevice.which, state); break;
+        case SDL_CONTROLLERDEVICEREMOVED: RemovePad(event.cdevice.which, state); break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            HandlePadButton(event.cbutton, state);
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            HandlePadAxis(event.caxis, state);
-            break;
-        default:
-            break;
+        case SDL_CONTROLLERBUTTONUP: HandlePadButton(event.cbutton, state); break;
+        case SDL_CONTROLLERAXISMOTION: HandlePadAxis(event.caxis, state); break;
+        default: break;
     }
 }
 
@@ -146,10 +125,8 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, InputState& state) const 
     if (key.repeat) return;  // a held key is one press, however long the keyboard repeats it
     std::optional<Key> pressed = KeyAt(key.keysym.scancode);
     if (!pressed) return;
-    if (key.type == SDL_KEYDOWN)
-        state.Press(*pressed);
-    else
-        state.Release(*pressed);
+    if (key.type == SDL_KEYDOWN) state.Press(*pressed);
+    else state.Release(*pressed);
 }
 
 void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Viewport& viewport,
@@ -159,10 +136,8 @@ void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Viewp
     if (!which) return;
     Vec2 position =
         PointsToScreen(static_cast<float>(button.x), static_cast<float>(button.y), viewport);
-    if (button.type == SDL_MOUSEBUTTONDOWN)
-        state.PressMouse(*which, position);
-    else
-        state.ReleaseMouse(*which, position);
+    if (button.type == SDL_MOUSEBUTTONDOWN) state.PressMouse(*which, position);
+    else state.ReleaseMouse(*which, position);
 }
 
 Vec2 SdlInput::PointsToScreen(float x, float y, const Viewport& viewport) const {

@@ -15,13 +15,9 @@ SdlInputSink::ControllerSupport::~ControllerSupport() {
     if (Started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-SdlInputSink::SdlInputSink(SdlWindow& window) : _window(window) {
-    _window.AddEventSink(*this);
-}
+SdlInputSink::SdlInputSink(SdlWindow& window) : _window(window) { _window.AddEventSink(*this); }
 
-SdlInputSink::~SdlInputSink() {
-    _window.RemoveEventSink(*this);
-}
+SdlInputSink::~SdlInputSink() { _window.RemoveEventSink(*this); }
 
 void SdlInputSink::HandleEvent(const SDL_Event& event, const Viewport& viewport) {
     if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||

@@ -35,9 +35,9 @@ struct ColliderRecord {
     BodyRecord* Attached = nullptr;  // nullptr: static ground on a body of its own
     b2Body* Body = nullptr;
     std::vector<b2Fixture*> Fixtures;
-    Frame Shape;           // object's local space -> body space, as the fixtures were built
+    Frame Shape;  // object's local space -> body space, as the fixtures were built
     unsigned ShapeVersion = 0;
-    uint64_t Stamp = 0;    // transform stamp seen at the last sync
+    uint64_t Stamp = 0;  // transform stamp seen at the last sync
     int Layer = 0;
     bool Enabled = false;  // the object was active when the fixtures were built
     size_t Index = 0;
@@ -47,10 +47,10 @@ struct BodyRecord {
     Rigidbody* Component = nullptr;
     b2Body* Body = nullptr;
     std::vector<ColliderRecord*> Colliders;
-    Pose Previous;        // physics state before the latest step
-    Pose Current;         // physics state after it
-    Pose Shown;           // the pose last written into the transform
-    Pose Written;         // the transform's pose read back right after that write
+    Pose Previous;              // physics state before the latest step
+    Pose Current;               // physics state after it
+    Pose Shown;                 // the pose last written into the transform
+    Pose Written;               // the transform's pose read back right after that write
     uint64_t WrittenStamp = 0;  // the transform stamp right after that write
     size_t Index = 0;
 };
@@ -58,7 +58,8 @@ struct BodyRecord {
 // Fixtures point at their collider's record, which lives until its fixtures are gone.
 inline ColliderRecord& RecordOf(const b2Fixture& fixture) {
     // Box2D offers no const accessor for user data; reading it changes nothing.
-    return *reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+    return *reinterpret_cast<ColliderRecord*>(
+        const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
 inline Collider& ColliderOf(const b2Fixture& fixture) { return *RecordOf(fixture).Component; }
 

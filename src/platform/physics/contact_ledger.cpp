@@ -105,10 +105,8 @@ void ContactLedger::Dispatch(const Pair& pair, bool touching) {
     if (pair.Trigger) {
         const char* hook = touching ? "OnTriggerEnter" : "OnTriggerExit";
         auto call = [touching](Component& component, Collider& other) {
-            if (touching)
-                component.OnTriggerEnter(other);
-            else
-                component.OnTriggerExit(other);
+            if (touching) component.OnTriggerEnter(other);
+            else component.OnTriggerExit(other);
         };
         DeliverTo(first, hook, [&](Component& component) { call(component, second); });
         DeliverTo(second, hook, [&](Component& component) { call(component, first); });

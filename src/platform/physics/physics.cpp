@@ -22,8 +22,7 @@ LayerSettings& Layers() {
 
 int CheckedLayer(int number) {
     if (number < 0 || number >= Physics::LAYER_COUNT)
-        throw std::out_of_range("physics layer " + std::to_string(number) +
-                                " is outside 0 to 31");
+        throw std::out_of_range("physics layer " + std::to_string(number) + " is outside 0 to 31");
     return number;
 }
 

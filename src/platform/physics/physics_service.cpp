@@ -352,9 +352,8 @@ Collider* PhysicsService::OverlapCircle(Vec2 point, float radius, uint32_t mask)
     identity.SetIdentity();
     Collider* found = nullptr;
     QueryAt(_impl->World, circle.m_p, radius, [&](b2Fixture& fixture) {
-        if (!InMask(fixture, mask) ||
-            !b2TestOverlap(&circle, 0, fixture.GetShape(), 0, identity,
-                           fixture.GetBody()->GetTransform()))
+        if (!InMask(fixture, mask) || !b2TestOverlap(&circle, 0, fixture.GetShape(), 0, identity,
+                                                     fixture.GetBody()->GetTransform()))
             return true;
         found = &detail::ColliderOf(fixture);
         return false;
@@ -374,7 +373,9 @@ Collider* PhysicsService::OverlapPoint(Vec2 point, uint32_t mask) const {
     return found;
 }
 
-size_t PhysicsService::BodyCount() const { return static_cast<size_t>(_impl->World.GetBodyCount()); }
+size_t PhysicsService::BodyCount() const {
+    return static_cast<size_t>(_impl->World.GetBodyCount());
+}
 
 // --- components coming and going --------------------------------------------------------------
 

@@ -25,8 +25,8 @@ public:
 
     bool ReportFixture(b2Fixture* fixture) override {
         if (fixture == &_ground || fixture->IsSensor() ||
-            fixture->GetBody()->GetType() != b2_staticBody || !_filter.ShouldCollide(fixture, &_mover) ||
-            !fixture->TestPoint(_point))
+            fixture->GetBody()->GetType() != b2_staticBody ||
+            !_filter.ShouldCollide(fixture, &_mover) || !fixture->TestPoint(_point))
             return true;
         Found = true;
         return false;

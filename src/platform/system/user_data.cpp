@@ -9,7 +9,8 @@ namespace Engine {
 std::filesystem::path UserDataFolder(const char* organisation, const char* game) {
     char* folder = SDL_GetPrefPath(organisation, game);
     if (!folder) {
-        Log::Error(std::string("No user data folder (") + SDL_GetError() + "); keeping settings here");
+        Log::Error(std::string("No user data folder (") + SDL_GetError() +
+                   "); keeping settings here");
         return std::filesystem::current_path();
     }
     std::filesystem::path path(folder);

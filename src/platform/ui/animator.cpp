@@ -62,9 +62,7 @@ size_t Animator::CurrentFrame() const {
     return _controller->States()[_state].Clip.FrameAt(_time);
 }
 
-void Animator::Start() {
-    ShowFrame();
-}
+void Animator::Start() { ShowFrame(); }
 
 void Animator::LateUpdate() {
     if (!_controller || _controller->States().empty()) return;

@@ -21,14 +21,10 @@ AnimatorParameterType KindOf(ConditionMode mode) {
 
 bool Holds(const AnimatorController::Condition& condition, float value) {
     switch (condition.Mode) {
-        case ConditionMode::Greater:
-            return value > condition.Threshold;
-        case ConditionMode::Less:
-            return value < condition.Threshold;
-        case ConditionMode::IsTrue:
-            return value != 0.0f;
-        case ConditionMode::IsFalse:
-            return value == 0.0f;
+        case ConditionMode::Greater: return value > condition.Threshold;
+        case ConditionMode::Less: return value < condition.Threshold;
+        case ConditionMode::IsTrue: return value != 0.0f;
+        case ConditionMode::IsFalse: return value == 0.0f;
     }
     return false;
 }

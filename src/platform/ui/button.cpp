@@ -53,12 +53,9 @@ void Button::PointerUp(bool inside) {
 void Button::ApplyLook() {
     ImageWidget* target = Target.Get();
     if (!target) return;
-    if (!_interactable)
-        target->SetStateLook(DisabledTint, nullptr);
-    else if (IsHeld())
-        target->SetStateLook(PressedTint, PressedSprite);
-    else
-        target->SetStateLook({}, nullptr);
+    if (!_interactable) target->SetStateLook(DisabledTint, nullptr);
+    else if (IsHeld()) target->SetStateLook(PressedTint, PressedSprite);
+    else target->SetStateLook({}, nullptr);
 }
 
 }  // namespace Engine

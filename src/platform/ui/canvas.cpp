@@ -39,9 +39,7 @@ float Canvas::ScaleFactor() const {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-Vec2 Canvas::ReferenceSize() const {
-    return AreaRect().Size / ScaleFactor();
-}
+Vec2 Canvas::ReferenceSize() const { return AreaRect().Size / ScaleFactor(); }
 
 Canvas* Canvas::Of(const SceneObject& object) {
     Canvas* found = nullptr;
@@ -50,9 +48,7 @@ Canvas* Canvas::Of(const SceneObject& object) {
     return found;
 }
 
-bool Canvas::IsRoot() const {
-    return Of(Owner()) == this;
-}
+bool Canvas::IsRoot() const { return Of(Owner()) == this; }
 
 namespace {
 

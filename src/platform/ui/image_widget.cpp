@@ -16,10 +16,8 @@ ScreenRect ImageWidget::DrawnRect(const ScreenRect& rect) const {
     float aspect =
         static_cast<float>(sprite->Rect().width) / static_cast<float>(sprite->Rect().height);
     Vec2 size = rect.Size;
-    if (size.x > size.y * aspect)
-        size.x = size.y * aspect;
-    else
-        size.y = size.x / aspect;
+    if (size.x > size.y * aspect) size.x = size.y * aspect;
+    else size.y = size.x / aspect;
     return {rect.Center() - size * 0.5f, size};
 }
 

@@ -10,9 +10,7 @@ bool ScreenRect::Contains(Vec2 point) const {
     return point.x >= Min.x && point.x <= max.x && point.y >= Min.y && point.y <= max.y;
 }
 
-ScreenRect ScreenRect::Grown(Vec2 margin) const {
-    return {Min - margin, Size + margin * 2.0f};
-}
+ScreenRect ScreenRect::Grown(Vec2 margin) const { return {Min - margin, Size + margin * 2.0f}; }
 
 void RectLayout::Place(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot) {
     AnchorMin = anchor;

@@ -76,12 +76,9 @@ TTF_Font* OpenFont(const std::string& path, int pixelSize, int outline) {
 
 int WrappedAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::Center:
-            return TTF_WRAPPED_ALIGN_CENTER;
-        case TextAlign::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Left:
-            break;
+        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Left: break;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -136,8 +133,6 @@ Vec2 TextCache::Measure(const std::string& text, const std::string& font, int pi
     return {static_cast<float>(widest), static_cast<float>(height)};
 }
 
-uint64_t TextCache::RasterCount() {
-    return Shared().Rasterised;
-}
+uint64_t TextCache::RasterCount() { return Shared().Rasterised; }
 
 }  // namespace Engine

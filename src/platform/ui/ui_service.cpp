@@ -46,9 +46,7 @@ UiService* UiService::Current() {
     return World::HasCurrent() ? World::Current().GetService<UiService>() : nullptr;
 }
 
-void UiService::Register(Canvas& canvas) {
-    _canvases.emplace_back(canvas);
-}
+void UiService::Register(Canvas& canvas) { _canvases.emplace_back(canvas); }
 
 void UiService::Unregister(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& ref) { return !ref || ref.Get() == &canvas; });
@@ -158,7 +156,8 @@ void UiService::PointerUp(int64_t pointer, std::optional<Vec2> position) {
     Ref<SceneObject> picked = found->Picked;
     _captures.erase(found);
     if (Button* button = target.Get()) button->PointerUp(position && ButtonAt(*position) == button);
-    if (SceneObject* object = picked.Get()) DeliverPointer(*object, &Component::OnPointerUp, "OnPointerUp");
+    if (SceneObject* object = picked.Get())
+        DeliverPointer(*object, &Component::OnPointerUp, "OnPointerUp");
 }
 
 Button* UiService::HeldBy(int64_t pointer) const {

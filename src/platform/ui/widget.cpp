@@ -2,9 +2,7 @@
 
 namespace Engine {
 
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void AppendRectQuad(DrawList& list, const std::shared_ptr<const Image>& image,
                     const ScreenRect& rect, Color tint, Vec2 uvTopLeft, Vec2 uvBottomRight) {

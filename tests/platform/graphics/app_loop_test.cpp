@@ -14,7 +14,8 @@ class Faller : public Component {
 public:
     void FixedUpdate() override {
         _velocity -= 30.0f * Time::DeltaTime();
-        Owner().SetPosition(Owner().Position() + Vec3{2.0f * Time::DeltaTime(), _velocity * Time::DeltaTime(), 0.0f});
+        Owner().SetPosition(Owner().Position() +
+                            Vec3{2.0f * Time::DeltaTime(), _velocity * Time::DeltaTime(), 0.0f});
         ++Steps;
     }
     void Update() override { ++Frames; }

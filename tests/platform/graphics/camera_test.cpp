@@ -22,12 +22,16 @@ TEST_F(CameraTest, PerspectiveProjectionOfThePlayPlaneAndTheBackWall) {
     camera->Owner().SetPosition({3.0f, 1.0f, CAMERA_Z});
     struct Case {
         Vec3 point;
-    } cases[] = {{{3.0f, 1.0f, 0.0f}}, {{5.0f, 2.5f, 0.0f}}, {{-1.0f, -2.0f, 0.0f}},
-                 {{5.0f, 2.5f, 3.2f}}, {{-4.0f, 6.0f, 3.2f}}};
+    } cases[] = {{{3.0f, 1.0f, 0.0f}},
+                 {{5.0f, 2.5f, 0.0f}},
+                 {{-1.0f, -2.0f, 0.0f}},
+                 {{5.0f, 2.5f, 3.2f}},
+                 {{-4.0f, 6.0f, 3.2f}}};
     for (const Case& c : cases) {
         Vec3 screen = camera->WorldToScreen(c.point);
         Vec2 expected = Expected(c.point, {3.0f, 1.0f, CAMERA_Z}, FIELD_OF_VIEW);
-        EXPECT_NEAR(screen.x, expected.x, 1e-3) << c.point.x << "," << c.point.y << "," << c.point.z;
+        EXPECT_NEAR(screen.x, expected.x, 1e-3)
+            << c.point.x << "," << c.point.y << "," << c.point.z;
         EXPECT_NEAR(screen.y, expected.y, 1e-3);
         EXPECT_NEAR(screen.z, c.point.z - CAMERA_Z, 1e-5);
     }

@@ -53,12 +53,12 @@ TEST_F(RenderServiceTest, SpritesOfOneImageShareABatchAcrossCreationOrder) {
 TEST_F(RenderServiceTest, OnlyWhatTheCameraSeesIsSubmitted) {
     // Half the visible width at the play plane is about 7.45 units.
     AddSprite({0.0f, 0.0f, 0.0f}, Tagged(1));
-    AddSprite({7.8f, 0.0f, 0.0f}, Tagged(2));     // overlaps the right edge
-    AddSprite({9.0f, 0.0f, 0.0f}, Tagged(3));     // wholly right of the screen
-    AddSprite({0.0f, -6.0f, 0.0f}, Tagged(4));    // below
-    AddSprite({0.0f, 0.0f, -17.0f}, Tagged(5));   // behind the camera
-    AddSprite({0.0f, 0.0f, -16.7f}, Tagged(6));   // nearer than the near clip
-    AddSprite({11.0f, 0.0f, 10.0f}, Tagged(7));   // far back: the view is wider there
+    AddSprite({7.8f, 0.0f, 0.0f}, Tagged(2));    // overlaps the right edge
+    AddSprite({9.0f, 0.0f, 0.0f}, Tagged(3));    // wholly right of the screen
+    AddSprite({0.0f, -6.0f, 0.0f}, Tagged(4));   // below
+    AddSprite({0.0f, 0.0f, -17.0f}, Tagged(5));  // behind the camera
+    AddSprite({0.0f, 0.0f, -16.7f}, Tagged(6));  // nearer than the near clip
+    AddSprite({11.0f, 0.0f, 10.0f}, Tagged(7));  // far back: the view is wider there
     EXPECT_EQ(DrawnTags(), (std::vector<int>{7, 1, 2}));
     EXPECT_EQ(renderer->LastStats().Renderers, 7u);
     EXPECT_EQ(renderer->LastStats().Drawn, 3u);

@@ -47,9 +47,9 @@ TEST_F(SpriteRendererTest, NegativeWidthMirrorsAboutThePivot) {
 }
 
 TEST_F(SpriteRendererTest, NegativeObjectScaleMirrorsToo) {
-    SpriteRenderer& sprite = AddSprite({0.0f, 0.0f, 0.0f},
-                                       std::make_shared<Sprite>(image, PixelRect{0, 0, 50, 50},
-                                                                Vec2{0.0f, 0.0f}));
+    SpriteRenderer& sprite =
+        AddSprite({0.0f, 0.0f, 0.0f},
+                  std::make_shared<Sprite>(image, PixelRect{0, 0, 50, 50}, Vec2{0.0f, 0.0f}));
     sprite.Owner().SetLocalScale({-2.0f, 1.0f, 1.0f});
     const DrawList& list = Draw();
     ASSERT_EQ(list.QuadCount(), 1u);
@@ -88,8 +88,8 @@ TEST_F(SpriteRendererTest, TiledModeBoundsTheTileCount) {
 }
 
 TEST_F(SpriteRendererTest, BoundsFollowPivotScaleAndRotation) {
-    auto sprite = std::make_shared<Sprite>(SolidImage(100, 50), PixelRect{0, 0, 100, 50},
-                                           Vec2{0.5f, 0.0f});
+    auto sprite =
+        std::make_shared<Sprite>(SolidImage(100, 50), PixelRect{0, 0, 100, 50}, Vec2{0.5f, 0.0f});
     SpriteRenderer& renderer = AddSprite({10.0f, 2.0f, 0.0f}, sprite);
     Bounds bounds = renderer.Bounds();
     EXPECT_NEAR(bounds.Center.x, 10.0f, 1e-5);

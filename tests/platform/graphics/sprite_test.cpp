@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "support/test_folder.h"
 #include "graphics_fixture.h"
 #include "platform/graphics/sprite.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "support/test_folder.h"
 
 namespace Engine::Testing {
 namespace {

@@ -33,7 +33,7 @@ TEST_F(PhysicsTest, TheTransformFollowsTheBodyWithTheInterpolatedPoseBetweenStep
     Physics::SetGravity({0, 0});
     Rigidbody& body = Body("Runner", {0, 0});
     body.SetVelocity({6, 0});
-    Step(3);  // three states: 0.1, 0.2, 0.3
+    Step(3);                              // three states: 0.1, 0.2, 0.3
     world.Frame(Time::FIXED_STEP * 0.5);  // no step yet, half of one has passed
     EXPECT_NEAR(body.Position().x, 0.3f, 1e-5f);
     EXPECT_NEAR(body.Owner().Position().x, 0.25f, 1e-5f);
@@ -119,7 +119,8 @@ TEST_F(PhysicsTest, TimeScaleZeroHoldsEveryBodyStill) {
     world.Frame(Time::FIXED_STEP * 0.3);
     Time::SetTimeScale(0);
     std::vector<Vec3> before;
-    for (Rigidbody* body : {&falling, &sliding, &platform}) before.push_back(body->Owner().Position());
+    for (Rigidbody* body : {&falling, &sliding, &platform})
+        before.push_back(body->Owner().Position());
     Vec2 fallingBody = falling.Position();
     Step(30);
     size_t i = 0;

@@ -29,10 +29,10 @@ TEST_F(PhysicsTest, OverlapCircleFindsOnlyCollidersOnLayersInTheMask) {
     };
     const uint32_t solid = Physics::LayerMask({"Solid"});
     const Case cases[] = {
-        {{0, 0.5f}, solid, &ground},                              // the probe on the top face
-        {{0, 0.52f}, solid, &ground},                             // the radius reaches it
-        {{0, 0.6f}, solid, nullptr},                              // just above it
-        {{5, 0.5f}, solid, nullptr},                              // water is not in the mask
+        {{0, 0.5f}, solid, &ground},   // the probe on the top face
+        {{0, 0.52f}, solid, &ground},  // the radius reaches it
+        {{0, 0.6f}, solid, nullptr},   // just above it
+        {{5, 0.5f}, solid, nullptr},   // water is not in the mask
         {{5, 0.5f}, Physics::LayerMask({"Water"}), &water},
         {{0, 0.5f}, Physics::LayerMask({"Player"}), nullptr},
         {{5, 0.5f}, Physics::ALL_LAYERS, &water},

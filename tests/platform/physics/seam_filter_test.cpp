@@ -32,8 +32,14 @@ struct Foot {
 };
 
 const Foot FEET[] = {
-    {"capsule", [](SceneObject& o) { o.AddComponent<CapsuleCollider>().SetSize({0.6f, 1.2f}); }},
-    {"box", [](SceneObject& o) { o.AddComponent<BoxCollider>().SetSize({0.6f, 1.2f}); }},
+    {"capsule",
+     [](SceneObject& o) {
+         o.AddComponent<CapsuleCollider>().SetSize({0.6f, 1.2f});
+     }},
+    {"box",
+     [](SceneObject& o) {
+         o.AddComponent<BoxCollider>().SetSize({0.6f, 1.2f});
+     }},
     {"circle", [](SceneObject& o) { o.AddComponent<CircleCollider>().SetRadius(0.4f); }},
 };
 
