@@ -10,8 +10,9 @@ namespace Engine {
 class SdlWindow;
 
 // Runs frames in real time until InputState::QuitRequested is set. While the window is minimised
-// no frame runs and the clock does not advance. Without vsync the loop rests so that it shows at
-// most MAX_UNSYNCED_FPS frames a second.
+// no frame runs and the clock does not advance. Without vsync (the software renderer has none)
+// the loop rests so that it shows no more frames a second than the display's refresh rate, and
+// never more than MAX_UNSYNCED_FPS.
 class RealTimeLoop {
 public:
     static constexpr int MAX_UNSYNCED_FPS = 240;
