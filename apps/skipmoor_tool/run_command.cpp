@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "flow/level_handler_scene.h"
+#include "gameplay/level_handler_scene.h"
 #include "headless_game.h"
 #include "json_writer.h"
 #include "platform/input.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/settings_store.h"
 
 namespace Skipmoor {

@@ -1,7 +1,7 @@
 #include "flow/level_select_scene.h"
 
 #include "flow/session.h"
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/settings_store.h"
 
 namespace Skipmoor {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/settings_store.h"
 
 namespace Skipmoor {

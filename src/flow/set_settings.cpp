@@ -1,6 +1,6 @@
 #include "flow/set_settings.h"
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/settings_store.h"
 
 using Engine::Settings;

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "game_core/player_possibility.h"
 #include "graph_generator/block_count.h"
 #include "graph_generator/platform_direction_solver.h"
-#include "level_content/player_possibility.h"
 #include "platform/random.h"
 
 namespace LevelGeneration::Platforms {

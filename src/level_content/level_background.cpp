@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"

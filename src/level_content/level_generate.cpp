@@ -7,11 +7,11 @@
 
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
+#include "game_core/level_goals_receiver.h"
+#include "game_core/player_possibility.h"
 #include "level_content/level_errors.h"
-#include "level_content/level_goals_receiver.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
-#include "level_content/player_possibility.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/random.h"
 #include "platform/world.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "flow/session.h"
+#include "game_core/player_possibility.h"
 #include "level_content/level_generate.h"
-#include "level_content/player_possibility.h"
 #include "platform/random.h"
 #include "platform/world.h"
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "game_core/player_possibility.h"
 #include "level_content/level_errors.h"
-#include "level_content/player_possibility.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/resources.h"

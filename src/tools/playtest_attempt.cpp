@@ -14,9 +14,9 @@
 #include "entities/level.h"
 #include "entities/player_controller.h"
 #include "flow/session.h"
+#include "game_core/level_goals_receiver.h"
+#include "game_core/player_possibility.h"
 #include "level_content/level_generate.h"
-#include "level_content/level_goals_receiver.h"
-#include "level_content/player_possibility.h"
 #include "platform/physics/rigidbody.h"
 
 namespace Skipmoor::Playtest {

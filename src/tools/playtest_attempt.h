@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "level_content/level_records.h"
+#include "game_core/level_records.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/world.h"

@@ -1,6 +1,6 @@
 #include "ui/panels.h"
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/locale.h"
 #include "platform/settings_store.h"
 #include "ui/game_utils.h"

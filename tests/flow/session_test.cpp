@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "flow/set_settings.h"
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings_store.h"

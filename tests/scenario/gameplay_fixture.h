@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/level_handler_scene.h"
 #include "flow/session.h"
+#include "gameplay/level_handler_scene.h"
 #include "platform/ads/advertising.h"
 #include "platform/input.h"
 #include "platform/resources.h"

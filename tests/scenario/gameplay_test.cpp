@@ -9,7 +9,7 @@
 #include "entities/interactive_object_controller.h"
 #include "entities/level.h"
 #include "entities/player_controller.h"
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/locale.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"

@@ -3,7 +3,7 @@
 #include "audio/audio_player.h"
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

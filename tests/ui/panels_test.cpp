@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/locale.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"

@@ -16,9 +16,9 @@
 
 #include "entities/virtual_input_panel.h"
 #include "flow/base_scene.h"
-#include "level_content/level_enums.h"
-#include "level_content/level_goals_receiver.h"
-#include "level_content/level_records.h"
+#include "game_core/level_enums.h"
+#include "game_core/level_goals_receiver.h"
+#include "game_core/level_records.h"
 #include "platform/handle.h"
 #include "platform/sequence.h"
 #include "ui/panels.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/animator_controller.h"
+#include "platform/animation/animator_controller.h"
 
 #include <algorithm>
 #include <cmath>

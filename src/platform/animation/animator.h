@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/animator_controller.h"
 #include "platform/component.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/handle.h"
-#include "platform/ui/animator_controller.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 // loaded (the level scene opened on its own) the goals are not reported.
 #include <vector>
 
-#include "level_content/level_records.h"
+#include "game_core/level_records.h"
 
 namespace Skipmoor {
 

@@ -1,4 +1,4 @@
-#include "flow/level_handler_scene.h"
+#include "gameplay/level_handler_scene.h"
 
 #include <algorithm>
 #include <cmath>

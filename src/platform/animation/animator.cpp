@@ -1,4 +1,4 @@
-#include "platform/ui/animator.h"
+#include "platform/animation/animator.h"
 
 #include "platform/scene_object.h"
 #include "platform/time.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level_content/level_enums.h"
+#include "game_core/level_enums.h"
 #include "platform/math.h"
 
 namespace Level {
