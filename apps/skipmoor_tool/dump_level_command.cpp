@@ -22,9 +22,9 @@
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_tool_setup.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 #include "tool_args.h"
 

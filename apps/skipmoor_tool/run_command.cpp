@@ -27,7 +27,7 @@
 #include "headless_game.h"
 #include "json_writer.h"
 #include "platform/input.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

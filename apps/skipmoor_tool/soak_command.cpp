@@ -42,9 +42,9 @@
 #include "headless_game.h"
 #include "json_writer.h"
 #include "memory_growth.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
 #include "platform/time.h"
+#include "platform/util/log.h"
+#include "platform/util/settings_store.h"
 #include "tool_args.h"
 
 #if defined(__SANITIZE_ADDRESS__)

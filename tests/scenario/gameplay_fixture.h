@@ -13,8 +13,8 @@
 #include "gameplay/level_handler_scene.h"
 #include "platform/ads/advertising.h"
 #include "platform/input.h"
-#include "platform/resources.h"
 #include "platform/time.h"
+#include "platform/util/resources.h"
 #include "support/game_harness.h"
 #include "support/test_folder.h"
 
