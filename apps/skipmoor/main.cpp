@@ -18,12 +18,12 @@
 #include "platform/graphics/sdl_render_service.h"
 #include "platform/graphics/sdl_window.h"
 #include "platform/input_sdl/sdl_input_sink.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
 #include "platform/system/asset_folder.h"
 #include "platform/system/uri_opener.h"
 #include "platform/system/user_data.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 
 int main(int argc, char** argv) {
