@@ -17,9 +17,9 @@
 #include "flow/session.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "flow/levels_package.h"
-#include "platform/json.h"
-#include "platform/log.h"
+#include "platform/json/json.h"
+#include "platform/util/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Log::SetQuiet(true);

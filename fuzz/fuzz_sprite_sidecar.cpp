@@ -9,7 +9,7 @@
 
 #include "platform/graphics/image.h"
 #include "platform/graphics/sprite.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace {
 const std::shared_ptr<const Engine::Image>& Sheet() {

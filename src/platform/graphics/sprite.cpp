@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/json/json.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 
 namespace Engine {
 
