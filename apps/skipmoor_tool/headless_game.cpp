@@ -8,10 +8,10 @@
 #include "content/game_services.h"
 #include "content/scenes.h"
 #include "flow/base_scene.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
 #include "platform/ui/rect_layout.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 
 namespace SkipmoorTool {
 

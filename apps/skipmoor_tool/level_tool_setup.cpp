@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/infinity_level.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 
 namespace SkipmoorTool {
 

@@ -16,8 +16,8 @@
 #include "json_writer.h"
 #include "level_tool_setup.h"
 #include "parallel_levels.h"
+#include "playtest/playtest_bot.h"
 #include "tool_args.h"
-#include "tools/playtest_bot.h"
 
 namespace SkipmoorTool {
 

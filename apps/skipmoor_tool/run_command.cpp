@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "commands.h"
-#include "flow/level_handler_scene.h"
+#include "gameplay/level_handler_scene.h"
 #include "headless_game.h"
 #include "json_writer.h"
 #include "platform/input.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

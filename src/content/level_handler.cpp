@@ -17,7 +17,7 @@
 #include "content/scenes.h"
 #include "content/ui_kit.h"
 #include "content/virtual_input_controls.h"
-#include "flow/level_handler_scene.h"
+#include "gameplay/level_handler_scene.h"
 #include "monetisation/ad_manager.h"
 #include "platform/graphics/camera.h"
 

@@ -1,7 +1,7 @@
 #include "entities/level.h"
 
-#include "platform/log.h"
 #include "platform/physics/physics.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 namespace Skipmoor {

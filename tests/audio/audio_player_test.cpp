@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/audio/audio_service.h"
-#include "platform/settings_store.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 #include "support/test_folder.h"
 

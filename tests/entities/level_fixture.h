@@ -25,9 +25,9 @@
 #include "platform/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
 #include "platform/time.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 #include "support/test_folder.h"
 

@@ -7,8 +7,8 @@
 #include "level_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/image.h"
-#include "platform/log.h"
 #include "platform/sequence.h"
+#include "platform/util/log.h"
 
 using Engine::Rect;
 using Engine::Vec3;

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "flow/set_settings.h"
-#include "flow/stored_keys.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "support/test_folder.h"
 
 using namespace Skipmoor;

@@ -8,7 +8,7 @@
 
 #include "graph_fixtures.h"
 #include "graph_generator/level_graph_point.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

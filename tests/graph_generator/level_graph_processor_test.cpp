@@ -7,7 +7,7 @@
 #include "graph_fixtures.h"
 #include "graph_generator/graph_errors.h"
 #include "graph_generator/graph_helper.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "level_content/level_generate.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "platform/random.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/util/random.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 #include "support/test_folder.h"
 

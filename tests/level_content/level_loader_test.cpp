@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "level_content/level_errors.h"
-#include "platform/json.h"
-#include "platform/resources.h"
+#include "platform/json/json.h"
+#include "platform/util/resources.h"
 #include "support/test_folder.h"
 
 #include <fstream>

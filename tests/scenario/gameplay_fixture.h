@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/level_handler_scene.h"
 #include "flow/session.h"
+#include "gameplay/level_handler_scene.h"
 #include "platform/ads/advertising.h"
 #include "platform/input.h"
-#include "platform/resources.h"
 #include "platform/time.h"
+#include "platform/util/resources.h"
 #include "support/game_harness.h"
 #include "support/test_folder.h"
 

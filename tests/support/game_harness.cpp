@@ -4,10 +4,10 @@
 
 #include "content/game_services.h"
 #include "content/scenes.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 
 GameHarness::GameHarness() { Start(); }
 

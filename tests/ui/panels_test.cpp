@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/stored_keys.h"
-#include "platform/locale.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "platform/util/locale.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 #include "support/test_folder.h"
 #include "ui/game_utils.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
 #include "platform/ui/ui_service.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 namespace Engine {

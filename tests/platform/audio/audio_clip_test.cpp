@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 #include "support/test_folder.h"
 
 using namespace Engine;

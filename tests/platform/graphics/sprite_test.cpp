@@ -4,8 +4,8 @@
 
 #include "graphics_fixture.h"
 #include "platform/graphics/sprite.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 #include "support/test_folder.h"
 
 namespace Engine::Testing {
