@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 #include "tool_args.h"
 
 namespace {

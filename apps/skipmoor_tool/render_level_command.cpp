@@ -13,8 +13,8 @@
 #include "level_tool_setup.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/render_to_png.h"
+#include "playtest/playtest_attempt.h"
 #include "tool_args.h"
-#include "tools/playtest_attempt.h"
 
 namespace SkipmoorTool {
 

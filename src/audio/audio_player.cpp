@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game_core/stored_keys.h"
-#include "platform/settings_store.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

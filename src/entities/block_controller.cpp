@@ -3,7 +3,7 @@
 #include "game_core/stored_keys.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/scene_object.h"
-#include "platform/settings_store.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

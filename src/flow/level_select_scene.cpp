@@ -2,7 +2,7 @@
 
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
-#include "platform/settings_store.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

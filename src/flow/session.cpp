@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game_core/stored_keys.h"
-#include "platform/settings_store.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

@@ -16,10 +16,10 @@
 #include "flow/session.h"
 #include "monetisation/ad_manager.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
+#include "platform/util/log.h"
 
 namespace Skipmoor {
 

@@ -6,7 +6,7 @@
 #include "graph_generator/barrier_direction_solver.h"
 #include "graph_generator/block_count.h"
 #include "graph_generator/graph_errors.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace LevelGeneration::Barriers {
 

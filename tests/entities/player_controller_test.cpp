@@ -4,8 +4,8 @@
 #include "entities/hazard_spikes_controller.h"
 #include "level_fixture.h"
 #include "platform/animation/animator.h"
-#include "platform/log.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/util/log.h"
 
 using Engine::Input;
 using Engine::Key;

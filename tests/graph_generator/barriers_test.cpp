@@ -11,7 +11,7 @@
 #include "graph_generator/jump.h"
 #include "graph_generator/platform_direction_solver.h"
 #include "graph_generator/spike.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

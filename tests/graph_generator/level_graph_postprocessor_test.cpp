@@ -10,7 +10,7 @@
 #include "graph_generator/graph_errors.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_processor.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

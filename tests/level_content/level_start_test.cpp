@@ -4,7 +4,7 @@
 #include "flow/session.h"
 #include "game_core/level_goals_receiver.h"
 #include "level_fixture.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace {
 

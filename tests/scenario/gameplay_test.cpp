@@ -10,12 +10,12 @@
 #include "entities/level.h"
 #include "entities/player_controller.h"
 #include "game_core/stored_keys.h"
-#include "platform/locale.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_service.h"
+#include "platform/util/locale.h"
+#include "platform/util/log.h"
+#include "platform/util/settings_store.h"
 
 using namespace Skipmoor;
 using Engine::Key;

@@ -4,9 +4,9 @@
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
-#include "platform/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/util/settings_store.h"
 #include "support/game_harness.h"
 
 using namespace Skipmoor;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 namespace {

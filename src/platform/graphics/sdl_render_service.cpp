@@ -6,7 +6,7 @@
 
 #include "platform/graphics/sdl_geometry.h"
 #include "platform/graphics/sdl_window.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 

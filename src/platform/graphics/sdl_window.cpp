@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/input.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/graphics/render_service.h"
-#include "platform/log.h"
 #include "platform/ui/ui_service.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 namespace Engine {

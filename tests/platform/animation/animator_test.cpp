@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "platform/graphics/graphics_fixture.h"
-#include "platform/log.h"
 #include "platform/time.h"
+#include "platform/util/log.h"
 
 using namespace Engine;
 
