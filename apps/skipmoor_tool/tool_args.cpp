@@ -58,4 +58,9 @@ float ToolArgs::GetFloat(std::string_view name, float min, float max, float fall
 
 std::string ToolArgs::GetString(std::string_view name) const { return std::string(Value(name)); }
 
+std::filesystem::path AssetFolder(const ToolArgs& options) {
+    return options.Has("--assets") ? std::filesystem::path(options.GetString("--assets"))
+                                   : std::filesystem::path(SKIPMOOR_BUILD_ASSETS);
+}
+
 }  // namespace SkipmoorTool

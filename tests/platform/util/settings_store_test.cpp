@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/util/log.h"
+#include "platform/util/temporary_folder.h"
 #include "support/settings_file.h"
-#include "support/test_folder.h"
 
 using Engine::SettingsStore;
 
@@ -25,7 +25,7 @@ void WriteRaw(const std::filesystem::path& path, const std::string& text) {
 }
 
 TEST(SettingsStoreTest, AbsentKeysReadZeroAndValuesSurviveARestart) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     {
         SettingsStore store(path);
@@ -65,7 +65,7 @@ TEST(SettingsStoreTest, DamagedFilesReadAsEmptyWithAnErrorAndAreReplaced) {
         {"empty", ""},
     };
     for (const Case& c : cases) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         WriteRaw(path, c.text);
         Engine::LogCapture log;
@@ -82,7 +82,7 @@ TEST(SettingsStoreTest, InterruptedWriteLeavesOldOrNewValues) {
     using Step = SettingsStore::WriteStep;
     for (Step stop : {Step::OpenTemporary, Step::WriteBytes, Step::Flush, Step::Close, Step::Rename,
                       Step::SyncFolder}) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         {
             SettingsStore store(path);
@@ -159,7 +159,7 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
         for (int k = 1; !completed; ++k) {
             SCOPED_TRACE(std::string(change.Name) + ", stopped at step " + std::to_string(k));
             ASSERT_LT(k, 20) << "the write never completes";
-            TestFolder folder;
+            Engine::TemporaryFolder folder;
             auto path = folder.Path() / "settings";
             WriteRaw(path, SettingsStore::Serialise(old));
             CrashAtStep crash{k, 0, folder.Path(), {}};
