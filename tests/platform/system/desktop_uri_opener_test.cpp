@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/util/log.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 using namespace Engine;
 
@@ -37,7 +37,7 @@ TEST(DesktopUriOpenerTest, AStoreAppLinkBecomesTheStoresWebPage) {
 }
 
 TEST(DesktopUriOpenerTest, TheSystemOpenerGetsTheAddressAsItsOneArgument) {
-    TestFolder folder;
+    TemporaryFolder folder;
     const auto script = folder.Path() / "opener";
     const auto received = folder.Path() / "received";
     std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << received.string()
