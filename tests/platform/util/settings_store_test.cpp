@@ -197,7 +197,7 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
 // A second store on the same file, as a second game on the same data folder would open, reads
 // the values but never writes its own over them.
 TEST(SettingsStoreTest, ASecondStoreOnTheSameFileIsReadOnly) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     SettingsStore first(path);
     first.SetInt("current_progress", 8);
@@ -236,7 +236,7 @@ private:
 // Two games on one file: the first wins to level 8 while the second, started before that win,
 // still holds progress 1 and turns a page. The first one's progress is on disk at the end.
 TEST(SettingsStoreTest, TwoProcessesOnOneFileNeverLoseTheFirstOnesProgress) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     Signal firstOpen, secondOpen, won, paged;
     auto child = [](auto body) {
@@ -277,7 +277,7 @@ TEST(SettingsStoreTest, TwoProcessesOnOneFileNeverLoseTheFirstOnesProgress) {
 // The old fixed temporary name, planted as a link: the write neither follows it nor leaves the
 // settings file a link.
 TEST(SettingsStoreTest, AWriteNeverFollowsALinkPlantedAsItsTemporaryFile) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     auto target = folder.Path() / "victim";
     WriteRaw(target, "keep me");
@@ -309,7 +309,7 @@ TEST(SettingsStoreTest, SpecialFilesInItsPlaceAreRefusedWithoutWaiting) {
          "more than the"},
     };
     for (const Case& c : cases) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         c.Plant(path);
         Engine::LogCapture log;
@@ -323,7 +323,7 @@ TEST(SettingsStoreTest, SpecialFilesInItsPlaceAreRefusedWithoutWaiting) {
 // A failed save is said once when saving starts failing, and the store knows it is unsaved
 // until a write succeeds again.
 TEST(SettingsStoreTest, AFailedSaveIsLoggedOnceAndKnown) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto data = folder.Path() / "data";
     auto path = data / "settings";
     SettingsStore store(path);
