@@ -8,7 +8,11 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: play test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+.PHONY: play play-command test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+
+# The command line `make play` runs; the front-door test reads it from `make play-command`, so
+# the two never part.
+PLAY_COMMAND = $(BUILD)/bin/skipmoor
 
 deps:
 	@scripts/install-deps
@@ -17,7 +21,7 @@ build/release/CMakeCache.txt: | deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build/debug/CMakeCache.txt: | deps
-	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DSKIPMOOR_DEV_BUILD=ON $(CMAKE_FLAGS)
 
 build/sanitize/CMakeCache.txt: | deps
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKIPMOOR_SANITIZE=ON -DSKIPMOOR_BENCH=OFF $(CMAKE_FLAGS)
@@ -35,7 +39,10 @@ sanitize: deps build/sanitize/CMakeCache.txt
 	cmake --build build/sanitize -j $(JOBS)
 
 play: build
-	build/release/apps/skipmoor
+	$(PLAY_COMMAND)
+
+play-command:
+	@echo '$(PLAY_COMMAND)'
 
 # The suite, then every fuzz target for 30 seconds.
 test: build
@@ -59,7 +66,7 @@ fuzz-smoke: fuzz-build
 
 # The playtest bot on levels 1 to 200, one level per core: a JSON line per level, then a summary.
 playtest: build
-	build/release/apps/skipmoor_tool/skipmoor-tool playtest 1 200
+	build/release/bin/skipmoor-tool playtest 1 200
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

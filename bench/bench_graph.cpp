@@ -14,7 +14,7 @@
 #include "graph_generator/level_graph_point.h"
 #include "graph_generator/level_graph_postprocessor.h"
 #include "graph_generator/level_graph_processor.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "content/infinity_level.h"
 #include "flow/session.h"
 #include "level_content/level_generate.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 
 namespace {

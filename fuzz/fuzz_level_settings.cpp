@@ -6,7 +6,7 @@
 
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
-#include "platform/json.h"
+#include "platform/json/json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

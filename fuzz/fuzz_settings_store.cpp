@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/settings_store.h"
+#include "platform/util/settings_store.h"
 #include "support/settings_file.h"
 
 using Engine::SettingsStore;

@@ -8,9 +8,9 @@
 #include "platform/graphics/screen_capture.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 namespace Skipmoor {

@@ -7,8 +7,8 @@
 #include "entities/level_handler_utils.h"
 #include "entities/player_controller.h"
 #include "flow/session.h"
-#include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/util/log.h"
 
 namespace Skipmoor {
 

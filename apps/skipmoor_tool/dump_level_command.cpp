@@ -16,15 +16,15 @@
 #include "content/game_services.h"
 #include "content/infinity_level.h"
 #include "flow/session.h"
+#include "game_core/level_goals_receiver.h"
 #include "json_writer.h"
 #include "level_content/level_generate.h"
-#include "level_content/level_goals_receiver.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_tool_setup.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 #include "tool_args.h"
 
@@ -97,8 +97,7 @@ int RunDumpLevel(CommandArgs args) {
     if (args.empty()) throw UsageError("needs a level number");
     ToolArgs options(args.subspan(1), {"--assets"});
     const int32_t level = LevelNumber(args[0]);
-    const std::filesystem::path assets =
-        options.Has("--assets") ? options.GetString("--assets") : SKIPMOOR_BUILD_ASSETS;
+    const std::filesystem::path assets = AssetFolder(options);
 
     Engine::Resources::SetRoot(assets);
     // The session reads the stored page when it is made; nothing is stored by this command, so

@@ -11,7 +11,7 @@
 #include "graph_generator/level_graph_processor.h"
 #include "graph_png.h"
 #include "json_writer.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "level_content/player_possibility.h"
+#include "game_core/player_possibility.h"
 
 namespace SkipmoorTool {
 

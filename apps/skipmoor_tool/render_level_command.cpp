@@ -9,12 +9,12 @@
 #include "content/game_services.h"
 #include "content/infinity_level.h"
 #include "entities/level.h"
-#include "level_content/player_possibility.h"
+#include "game_core/player_possibility.h"
 #include "level_tool_setup.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/render_to_png.h"
+#include "playtest/playtest_attempt.h"
 #include "tool_args.h"
-#include "tools/playtest_attempt.h"
 
 namespace SkipmoorTool {
 

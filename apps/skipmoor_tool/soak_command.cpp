@@ -35,16 +35,16 @@
 #include "commands.h"
 #include "entities/interactive_goal_flag_controller.h"
 #include "entities/level_handler_utils.h"
-#include "flow/level_handler_scene.h"
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
-#include "flow/stored_keys.h"
-#include "headless_game.h"
+#include "game_core/stored_keys.h"
+#include "gameplay/level_handler_scene.h"
+#include "headless/headless_game.h"
+#include "headless/memory_growth.h"
 #include "json_writer.h"
-#include "memory_growth.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
 #include "platform/time.h"
+#include "platform/util/log.h"
+#include "platform/util/settings_store.h"
 #include "tool_args.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -62,6 +62,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace SkipmoorTool {
 
 namespace {
+
+using Skipmoor::Headless::HeadlessGame;
+using Skipmoor::Headless::MEMORY_SAMPLES_NEEDED;
+using Skipmoor::Headless::MemoryKeepsGrowing;
 
 using Skipmoor::LevelHandlerScene;
 using State = LevelHandlerScene::GameState;
@@ -481,6 +485,7 @@ int RunSoak(CommandArgs args) {
     const auto seed =
         static_cast<uint32_t>(options.GetInt("--seed", 0, UINT32_MAX, std::random_device()()));
 
+    Engine::Log::SetQuiet(true);
     HeadlessGame game(AssetFolder(options));
     UnlockEveryLevel();
     Observer observer(game);

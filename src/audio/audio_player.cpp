@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/stored_keys.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "flow/singleton.h"
+#include "game_core/singleton.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/sequence.h"

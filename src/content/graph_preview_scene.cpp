@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "graph_generator/level_graph_handler.h"
+#include "graph_preview/level_graph_handler.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/input.h"
-#include "platform/log.h"
-#include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "platform/util/log.h"
+#include "platform/util/random.h"
 #include "platform/world.h"
 
 namespace Skipmoor {

@@ -13,8 +13,8 @@
 
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
+#include "game_core/player_possibility.h"
 #include "level_content/level_generate.h"
-#include "level_content/player_possibility.h"
 #include "level_content/sprite_loaders.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/scene.h"

@@ -28,15 +28,15 @@
 #include "entities/interactive_sign_controller.h"
 #include "entities/level.h"
 #include "entities/player_controller.h"
-#include "level_content/player_possibility.h"
+#include "game_core/player_possibility.h"
 #include "level_content/sprite_loaders.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/animator.h"
 
 namespace Skipmoor {
 
@@ -208,7 +208,8 @@ Engine::Prefab EnemyPiece() {
     controller.GroundCheck = &ground;
     controller.WhatIsGround = Mask({Layers::SOLID, Layers::HAZARD});
     controller.ObstacleCheck = &obstacle;
-    controller.WhatIsObstacle = Mask({Layers::SOLID, Layers::HAZARD});
+    // Another enemy is a wall too: two that meet turn round instead of pushing for good.
+    controller.WhatIsObstacle = Mask({Layers::SOLID, Layers::HAZARD, Layers::ENEMY});
     return prefab;
 }
 

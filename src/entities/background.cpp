@@ -1,8 +1,8 @@
 #include "entities/background.h"
 
 #include "platform/graphics/sprite_renderer.h"
-#include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 namespace Skipmoor {

@@ -1,9 +1,9 @@
 #include "entities/block_controller.h"
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/scene_object.h"
-#include "platform/settings_store.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

@@ -2,7 +2,7 @@
 // A goal item: a one-shot collectible whose picture and pickup follow its kind. The level builder
 // writes the kind into the goal template before cloning it.
 #include "entities/interactive_object_controller.h"
-#include "level_content/level_enums.h"
+#include "game_core/level_enums.h"
 
 namespace Skipmoor {
 

@@ -5,9 +5,9 @@
 
 #include "entities/input_wrapper.h"
 #include "entities/layers.h"
-#include "platform/log.h"
 #include "platform/physics/physics.h"
 #include "platform/time.h"
+#include "platform/util/log.h"
 
 namespace Skipmoor {
 

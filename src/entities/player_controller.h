@@ -9,12 +9,12 @@
 // the object is named and tagged "Player" and sits on the layer "Player".
 #include "audio/audio_player.h"
 #include "entities/level_piece.h"
+#include "platform/animation/animator.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene_object.h"
-#include "platform/ui/animator.h"
 
 namespace Skipmoor {
 

@@ -1,8 +1,8 @@
 #include "flow/level_select_scene.h"
 
 #include "flow/session.h"
-#include "flow/stored_keys.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

@@ -1,8 +1,8 @@
 #include "flow/levels_package.h"
 
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/json/json.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 
 namespace Skipmoor {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "flow/levels_package.h"
-#include "flow/singleton.h"
+#include "game_core/singleton.h"
 
 namespace Skipmoor {
 

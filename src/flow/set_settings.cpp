@@ -1,7 +1,7 @@
 #include "flow/set_settings.h"
 
-#include "flow/stored_keys.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "platform/util/settings_store.h"
 
 using Engine::Settings;
 namespace Keys = Skipmoor::StoredKeys;

@@ -3,7 +3,7 @@
 #include <array>
 #include <numeric>
 
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace Graph {
 

@@ -7,7 +7,7 @@
 #include "graph_generator/graph.h"
 #include "graph_generator/graph_errors.h"
 #include "graph_generator/parent_weights.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace Graph {
 

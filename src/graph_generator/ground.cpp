@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "game_core/player_possibility.h"
 #include "graph_generator/block_count.h"
 #include "graph_generator/platform_direction_solver.h"
-#include "level_content/player_possibility.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace LevelGeneration::Platforms {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "game_core/player_possibility.h"
 #include "graph_generator/barrier_direction_solver.h"
 #include "graph_generator/block_count.h"
-#include "level_content/player_possibility.h"
 
 namespace LevelGeneration::Barriers {
 

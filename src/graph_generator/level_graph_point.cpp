@@ -6,7 +6,7 @@
 
 #include "graph_generator/parent_weights.h"
 #include "graph_generator/refused_arcs.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 Graph::PositionRegistry LevelGraphPoint::_positions;
 int LevelGraphPoint::_currentId = 0;

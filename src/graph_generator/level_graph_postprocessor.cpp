@@ -6,7 +6,7 @@
 #include "graph_generator/barrier_direction_solver.h"
 #include "graph_generator/ground.h"
 #include "graph_generator/platform_direction_solver.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace LevelGeneration {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "graph_generator/graph_errors.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 float LevelGraphProcessor::_difficulty = 0.0f;
 

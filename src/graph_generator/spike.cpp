@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game_core/player_possibility.h"
 #include "graph_generator/barrier_direction_solver.h"
 #include "graph_generator/block_count.h"
 #include "graph_generator/graph_errors.h"
-#include "level_content/player_possibility.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace LevelGeneration::Barriers {
 

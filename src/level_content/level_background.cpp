@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/util/log.h"
+#include "platform/util/settings_store.h"
 #include "platform/world.h"
 
 void LevelBackground::Start() {

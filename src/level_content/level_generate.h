@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_content/level_records.h"
+#include "game_core/level_records.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "game_core/player_possibility.h"
 #include "level_content/level_errors.h"
-#include "level_content/player_possibility.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/json/json.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 
 namespace LevelLoader {
 

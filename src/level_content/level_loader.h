@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level_content/level_records.h"
+#include "game_core/level_records.h"
 
 namespace LevelLoader {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The three pictures of the current visual style, shared by every level piece that shows them.
 // They keep the last style loaded until the next SetLevelStyle.
-#include "level_content/level_enums.h"
+#include "game_core/level_enums.h"
 #include "platform/graphics/sprite.h"
 
 namespace Level {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/ads/android_bridge.h"
-#include "platform/md5.h"
+#include "platform/md5/md5.h"
 
 namespace {
 

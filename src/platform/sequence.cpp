@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 namespace Engine {

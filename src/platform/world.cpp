@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "platform/input.h"
-#include "platform/log.h"
 #include "platform/time.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/graphics/screen_capture.h"
 #include "platform/input.h"
-#include "platform/locale.h"
-#include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/util/locale.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 void MakeScreenshotByMouseClick::Update() {

@@ -1,8 +1,8 @@
 #include "ui/panels.h"
 
-#include "flow/stored_keys.h"
-#include "platform/locale.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "platform/util/locale.h"
+#include "platform/util/settings_store.h"
 #include "ui/game_utils.h"
 
 namespace Skipmoor {

@@ -7,8 +7,8 @@
 #include "level_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/image.h"
-#include "platform/log.h"
 #include "platform/sequence.h"
+#include "platform/util/log.h"
 
 using Engine::Rect;
 using Engine::Vec3;
@@ -57,6 +57,12 @@ TEST_F(LevelSceneTest, GravityWithTheLevelsVerticalPullIsLeftAsItIs) {
     Engine::Physics::SetGravity({0.5f, -30.0f});
     OpenLevel(2);
     EXPECT_EQ(Engine::Physics::Gravity(), Engine::Vec2(0.5f, -30.0f));
+}
+
+TEST_F(LevelSceneTest, GravitySetOnAStartedLevelTakesEffectAtOnce) {
+    OpenLevel(1);
+    Skipmoor::Level::Instance()->SetGravity(-12.0f);
+    EXPECT_EQ(Engine::Physics::Gravity(), Engine::Vec2(0.0f, -12.0f));
 }
 
 TEST_F(LevelSceneTest, CameraStandsAboveThePlayerAndHoldsWhenTheTargetGoes) {

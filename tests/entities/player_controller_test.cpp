@@ -3,9 +3,9 @@
 #include "entities/player_controller.h"
 #include "entities/hazard_spikes_controller.h"
 #include "level_fixture.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/animator.h"
+#include "platform/util/log.h"
 
 using Engine::Input;
 using Engine::Key;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game_core/player_possibility.h"
 #include "graph_fixtures.h"
 #include "graph_generator/barrier_direction_solver.h"
 #include "graph_generator/graph_errors.h"
@@ -10,8 +11,7 @@
 #include "graph_generator/jump.h"
 #include "graph_generator/platform_direction_solver.h"
 #include "graph_generator/spike.h"
-#include "level_content/player_possibility.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "graph_generator/parent_weights.h"
 #include "graph_generator/position_registry.h"
 #include "graph_generator/refused_arcs.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

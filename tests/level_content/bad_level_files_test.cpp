@@ -10,7 +10,7 @@
 #include "flow/session.h"
 #include "level_content/level_loader.h"
 #include "level_fixture.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace {
 

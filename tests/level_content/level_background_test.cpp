@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/stored_keys.h"
+#include "game_core/stored_keys.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/util/log.h"
+#include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct LevelBackgroundTest : ::testing::Test {
         tiles[index]->GetComponent<Engine::SpriteRenderer>()->SetSize({width, 10.0f});
     }
 
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
     std::vector<Engine::Ref<Engine::SceneObject>> tiles;
     LevelBackground* strip = nullptr;

@@ -5,7 +5,7 @@
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_fixture.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 using Level::Enums::LevelItemType;
 using Level::Enums::LevelStyle;

@@ -14,11 +14,11 @@
 #include "level_content/level_generate.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "platform/random.h"
-#include "platform/resources.h"
-#include "platform/settings_store.h"
+#include "platform/util/random.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 
 // One clone below the builder, as the tests compare them.
 struct Piece {
@@ -98,7 +98,7 @@ struct LevelFixture : ::testing::Test {
         return named;
     }
 
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
     Engine::SceneObject* player = nullptr;
     Skipmoor::Level_generate* builder = nullptr;

@@ -5,7 +5,7 @@
 
 #include "flow/session.h"
 #include "level_fixture.h"
-#include "platform/random.h"
+#include "platform/util/random.h"
 
 namespace {
 

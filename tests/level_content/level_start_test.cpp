@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/session.h"
-#include "level_content/level_goals_receiver.h"
+#include "game_core/level_goals_receiver.h"
 #include "level_fixture.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "level_content/level_style_handler.h"
 #include "level_content/sprite_loaders.h"
 #include "level_fixture.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 using Level::LevelStyleHandler;
 using Level::Enums::LevelStyle;

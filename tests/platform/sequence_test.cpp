@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
 #include "platform/time.h"
+#include "platform/util/log.h"
 #include "platform/world.h"
 
 using namespace Engine;

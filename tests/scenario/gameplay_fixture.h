@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "flow/level_handler_scene.h"
 #include "flow/session.h"
+#include "gameplay/level_handler_scene.h"
 #include "platform/ads/advertising.h"
 #include "platform/input.h"
-#include "platform/resources.h"
 #include "platform/time.h"
+#include "platform/util/resources.h"
+#include "platform/util/temporary_folder.h"
 #include "support/game_harness.h"
-#include "support/test_folder.h"
 
 namespace Skipmoor {
 // Test failures name the state.
@@ -110,7 +110,7 @@ struct GameplayFixture : ::testing::Test {
         game.Frames(1);
     }
 
-    TestFolder assets;
+    Engine::TemporaryFolder assets;
     GameHarness game;
     int advertsShown = 0;
 };

@@ -9,13 +9,13 @@
 #include "entities/interactive_object_controller.h"
 #include "entities/level.h"
 #include "entities/player_controller.h"
-#include "flow/stored_keys.h"
-#include "platform/locale.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_service.h"
+#include "platform/util/locale.h"
+#include "platform/util/log.h"
+#include "platform/util/settings_store.h"
 
 using namespace Skipmoor;
 using Engine::Key;

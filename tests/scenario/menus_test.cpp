@@ -3,10 +3,10 @@
 #include "audio/audio_player.h"
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
-#include "flow/stored_keys.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/util/settings_store.h"
 #include "support/game_harness.h"
 
 using namespace Skipmoor;

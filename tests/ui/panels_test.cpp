@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/stored_keys.h"
-#include "platform/locale.h"
-#include "platform/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "platform/util/locale.h"
+#include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 #include "ui/game_utils.h"
 
 using namespace Skipmoor;
@@ -28,7 +28,7 @@ struct PanelsTest : ::testing::Test {
     Engine::Text& TextObject(const char* name) {
         return world.CreateObject(name).AddComponent<Engine::Text>();
     }
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
 };
 

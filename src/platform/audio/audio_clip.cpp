@@ -6,8 +6,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 
 namespace Engine {
 namespace {

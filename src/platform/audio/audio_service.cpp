@@ -2,7 +2,7 @@
 
 #include "platform/audio/headless_audio.h"
 #include "platform/audio/mixer_audio.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 

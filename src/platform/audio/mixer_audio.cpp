@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 namespace {

@@ -10,11 +10,12 @@
 
 namespace Engine {
 
-void RealTimeLoop::Run(World& world, SdlWindow& window) {
+int64_t RealTimeLoop::Run(World& world, SdlWindow& window, int64_t frameLimit) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     const double shortestFrame = 1.0 / std::min(window.RefreshRate(), MAX_UNSYNCED_FPS);
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!Input::State().QuitRequested) {
+    int64_t run = 0;
+    while (!Input::State().QuitRequested && (frameLimit <= 0 || run < frameLimit)) {
         window.PumpEvents();
         if (window.IsMinimised()) {
             // Nothing runs while minimised, and the time spent there is not played afterwards.
@@ -31,7 +32,9 @@ void RealTimeLoop::Run(World& world, SdlWindow& window) {
         }
         last = now;
         world.Frame(seconds);
+        ++run;
     }
+    return run;
 }
 
 int64_t HeadlessLoop::Run(World& world, int64_t frames, double frameSeconds) {

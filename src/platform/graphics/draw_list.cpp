@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/screen.h"
-
 namespace Engine {
 namespace {
 
@@ -11,16 +9,15 @@ constexpr size_t MAX_TRACKED_STRIPS = 8;
 
 // The x span of an unrotated quad of an opaque picture that spans the screen's whole height
 // (false for any other quad).
-bool OpaqueStrip(const Image* image, const std::array<Vec2, 4>& corners, Color tint, float& left,
-                 float& right) {
+bool OpaqueStrip(const Image* image, const std::array<Vec2, 4>& corners, Color tint, Vec2 screen,
+                 float& left, float& right) {
     if (!image || !image->IsOpaque() || tint.a < 1.0f) return false;
     const Vec2 &bl = corners[0], &br = corners[1], &tr = corners[2], &tl = corners[3];
     bool aligned = bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x;
-    if (!aligned || std::min(bl.y, tl.y) > 0.0f || std::max(bl.y, tl.y) < Screen::HEIGHT)
-        return false;
+    if (!aligned || std::min(bl.y, tl.y) > 0.0f || std::max(bl.y, tl.y) < screen.y) return false;
     left = std::min(bl.x, br.x);
     right = std::max(bl.x, br.x);
-    return right > 0.0f && left < Screen::WIDTH;
+    return right > 0.0f && left < screen.x;
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void DrawList::AddQuad(const std::shared_ptr<const Image>& image,
     for (int offset : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + offset);
     _batches.back().IndexCount += 6;
     Strip strip{QuadCount() - 1, 0.0f, 0.0f};
-    if (!OpaqueStrip(image.get(), corners, tint, strip.Left, strip.Right)) return;
+    if (!OpaqueStrip(image.get(), corners, tint, _screenSize, strip.Left, strip.Right)) return;
     if (_strips.size() == MAX_TRACKED_STRIPS) _strips.erase(_strips.begin());
     _strips.push_back(strip);
     DropHiddenQuads();
@@ -61,7 +58,7 @@ std::optional<size_t> DrawList::FirstCoveringStrip() const {
             if (span.Left > reached) break;
             reached = std::max(reached, span.Right);
         }
-        if (reached >= Screen::WIDTH) return strip->Quad;
+        if (reached >= _screenSize.x) return strip->Quad;
     }
     return std::nullopt;
 }

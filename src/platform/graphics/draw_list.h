@@ -15,6 +15,7 @@
 
 #include "platform/graphics/image.h"
 #include "platform/math.h"
+#include "platform/screen.h"
 
 namespace Engine {
 
@@ -33,6 +34,8 @@ struct DrawBatch {
 class DrawList {
 public:
     void Clear();
+    // The logical screen that covering quads must cover (default WIDTH x HEIGHT); kept by Clear.
+    void SetScreenSize(Vec2 size) { _screenSize = size; }
     // A quad: corners and their image coordinates in the order bottom-left, bottom-right,
     // top-right, top-left. A null image draws the plain colour.
     void AddQuad(const std::shared_ptr<const Image>& image, const std::array<Vec2, 4>& corners,
@@ -60,6 +63,7 @@ private:
     std::vector<int> _indices;
     std::vector<DrawBatch> _batches;
     std::vector<Strip> _strips;  // the newest few
+    Vec2 _screenSize{static_cast<float>(Screen::WIDTH), static_cast<float>(Screen::HEIGHT)};
     bool _startsWithCover = false;
 };
 

@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 namespace {

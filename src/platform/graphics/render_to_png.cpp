@@ -11,8 +11,8 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/render_service.h"
 #include "platform/graphics/sdl_geometry.h"
-#include "platform/log.h"
 #include "platform/screen.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 

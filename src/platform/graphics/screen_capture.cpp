@@ -1,6 +1,6 @@
 #include "platform/graphics/screen_capture.h"
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 

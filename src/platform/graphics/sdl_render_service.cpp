@@ -7,7 +7,7 @@
 #include "platform/graphics/prescaled_textures.h"
 #include "platform/graphics/sdl_geometry.h"
 #include "platform/graphics/sdl_window.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 
@@ -62,8 +62,9 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
     Viewport viewport = OutputViewport();
     _drawCalls = 0;
 
-    Vec2 topLeft = viewport.ScreenToWindow({0.0f, static_cast<float>(Screen::HEIGHT)});
-    Vec2 bottomRight = viewport.ScreenToWindow({static_cast<float>(Screen::WIDTH), 0.0f});
+    Vec2 size = viewport.ScreenSize();
+    Vec2 topLeft = viewport.ScreenToWindow({0.0f, size.y});
+    Vec2 bottomRight = viewport.ScreenToWindow({size.x, 0.0f});
     SDL_Rect screen{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                     static_cast<int>(bottomRight.x - topLeft.x + 0.5f),
                     static_cast<int>(bottomRight.y - topLeft.y + 0.5f)};

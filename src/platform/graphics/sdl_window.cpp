@@ -9,7 +9,7 @@
 
 #include "platform/graphics/renderer_choice.h"
 #include "platform/input.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 namespace {

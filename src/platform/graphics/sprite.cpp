@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/json/json.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 
 namespace Engine {
 
@@ -62,9 +62,8 @@ struct SheetLayout {
 };
 
 // The sidecar of a picture; a broken sidecar is reported and the picture is read as one frame.
-SheetLayout ReadLayout(std::string_view path) {
+SheetLayout ReadLayout(const std::optional<std::string>& text, std::string_view path) {
     SheetLayout layout;
-    std::optional<std::string> text = Resources::LoadData(path);
     if (!text) return layout;
     try {
         JsonDocument document(*text, std::string(path) + ".json");
@@ -115,9 +114,15 @@ std::vector<SpritePtr> Sprites::LoadSheet(std::string_view path) {
     if (!file) return {};
     std::shared_ptr<const Image> image = Image::Load(*file);
     if (!image) return {};
-    std::vector<SpritePtr> sprites = Slice(image, ReadLayout(path), path);
+    std::vector<SpritePtr> sprites = SliceSheet(image, Resources::LoadData(path), path);
     cache.emplace(std::string(path), sprites);
     return sprites;
+}
+
+std::vector<SpritePtr> Sprites::SliceSheet(const std::shared_ptr<const Image>& image,
+                                           const std::optional<std::string>& sidecar,
+                                           std::string_view path) {
+    return Slice(image, ReadLayout(sidecar, path), path);
 }
 
 SpritePtr Sprites::Load(std::string_view path) {

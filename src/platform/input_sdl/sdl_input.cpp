@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine {
 

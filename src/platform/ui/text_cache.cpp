@@ -10,8 +10,8 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
 
 namespace Engine {
 namespace {

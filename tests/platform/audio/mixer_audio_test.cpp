@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/audio/audio_source.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 using namespace Engine;
 

@@ -85,6 +85,16 @@ TEST_F(DrawListTest, QuadsThatLeaveAnyPartOfTheScreenShowingDropNothing) {
     }
 }
 
+TEST_F(DrawListTest, AWiderScreenNeedsAWiderCover) {
+    list.SetScreenSize({2400.0f, 720.0f});
+    list.AddQuad(other, Box(10, 10, 50, 50), UVS, white);
+    list.AddQuad(opaque, Box(-10, -10, 1290, 730), UVS, white);
+    EXPECT_FALSE(list.StartsWithCover());
+    list.AddQuad(opaque, Box(1290, -10, 2400, 730), UVS, white);
+    EXPECT_TRUE(list.StartsWithCover());
+    EXPECT_EQ(list.QuadCount(), 2u);
+}
+
 TEST_F(DrawListTest, BatchesAfterADropStillMergeAndCount) {
     for (int i = 0; i < 3; ++i) list.AddQuad(other, Box(10, 10, 50, 50), UVS, white);
     list.AddQuad(opaque, Box(0, 0, 1280, 720), UVS, white);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/screen_capture.h"
-#include "platform/log.h"
+#include "platform/util/log.h"
 
 namespace Engine::Testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "graphics_fixture.h"
 #include "platform/graphics/sprite.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "support/test_folder.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/temporary_folder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -27,7 +27,7 @@ protected:
         std::ofstream(folder.Path() / file) << text;
     }
 
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
 };
 
 TEST(SpriteTest, SizeAndBoundsFollowPixelsPerUnitAndPivot) {

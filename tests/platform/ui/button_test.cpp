@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 #include "ui_fixture.h"
 
 using namespace Engine;

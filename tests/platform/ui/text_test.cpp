@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
+#include "platform/util/log.h"
 #include "ui_fixture.h"
 
 using namespace Engine;

@@ -9,7 +9,6 @@
 #include "platform/graphics/graphics_fixture.h"
 #include "platform/graphics/render_service.h"
 #include "platform/input.h"
-#include "platform/resources.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_service.h"
+#include "platform/util/resources.h"
 #include "platform/world.h"
 
 namespace Engine::Testing {

@@ -1,0 +1,293 @@
+#include "gameplay/level_handler_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "entities/enemy_yellow_face_controller.h"
+#include "entities/input_wrapper.h"
+#include "entities/interactive_goal_controller.h"
+#include "entities/interactive_goal_flag_controller.h"
+#include "entities/interactive_object_controller.h"
+#include "entities/interactive_sign_controller.h"
+#include "entities/level_handler_utils.h"
+#include "entities/player_controller.h"
+#include "flow/session.h"
+#include "monetisation/ad_manager.h"
+#include "platform/input.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/util/log.h"
+
+namespace Skipmoor {
+
+namespace {
+
+constexpr const char* LEVEL_SCENE = "Infinity_level";
+constexpr const char* ADS_OBJECT = "AdsRateManager";
+
+void Show(const Engine::Component& panel, bool shown) { panel.Owner().SetActive(shown); }
+
+// Escape (also a phone's back key) or the gamepad's Start, in this frame.
+bool PauseKeyPressed() {
+    return Engine::Input::GetKeyDown(Engine::Key::Escape) ||
+           Engine::Input::GetPadButtonDown(Engine::GamepadButton::Start);
+}
+
+template <class Event, class Handler>
+void Wire(bool subscribe, Event& event, LevelHandlerScene* handler, Handler method) {
+    if (subscribe) event.Add(handler, method);
+    else event.Remove(handler, method);
+}
+
+}  // namespace
+
+void LevelHandlerScene::OnCreate() { BaseScene::OnCreate(); }
+
+void LevelHandlerScene::Start() { StartSequence(InitSequence()); }
+
+void LevelHandlerScene::Update() {
+    if (_gameState == GameState::Playing) {
+        if (PauseKeyPressed() || Engine::Input::State().FocusLost) {
+            PauseButtonOnClick();
+            return;
+        }
+        UpdateTimerCountdown();
+        UpdateGameInfoUI();
+    } else if (_gameState == GameState::Paused && PauseKeyPressed()) {
+        PlayButtonOnClick();
+    }
+}
+
+void LevelHandlerScene::OnDestroy() { UnSubscribeLevelElementsEvents(); }
+
+void LevelHandlerScene::SetGoals(std::vector<::Level::LevelGoal> goals) {
+    _currentGoals.clear();
+    for (const ::Level::LevelGoal& goal : goals) _currentGoals.emplace_back(goal.Type, 0);
+    _targetGoals = std::move(goals);
+}
+
+const char* LevelHandlerScene::StateName(GameState state) {
+    switch (state) {
+        case GameState::Initializing: return "Initializing";
+        case GameState::Playing: return "Playing";
+        case GameState::Paused: return "Paused";
+        case GameState::Win: return "Win";
+        case GameState::Lose: return "Lose";
+    }
+    return "Initializing";
+}
+
+Engine::Sequence LevelHandlerScene::InitSequence() {
+    _lives = TOTAL_LIVES;
+    SubscribeLevelElementsEvents();
+    _attempt = StartSequence(InitScene());
+    co_await _attempt;
+}
+
+Engine::Sequence LevelHandlerScene::InitScene() {
+    _treasuresCollected = 0;
+    _score = 0;
+    _time = LEVEL_TIME;
+    _timeInSeconds = static_cast<int32_t>(LEVEL_TIME);
+    _levelId = Session::Instance().GetLevelId();
+    InputWrapper::Instance().EnableInput(false);
+
+    HideAllThePanels();
+    Show(*Transition, true);
+    Transition->DisplayIntro(true);
+    Transition->DisplayGameOver(false);
+    Transition->SetIntro(_levelId, "", _lives);
+
+    LevelHandlerUtils::DestroyLevel();
+    co_await LevelHandlerUtils::LoadLevel(LEVEL_SCENE);
+    co_await Engine::WaitForSeconds{INTRO_SECONDS};
+
+    HideAllThePanels();
+    Show(*GameInfo, true);
+    Show(*VirtualInput, true);
+    Show(*HintMessage, true);
+    UpdateGameInfoUI();
+    InputWrapper::Instance().EnableInput(true);
+    _gameState = GameState::Playing;
+}
+
+Engine::Sequence LevelHandlerScene::GameOver() {
+    // The score line and the best score take the whole visit, the final life's coins included.
+    Transition->WriteScore(_totalscore);
+    HideAllThePanels();
+    Show(*Transition, true);
+    Transition->DisplayIntro(false);
+    Transition->DisplayGameOver(true);
+    LevelHandlerUtils::DestroyLevel();
+    co_await Engine::WaitForSeconds{GAME_OVER_SECONDS};
+    GoToScene(Scene::Title);
+    ShowAdvert();
+}
+
+void LevelHandlerScene::StartAttempt(Engine::Sequence sequence) {
+    // A death during the intro starts the next attempt while this one still waits.
+    _attempt.Stop();
+    _attempt = StartSequence(std::move(sequence));
+}
+
+void LevelHandlerScene::HideAllThePanels() {
+    for (const Engine::Component* panel : std::initializer_list<const Engine::Component*>{
+             Transition.Get(), GameInfo.Get(), VirtualInput.Get(), HintMessage.Get(),
+             GoalMenu.Get(), PauseMenu.Get()})
+        Show(*panel, false);
+}
+
+void LevelHandlerScene::SubscribeLevelElementsEvents() { WireLevelElementsEvents(true); }
+
+void LevelHandlerScene::UnSubscribeLevelElementsEvents() { WireLevelElementsEvents(false); }
+
+void LevelHandlerScene::WireLevelElementsEvents(bool subscribe) {
+    using H = LevelHandlerScene;
+    Wire(subscribe, PlayerController::PlayerDeathEvent, this, &H::RestartLevel);
+    Wire(subscribe, InteractiveSignController::StartInteractionEvent, this, &H::DisplayHint);
+    Wire(subscribe, InteractiveSignController::StopInteractionEvent, this, &H::HideHint);
+    Wire(subscribe, InteractiveCoinController::StartInteractionEvent, this, &H::CollectCoin);
+    Wire(subscribe, InteractiveGoalController::StartInteractionEvent, this, &H::CollectGoal);
+    Wire(subscribe, InteractiveExtraLifeController::StartInteractionEvent, this,
+         &H::CollectExtraLife);
+    Wire(subscribe, EnemyYellowFaceController::StartInteractionEvent, this, &H::CollectCoin);
+    Wire(subscribe, InteractiveTreasureController::StartInteractionEvent, this,
+         &H::CollectTreasure);
+    Wire(subscribe, InteractiveGoalFlagController::StartInteractionEvent, this, &H::LevelFinish);
+}
+
+void LevelHandlerScene::UpdateGameInfoUI() {
+    GameInfo->SetScore(_score);
+    GameInfo->SetLives(_lives);
+    GameInfo->SetTime(_timeInSeconds);
+}
+
+void LevelHandlerScene::UpdateTimerCountdown() {
+    _time -= Engine::Time::DeltaTime();
+    _timeInSeconds = static_cast<int32_t>(std::floor(_time));
+}
+
+void LevelHandlerScene::LoadNextLevel() {
+    HideAllThePanels();
+    Session::Instance().PlayNext();
+    StartAttempt(InitScene());
+}
+
+void LevelHandlerScene::DisplayHint(std::string message) {
+    HintMessage->SetMessage(message);
+    HintMessage->Show();
+}
+
+void LevelHandlerScene::HideHint() { HintMessage->Hide(); }
+
+void LevelHandlerScene::CollectCoin() {
+    _score += COIN_SCORE;
+    _totalscore += COIN_SCORE;
+}
+
+void LevelHandlerScene::CollectGoal(::Level::Enums::LevelItemType type) {
+    auto goal = std::find_if(_currentGoals.begin(), _currentGoals.end(),
+                             [type](const ::Level::LevelGoal& g) { return g.Type == type; });
+    if (goal == _currentGoals.end()) {
+        Engine::Log::Error("Level " + std::to_string(_levelId) +
+                           " has no goal for the collected item " + ::Level::Enums::ToString(type) +
+                           "; it is not counted");
+        return;
+    }
+    ++goal->Count;
+}
+
+void LevelHandlerScene::CollectExtraLife() { ++_lives; }
+
+void LevelHandlerScene::CollectTreasure() {
+    _score += TREASURE_SCORE;
+    ++_treasuresCollected;
+}
+
+void LevelHandlerScene::LevelFinish() {
+    if (_targetGoals) {
+        for (size_t i = 0; i < _targetGoals->size(); ++i)
+            if (_currentGoals[i].Count < (*_targetGoals)[i].Count) return;
+    }
+    _gameState = GameState::Win;
+    Engine::Time::SetTimeScale(0.0f);
+    GoalMenu->SetTime(_timeInSeconds);
+    GoalMenu->SetScore(_score);
+    GoalMenu->SetTreasures(_treasuresCollected);
+    HideAllThePanels();
+    GoalMenu->EnableNext(Session::Instance().HasNext());
+    Show(*GoalMenu, true);
+    FocusMenu(*GoalMenu);
+    ShowAdvert();
+}
+
+void LevelHandlerScene::RestartLevel() {
+    Engine::Log::Info("RestartLevel called!");
+    // A death in the step that reached the flag comes after the win: time stands still then, and
+    // a restart would wait for it for ever.
+    if (_gameState == GameState::Win) return;
+    _gameState = GameState::Lose;
+    --_lives;
+    if (_lives <= 0) {
+        StartAttempt(GameOver());
+        return;
+    }
+    HideAllThePanels();
+    Show(*Transition, true);
+    Transition->DisplayIntro(true);
+    Transition->DisplayGameOver(false);
+    Transition->WriteScore(_totalscore);
+    Transition->SetIntro(_levelId, "", _lives);
+    LevelHandlerUtils::DestroyLevel();
+    StartAttempt(InitScene());
+}
+
+void LevelHandlerScene::PauseButtonOnClick() {
+    Engine::Log::Info("PauseButtonOnClick called...");
+    _gameState = GameState::Paused;
+    Engine::Time::SetTimeScale(0.0f);
+    Show(*PauseMenu, true);
+    Show(*GameInfo, false);
+    Show(*VirtualInput, false);
+    FocusMenu(*PauseMenu);
+}
+
+void LevelHandlerScene::PlayButtonOnClick() {
+    Engine::Log::Info("PlayButtonOnClick called...");
+    Engine::Time::SetTimeScale(1.0f);
+    Show(*PauseMenu, false);
+    Show(*GameInfo, true);
+    Show(*VirtualInput, true);
+    _gameState = GameState::Playing;
+}
+
+void LevelHandlerScene::QuitButtonOnClick() {
+    Engine::Log::Info("QuitButtonOnClick called...");
+    Engine::Time::SetTimeScale(1.0f);
+    GoToScene(Scene::Title);
+}
+
+void LevelHandlerScene::NextButtonOnClick() {
+    Engine::Log::Info("NextButtonOnClick called...");
+    Engine::Time::SetTimeScale(1.0f);
+    LoadNextLevel();
+}
+
+void LevelHandlerScene::ShowAdvert() {
+    Engine::SceneObject* ads = Owner().FindChild(ADS_OBJECT);
+    if (AdManager* manager = ads ? ads->GetComponent<AdManager>() : nullptr) manager->ShowAd();
+}
+
+void LevelHandlerScene::FocusMenu(const Engine::Component& panel) {
+    std::vector<Engine::Button*> buttons;
+    panel.Owner().CollectComponents(buttons, false);
+    auto first = std::find_if(buttons.begin(), buttons.end(), [](const Engine::Button* b) {
+        return b->Navigable && b->IsInteractable();
+    });
+    if (first != buttons.end()) FocusFirst(*first);
+}
+
+}  // namespace Skipmoor

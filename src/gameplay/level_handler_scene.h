@@ -1,0 +1,124 @@
+#pragma once
+// Runs the gameplay scene: for the session's level number it shows an intro, loads the level
+// scene, and keeps the play values of the visit (score, total score, lives, treasures, the
+// countdown and the level's goals). It listens to the class-wide events of the level's pieces,
+// drives the panels, and ends every attempt in a win (goal menu, stored progress, an advert) or
+// a loss (the same level again with a life fewer, or the game-over screen and the title).
+//
+// Lives and the total score last for the visit, across restarts and the levels reached with
+// Next; score, treasures and time start again with every attempt.
+//
+// The scene it runs needs the six panels below and a child "AdsRateManager" carrying AdManager
+// directly under the controller's own object.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "entities/virtual_input_panel.h"
+#include "flow/base_scene.h"
+#include "game_core/level_enums.h"
+#include "game_core/level_goals_receiver.h"
+#include "game_core/level_records.h"
+#include "platform/handle.h"
+#include "platform/sequence.h"
+#include "ui/panels.h"
+
+namespace Skipmoor {
+
+class LevelHandlerScene : public BaseScene, public ILevelGoalsReceiver {
+    SKIPMOOR_COMPONENT(LevelHandlerScene)
+public:
+    enum class GameState : int32_t { Initializing = 0, Playing = 1, Paused = 2, Win = 3, Lose = 4 };
+
+    static constexpr int32_t TOTAL_LIVES = 4;
+    static constexpr int32_t COIN_SCORE = 100;
+    static constexpr int32_t TREASURE_SCORE = 1000;
+    // The countdown of every attempt, in seconds.
+    static constexpr float LEVEL_TIME = 100.0f;
+    static constexpr float INTRO_SECONDS = 1.5f;
+    static constexpr float GAME_OVER_SECONDS = 2.0f;
+
+    Engine::Ref<TransitionPanel> Transition;
+    Engine::Ref<GameInfoPanel> GameInfo;
+    Engine::Ref<VirtualInputPanel> VirtualInput;
+    Engine::Ref<PauseMenuPanel> PauseMenu;
+    Engine::Ref<HintMessagePanel> HintMessage;
+    Engine::Ref<GoalMenuPanel> GoalMenu;
+
+    void OnCreate() override;
+    void Start() override;
+    // The countdown and the HUD while playing; the pause keys and a lost window focus.
+    void Update() override;
+    void OnDestroy() override;
+
+    // The goals of the level being started: the targets, and a count of 0 for each.
+    void SetGoals(std::vector<::Level::LevelGoal> goals) override;
+
+    // Button handlers: the HUD's pause, the pause menu's play and quit, the win screen's next
+    // and quit.
+    void PauseButtonOnClick();
+    void PlayButtonOnClick();
+    void QuitButtonOnClick();
+    void NextButtonOnClick();
+
+    int32_t Get_levelid() const { return _levelId; }
+
+    // Handlers of the level pieces' events.
+    void RestartLevel();
+    void DisplayHint(std::string message);
+    void HideHint();
+    void CollectCoin();
+    // Counts the item on its goal; an item of a kind the level has no goal for is logged and
+    // otherwise ignored.
+    void CollectGoal(::Level::Enums::LevelItemType type);
+    void CollectExtraLife();
+    void CollectTreasure();
+    // Wins when every goal count is met; otherwise does nothing.
+    void LevelFinish();
+
+    // What the controller holds, for the developer tool and the tests.
+    GameState GetGameState() const { return _gameState; }
+    int32_t Score() const { return _score; }
+    int32_t TotalScore() const { return _totalscore; }
+    int32_t Lives() const { return _lives; }
+    float TimeLeft() const { return _time; }
+    int32_t TreasuresCollected() const { return _treasuresCollected; }
+    const std::vector<::Level::LevelGoal>& CurrentGoals() const { return _currentGoals; }
+
+    static const char* StateName(GameState state);
+
+private:
+    Engine::Sequence InitSequence();
+    Engine::Sequence InitScene();
+    Engine::Sequence GameOver();
+    // Starts an attempt, or the game-over screen, in place of the one under way.
+    void StartAttempt(Engine::Sequence sequence);
+
+    void HideAllThePanels();
+    void SubscribeLevelElementsEvents();
+    void UnSubscribeLevelElementsEvents();
+    // Adds (true) or removes (false) the nine handlers, in the order of subscription.
+    void WireLevelElementsEvents(bool subscribe);
+    void UpdateGameInfoUI();
+    void UpdateTimerCountdown();
+    void LoadNextLevel();
+    // Offers an interstitial through the AdManager on the child "AdsRateManager".
+    void ShowAdvert();
+    // Gives the keyboard and gamepad focus to the first button of a menu that has just opened.
+    static void FocusMenu(const Engine::Component& panel);
+
+    GameState _gameState = GameState::Initializing;
+    int32_t _score = 0;
+    int32_t _totalscore = 0;
+    int32_t _lives = 0;
+    float _time = 0.0f;
+    int32_t _timeInSeconds = 0;
+    int32_t _treasuresCollected = 0;
+    int32_t _levelId = 0;
+    std::vector<::Level::LevelGoal> _currentGoals;
+    std::optional<std::vector<::Level::LevelGoal>> _targetGoals;
+    // The attempt's start or the game-over screen, whichever runs now.
+    Engine::SequenceHandle _attempt;
+};
+
+}  // namespace Skipmoor

@@ -1,0 +1,244 @@
+#include "level_content/level_generate.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "entities/interactive_goal_controller.h"
+#include "entities/interactive_sign_controller.h"
+#include "game_core/level_goals_receiver.h"
+#include "game_core/player_possibility.h"
+#include "level_content/level_errors.h"
+#include "level_content/level_loader.h"
+#include "level_content/level_style_handler.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/util/random.h"
+#include "platform/world.h"
+
+namespace Skipmoor {
+
+using ::Level::Enums::LevelItemType;
+using ::Level::Enums::LevelStyle;
+
+namespace {
+
+constexpr float BLOCK_SIZE = ::Level::PlayerPossibility::BlockSize;
+
+struct TemplateField {
+    Level_generate::Template Field;
+    std::string_view Name;
+};
+
+constexpr TemplateField TEMPLATE_FIELDS[] = {
+    {&Level_generate::Enemy, "Enemy"},
+    {&Level_generate::Spikes, "Spikes"},
+    {&Level_generate::Coin, "Coin"},
+    {&Level_generate::GoalFlag, "GoalFlag"},
+    {&Level_generate::Sign, "Sign"},
+    {&Level_generate::Land, "Land"},
+    {&Level_generate::CollisionlessBlock, "CollisionlessBlock"},
+    {&Level_generate::Grass, "Grass"},
+    {&Level_generate::Treasure, "Treasure"},
+    {&Level_generate::Goal, "Goal"},
+    {&Level_generate::ExtraLife, "ExtraLife"},
+    {&Level_generate::SideWall, "SideWall"},
+    {&Level_generate::BackWall, "BackWall"},
+    {&Level_generate::Background, "Background"},
+};
+
+// The piece of each cell kind of a level file, and how far down (in cells) it is moved. Goal
+// items (200 to 209) all take the Goal template; None and Start place no piece.
+struct CellPiece {
+    LevelItemType Type;
+    Level_generate::Template Template;
+    float Offset;
+};
+
+constexpr CellPiece CELL_PIECES[] = {
+    {LevelItemType::Enemy, &Level_generate::Enemy, 0.5f},
+    {LevelItemType::Spike, &Level_generate::Spikes, 0.0f},
+    {LevelItemType::Coin, &Level_generate::Coin, 0.0f},
+    {LevelItemType::SuperCoin, &Level_generate::Treasure, 0.5f},
+    {LevelItemType::ExtraLife, &Level_generate::ExtraLife, 0.0f},
+    {LevelItemType::CollisionlessBlock, &Level_generate::CollisionlessBlock, 0.0f},
+    {LevelItemType::Grass, &Level_generate::Grass, 0.0f},
+    {LevelItemType::Land, &Level_generate::Land, 0.0f},
+    {LevelItemType::Finish, &Level_generate::GoalFlag, 0.1f},
+    {LevelItemType::Table1, &Level_generate::Sign, 0.15f},
+    {LevelItemType::Table2, &Level_generate::Sign, 0.15f},
+};
+
+constexpr CellPiece GOAL_PIECE = {LevelItemType::Food, &Level_generate::Goal, 0.0f};
+
+const CellPiece* FindPiece(LevelItemType type) {
+    if (::Level::Enums::IsGoalItem(type)) return &GOAL_PIECE;
+    for (const CellPiece& piece : CELL_PIECES) {
+        if (piece.Type == type) return &piece;
+    }
+    return nullptr;
+}
+
+// The level resource and the grid place of a cell, from the cell's position before any offset.
+std::string Describe(int32_t levelid, LevelItemType type, Engine::Vec2 cellPosition) {
+    const long row = std::lround(-cellPosition.y / BLOCK_SIZE) + 1;
+    const long cell = std::lround(cellPosition.x / BLOCK_SIZE) + 1;
+    return ::LevelLoader::LevelLoader::ContentPath(levelid) + ", row " + std::to_string(row) +
+           ", cell " + std::to_string(cell) + ": cell kind " +
+           std::to_string(static_cast<int32_t>(type));
+}
+
+// The template's component that the builder writes into, or an error naming what is missing.
+template <class T>
+T& TemplateComponent(const Engine::Prefab& prefab, Level_generate::Template field,
+                     const char* component) {
+    T* found = prefab.Root().GetComponent<T>();
+    if (!found) {
+        throw std::runtime_error("Level_generate: the " +
+                                 std::string(Level_generate::TemplateName(field)) +
+                                 " template has no " + component);
+    }
+    return *found;
+}
+
+}  // namespace
+
+std::vector<Level_generate::Template> Level_generate::AllTemplates() {
+    std::vector<Template> fields;
+    for (const TemplateField& entry : TEMPLATE_FIELDS) fields.push_back(entry.Field);
+    return fields;
+}
+
+std::string_view Level_generate::TemplateName(Template field) {
+    for (const TemplateField& entry : TEMPLATE_FIELDS) {
+        if (entry.Field == field) return entry.Name;
+    }
+    return "?";
+}
+
+void Level_generate::Start() {
+    SetDifficulties();
+    std::optional<::Level::LevelStructure> level = ::LevelLoader::LevelLoader::Load(levelid);
+    if (!level) {
+        SetLevelStyle(LevelStyle::None);
+        Generation();
+        return;
+    }
+    const ::Level::LevelSettings& settings = level->levelSettings.value();
+    SetLevelStyle(settings.LevelStyle);
+    BuildLevel(*level);
+    if (auto* receiver = Engine::World::Current().FindObjectOfType<ILevelGoalsReceiver>()) {
+        receiver->SetGoals(settings.LevelGoals);
+    }
+}
+
+void Level_generate::SetLevelStyle(LevelStyle levelStyle) {
+    Engine::Random::InitState(levelid);
+    if (levelStyle == LevelStyle::None) {
+        // Can draw None again, which is then a style of its own; Last is never drawn.
+        levelStyle = static_cast<LevelStyle>(Engine::Random::Range(0, 7));
+    }
+    ::Level::LevelStyleHandler::SetLevelStyle(levelStyle);
+}
+
+void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
+    for (::Level::LevelItem& item : levelStructure.levelItems) {
+        if (item.Type == LevelItemType::None) continue;
+        if (item.Type == LevelItemType::Start) {
+            Player().SetPosition(Engine::Vec3(item.Position, 0.0f));
+            continue;
+        }
+        const Engine::Vec2 cellPosition = item.Position;
+        const CellPiece* piece = FindPiece(item.Type);
+        if (!piece) {
+            throw ::Level::NotImplementedError(
+                "Level_generate: " + Describe(levelid, item.Type, cellPosition) + " has no piece");
+        }
+        if (piece->Offset != 0.0f) {
+            item.Position = item.Position - Engine::Vec2(0.0f, piece->Offset * BLOCK_SIZE);
+        }
+        if (item.Type == LevelItemType::Table1 || item.Type == LevelItemType::Table2) {
+            const auto& captions = levelStructure.levelSettings.value().TableCaptions;
+            const size_t entry = static_cast<size_t>(item.Type) - 101;
+            if (entry >= captions.size()) {
+                throw ::Level::IndexError(
+                    "Level_generate: " + Describe(levelid, item.Type, cellPosition) + ": " +
+                    ::LevelLoader::LevelLoader::SettingsPath(levelid) + " has no caption " +
+                    std::to_string(entry) + " for the sign");
+            }
+            TemplateComponent<InteractiveSignController>(
+                Require(&Level_generate::Sign), &Level_generate::Sign, "InteractiveSignController")
+                .Message = captions[entry];
+        } else if (::Level::Enums::IsGoalItem(item.Type)) {
+            TemplateComponent<InteractiveGoalController>(
+                Require(&Level_generate::Goal), &Level_generate::Goal, "InteractiveGoalController")
+                .Type = item.Type;
+        }
+        Place(piece->Template, Engine::Vec3(item.Position, 0.0f));
+    }
+    // An empty level has no corners to frame.
+    if (levelStructure.levelItems.empty()) return;
+    BuildBackground(Engine::Vec3(levelStructure.levelItems.front().Position, 0.0f),
+                    Engine::Vec3(levelStructure.levelItems.back().Position, 0.0f));
+}
+
+void Level_generate::BuildBackground(Engine::Vec3 upperLeftPosition,
+                                     Engine::Vec3 lowerRightPosition) {
+    const Engine::Vec3 ul = upperLeftPosition;
+    const Engine::Vec3 lr = lowerRightPosition;
+    auto renderer = [this](Template field) -> Engine::SpriteRenderer& {
+        return TemplateComponent<Engine::SpriteRenderer>(Require(field), field, "SpriteRenderer");
+    };
+    const float pY = Player().Position().y;
+
+    const Engine::Vec2 side(BLOCK_SIZE * 10.0f, ul.y - lr.y);
+    renderer(&Level_generate::SideWall).SetSize(side);
+    Place(&Level_generate::SideWall,
+          Engine::Vec3((side.x + BLOCK_SIZE) * -0.5f, (side.y - BLOCK_SIZE) * -0.5f, 0.0f));
+    const float w = lr.x - ul.x;
+    Place(&Level_generate::SideWall,
+          Engine::Vec3(w + (side.x + BLOCK_SIZE) * 0.5f, (side.y - BLOCK_SIZE) * -0.5f, 0.0f));
+
+    const Engine::Vec2 back(w + 2.0f * side.x, pY - lr.y);
+    renderer(&Level_generate::BackWall).SetSize(back);
+    Place(&Level_generate::BackWall, Engine::Vec3((back.x + BLOCK_SIZE) * 0.5f - side.x,
+                                                  pY - (BLOCK_SIZE + back.y) * 0.5f - 1.3f, 2.31f));
+
+    // A style without a backdrop picture gets a backdrop of no height, which draws nothing.
+    const Engine::SpritePtr& picture = ::Level::LevelStyleHandler::Background();
+    const Engine::Vec2 bg(w + 2.0f * side.x, picture ? picture->Size().y : 0.0f);
+    renderer(&Level_generate::Background).SetSize(bg);
+    Place(&Level_generate::Background, Engine::Vec3(-side.x, pY - 2.3f, 2.57f));
+}
+
+const Engine::Prefab& Level_generate::Require(Template field) const {
+    const Engine::Prefab& prefab = this->*field;
+    if (!prefab) {
+        throw std::runtime_error("Level_generate: the " + std::string(TemplateName(field)) +
+                                 " template is not set");
+    }
+    return prefab;
+}
+
+Engine::SceneObject& Level_generate::Place(Template field, Engine::Vec3 position) {
+    Engine::SceneObject& clone = Engine::World::Current().Instantiate(Require(field), &Owner());
+    clone.SetPosition(position);
+    return clone;
+}
+
+Engine::SceneObject& Level_generate::Place(Template field, Engine::Vec3 position,
+                                           Template rotationOf) {
+    Engine::SceneObject& clone = Place(field, position);
+    clone.SetRotation(Require(rotationOf).Root().Rotation());
+    return clone;
+}
+
+Engine::SceneObject& Level_generate::Player() const {
+    Engine::SceneObject* player = Engine::World::Current().Find("Player");
+    if (!player) {
+        throw std::runtime_error("Level_generate: the level has no scene object named 'Player'");
+    }
+    return *player;
+}
+
+}  // namespace Skipmoor

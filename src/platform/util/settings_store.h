@@ -1,0 +1,89 @@
+#pragma once
+// The persistent settings store: 32-bit integers by string key; an absent key reads 0.
+//
+// The values live in one small text file in the user's data folder. Every change is written
+// through at once by replacing the file atomically (write a temporary file, flush it to disk,
+// rename it over the old one), so that a crash at any instant leaves either the old or the new
+// values. A missing file reads as empty; a truncated, corrupted or newer-version file reads as
+// empty with an error line, and is replaced on the next write. The file is read only when it is
+// a regular file of sane size, never through a link; the temporary file gets a fresh random
+// name ("settings.tmp-XXXXXXXXXXXX") created exclusively, so nothing planted is ever followed.
+//
+// One writer: a store holds an exclusive lock (flock) on "<file>.lock" for its lifetime. A
+// second store on the same file, in this process or another, reads the values but never writes
+// them (IsReadOnly), so a second game cannot write its stale values over the first one's.
+//
+// File format, version 1:
+//   skipmoor-settings 1
+//   <key>=<value>          one line per key, keys sorted, value in decimal
+//   end <checksum>         FNV-1a 32 of every byte before this line, 8 hex digits
+// Keys are printable ASCII without '=' (the game's keys are fixed names).
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class SettingsStore {
+public:
+    // Reads the file at path (which need not exist yet).
+    explicit SettingsStore(std::filesystem::path path);
+
+    int32_t GetInt(const std::string& key) const;
+    bool HasKey(const std::string& key) const;
+    // Stores the value and writes the file; a failed write is logged and the value kept in memory.
+    void SetInt(const std::string& key, int32_t value);
+    void DeleteAll();
+    const std::filesystem::path& Path() const { return _path; }
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Another store holds the file's lock: values change in memory only.
+    bool IsReadOnly() const { return _lock < 0; }
+    // The latest change did not reach the file (read-only, or the write failed): what is in
+    // memory is not what the next start will read.
+    bool IsUnsaved() const { return _unsaved; }
+    // The largest settings file read; a larger one is refused.
+    static constexpr uint64_t MAX_FILE_SIZE = 1 << 20;
+
+    // The text of a file holding these values, and the values of a file's text (nothing when the
+    // text is not a whole, valid file). Exposed for tests and fuzzing.
+    static std::string Serialise(const std::map<std::string, int32_t>& values);
+    static std::optional<std::map<std::string, int32_t>> Parse(const std::string& text);
+
+    // Steps of the atomic replacement, so that tests can stop a write after any of them.
+    enum class WriteStep { OpenTemporary, WriteBytes, Flush, Close, Rename, SyncFolder };
+    using WriteInterrupt = bool (*)(WriteStep step, void* context);
+    void SetWriteInterrupt(WriteInterrupt interrupt, void* context);
+
+private:
+    void ReadFile();
+    void TakeLock();
+    void RemoveLeftTemporaries() const;
+    void Save();
+    bool Write();
+    void ReportFailure(const std::string& what);
+
+    std::filesystem::path _path;
+    std::map<std::string, int32_t> _values;
+    int _lock = -1;
+    bool _unsaved = false;
+    WriteInterrupt _interrupt = nullptr;
+    void* _interruptContext = nullptr;
+};
+
+// The store of the running game; tests point it at a folder of their own.
+class Settings {
+public:
+    static void Open(const std::filesystem::path& path);
+    static void Close();
+    static SettingsStore& Store();
+    static int32_t GetInt(const std::string& key) { return Store().GetInt(key); }
+    static void SetInt(const std::string& key, int32_t value) { Store().SetInt(key, value); }
+    static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+};
+
+}  // namespace Engine
