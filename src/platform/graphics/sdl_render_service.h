@@ -43,16 +43,19 @@ private:
     bool _reportedDrawError = false;
 };
 
-// The window's screen capture: forwards requests to the render service that draws the frame.
+// The window's screen capture: forwards requests to the render service that draws the frame. A
+// relative path lands below `folder` (the user's data folder), never in the working directory.
 class SdlScreenCapture : public ScreenCapture {
 public:
-    explicit SdlScreenCapture(SdlRenderService& renderer) : _renderer(renderer) {}
+    SdlScreenCapture(SdlRenderService& renderer, std::filesystem::path folder)
+        : _renderer(renderer), _folder(std::move(folder)) {}
     void RequestCapture(std::filesystem::path file) override {
-        _renderer.QueueCapture(std::move(file));
+        _renderer.QueueCapture(_folder / file);
     }
 
 private:
     SdlRenderService& _renderer;
+    std::filesystem::path _folder;
 };
 
 }  // namespace Engine
