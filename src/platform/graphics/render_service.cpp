@@ -48,6 +48,12 @@ void RenderService::Render() {
     Draw(_list, camera ? camera->BackgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f});
 }
 
+Viewport RenderService::CurrentViewport() {
+    if (!World::HasCurrent()) return {};
+    auto* service = World::Current().GetService<RenderService>();
+    return service ? service->OutputViewport() : Viewport{};
+}
+
 void RenderService::AddOverlay(RenderOverlay& overlay) { _overlays.push_back(&overlay); }
 
 void RenderService::RemoveOverlay(RenderOverlay& overlay) { std::erase(_overlays, &overlay); }

@@ -64,8 +64,9 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    Vec2 topLeft = viewport.ScreenToWindow({0.0f, static_cast<float>(Screen::HEIGHT)});
-    Vec2 bottomRight = viewport.ScreenToWindow({static_cast<float>(Screen::WIDTH), 0.0f});
+    Vec2 size = viewport.ScreenSize();
+    Vec2 topLeft = viewport.ScreenToWindow({0.0f, size.y});
+    Vec2 bottomRight = viewport.ScreenToWindow({size.x, 0.0f});
     SDL_Rect screen{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                     static_cast<int>(bottomRight.x - topLeft.x + 0.5f),
                     static_cast<int>(bottomRight.y - topLeft.y + 0.5f)};

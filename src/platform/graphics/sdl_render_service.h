@@ -1,6 +1,7 @@
 #pragma once
 // Draws the frame's list into an SdlWindow with SDL_RenderGeometry, one call per batch,
-// letterboxed inside the drawable area, and serves screen captures before showing the frame.
+// over the drawable area (letterboxed only for shapes beyond the logical screen's limits), and
+// serves screen captures before showing the frame.
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
