@@ -97,8 +97,7 @@ int RunDumpLevel(CommandArgs args) {
     if (args.empty()) throw UsageError("needs a level number");
     ToolArgs options(args.subspan(1), {"--assets"});
     const int32_t level = LevelNumber(args[0]);
-    const std::filesystem::path assets =
-        options.Has("--assets") ? options.GetString("--assets") : SKIPMOOR_BUILD_ASSETS;
+    const std::filesystem::path assets = AssetFolder(options);
 
     Engine::Resources::SetRoot(assets);
     // The session reads the stored page when it is made; nothing is stored by this command, so

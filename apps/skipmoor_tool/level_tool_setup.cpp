@@ -24,8 +24,7 @@ int32_t LevelNumber(std::string_view text) {
 }
 
 void PrepareLevelRuns(const ToolArgs& options) {
-    Engine::Resources::SetRoot(options.Has("--assets") ? options.GetString("--assets")
-                                                       : std::string(SKIPMOOR_BUILD_ASSETS));
+    Engine::Resources::SetRoot(AssetFolder(options));
     // The session reads the stored page when it is made; nothing is stored by these commands,
     // so the store's file is never written.
     Engine::Settings::Open(std::filesystem::temp_directory_path() /

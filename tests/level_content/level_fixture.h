@@ -17,8 +17,8 @@
 #include "platform/util/random.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 
 // One clone below the builder, as the tests compare them.
 struct Piece {
@@ -106,7 +106,7 @@ struct LevelFixture : ::testing::Test {
         return named;
     }
 
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
     Engine::SceneObject* player = nullptr;
     Skipmoor::Level_generate* builder = nullptr;

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 using namespace Engine;
 
@@ -139,7 +140,7 @@ struct AudioClipTest : ::testing::Test {
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     }
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
 };
 
 TEST_F(AudioClipTest, LoadsAWavByPathWithoutExtensionAndSharesTheLiveClip) {

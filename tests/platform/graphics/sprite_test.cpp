@@ -7,7 +7,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -28,7 +28,7 @@ protected:
         std::ofstream(folder.Path() / file) << text;
     }
 
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
 };
 
 TEST(SpriteTest, SizeAndBoundsFollowPixelsPerUnitAndPivot) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 using Engine::FileLinks;
 using Engine::FileRead;
@@ -87,7 +87,7 @@ TEST(RegularFileTest, ReadsOnlyRegularFilesWithinTheirLimits) {
          "a character device"},
     };
     for (const Case& c : cases) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto file = folder.Path() / "file";
         c.Make(file);
         FileRead read = Engine::ReadRegularFile(file, c.Limits);
@@ -98,7 +98,7 @@ TEST(RegularFileTest, ReadsOnlyRegularFilesWithinTheirLimits) {
 }
 
 TEST(RegularFileTest, UniqueFilesAreNewEachTime) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::NewFile a = Engine::CreateUniqueFile(folder.Path(), "out.tmp-");
     Engine::NewFile b = Engine::CreateUniqueFile(folder.Path(), "out.tmp-");
     ASSERT_GE(a.Descriptor, 0);
@@ -113,7 +113,7 @@ TEST(RegularFileTest, UniqueFilesAreNewEachTime) {
 }
 
 TEST(RegularFileTest, OnlyMissingOrRegularFilesInAnExistingFolderAreReplaceable) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Write(folder.Path() / "plain", "x");
     std::filesystem::create_symlink(folder.Path() / "plain", folder.Path() / "link");
     struct Case {

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "platform/util/log.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 using Engine::Resources;
 
 TEST(ResourcesTest, LoadsByPathWithoutExtensionAndAnswersAbsentWhenMissing) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "Levels");
     std::ofstream(folder.Path() / "Levels/LevelContent1.txt") << "1;0\r\n";
     std::ofstream(folder.Path() / "LevelsPackage.json") << "{}";
@@ -21,7 +21,7 @@ TEST(ResourcesTest, LoadsByPathWithoutExtensionAndAnswersAbsentWhenMissing) {
 }
 
 TEST(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     std::ofstream(folder.Path() / "secret.txt") << "x";
     std::filesystem::create_directories(folder.Path() / "root");
     Resources::SetRoot(folder.Path() / "root");

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/util/log.h"
+#include "platform/util/temporary_folder.h"
 #include "support/settings_file.h"
-#include "support/test_folder.h"
 
 using Engine::SettingsStore;
 
@@ -25,7 +25,7 @@ void WriteRaw(const std::filesystem::path& path, const std::string& text) {
 }
 
 TEST(SettingsStoreTest, AbsentKeysReadZeroAndValuesSurviveARestart) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     {
         SettingsStore store(path);
@@ -65,7 +65,7 @@ TEST(SettingsStoreTest, DamagedFilesReadAsEmptyWithAnErrorAndAreReplaced) {
         {"empty", ""},
     };
     for (const Case& c : cases) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         WriteRaw(path, c.text);
         Engine::LogCapture log;
@@ -82,7 +82,7 @@ TEST(SettingsStoreTest, InterruptedWriteLeavesOldOrNewValues) {
     using Step = SettingsStore::WriteStep;
     for (Step stop : {Step::OpenTemporary, Step::WriteBytes, Step::Flush, Step::Close, Step::Rename,
                       Step::SyncFolder}) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         {
             SettingsStore store(path);
@@ -159,7 +159,7 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
         for (int k = 1; !completed; ++k) {
             SCOPED_TRACE(std::string(change.Name) + ", stopped at step " + std::to_string(k));
             ASSERT_LT(k, 20) << "the write never completes";
-            TestFolder folder;
+            Engine::TemporaryFolder folder;
             auto path = folder.Path() / "settings";
             WriteRaw(path, SettingsStore::Serialise(old));
             CrashAtStep crash{k, 0, folder.Path(), {}};
@@ -197,7 +197,7 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
 // A second store on the same file, as a second game on the same data folder would open, reads
 // the values but never writes its own over them.
 TEST(SettingsStoreTest, ASecondStoreOnTheSameFileIsReadOnly) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     SettingsStore first(path);
     first.SetInt("current_progress", 8);
@@ -236,7 +236,7 @@ private:
 // Two games on one file: the first wins to level 8 while the second, started before that win,
 // still holds progress 1 and turns a page. The first one's progress is on disk at the end.
 TEST(SettingsStoreTest, TwoProcessesOnOneFileNeverLoseTheFirstOnesProgress) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     Signal firstOpen, secondOpen, won, paged;
     auto child = [](auto body) {
@@ -277,7 +277,7 @@ TEST(SettingsStoreTest, TwoProcessesOnOneFileNeverLoseTheFirstOnesProgress) {
 // The old fixed temporary name, planted as a link: the write neither follows it nor leaves the
 // settings file a link.
 TEST(SettingsStoreTest, AWriteNeverFollowsALinkPlantedAsItsTemporaryFile) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     auto target = folder.Path() / "victim";
     WriteRaw(target, "keep me");
@@ -309,7 +309,7 @@ TEST(SettingsStoreTest, SpecialFilesInItsPlaceAreRefusedWithoutWaiting) {
          "more than the"},
     };
     for (const Case& c : cases) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         c.Plant(path);
         Engine::LogCapture log;
@@ -323,7 +323,7 @@ TEST(SettingsStoreTest, SpecialFilesInItsPlaceAreRefusedWithoutWaiting) {
 // A failed save is said once when saving starts failing, and the store knows it is unsaved
 // until a write succeeds again.
 TEST(SettingsStoreTest, AFailedSaveIsLoggedOnceAndKnown) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto data = folder.Path() / "data";
     auto path = data / "settings";
     SettingsStore store(path);

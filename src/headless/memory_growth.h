@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <span>
 
-namespace SkipmoorTool {
+namespace Skipmoor::Headless {
 
 // The baseline and one sample a third.
 constexpr size_t MEMORY_SAMPLES_NEEDED = 4;
@@ -34,4 +34,4 @@ inline bool MemoryKeepsGrowing(std::span<const long long> afterFirstMinute, long
     return minima[2] - baseline > allowedKb && minima[0] < minima[1] && minima[1] < minima[2];
 }
 
-}  // namespace SkipmoorTool
+}  // namespace Skipmoor::Headless

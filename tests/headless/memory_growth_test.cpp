@@ -1,6 +1,6 @@
 // The soak's rule for memory that keeps growing, over sampled resident sizes in MB (from the
 // first sample after the first minute on).
-#include "memory_growth.h"
+#include "headless/memory_growth.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct MemoryGrowthTest : ::testing::TestWithParam<Samples> {};
 TEST_P(MemoryGrowthTest, GrowsOnlyWhenTheFloorRisesBeyondTheAllowance) {
     std::vector<long long> kb;
     for (long long mb : GetParam().Mb) kb.push_back(mb * 1024);
-    EXPECT_EQ(SkipmoorTool::MemoryKeepsGrowing(kb, ALLOWED_MB * 1024), GetParam().Grows);
+    EXPECT_EQ(Skipmoor::Headless::MemoryKeepsGrowing(kb, ALLOWED_MB * 1024), GetParam().Grows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, MemoryGrowthTest, ::testing::ValuesIn(CASES),

@@ -1,21 +1,22 @@
-#include "parallel_levels.h"
+#include "platform/process/children.h"
 
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <map>
 #include <system_error>
 #include <vector>
 
-namespace SkipmoorTool {
+#include "platform/process/child_process.h"
+
+namespace Engine {
 
 namespace {
 
 struct Child {
-    int32_t Level;
+    int32_t Number;
     pid_t Pid;
     int Pipe;
     std::string Text;
@@ -25,33 +26,27 @@ struct Child {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-void WriteAll(int fd, const std::string& text) {
+// False when the pipe took only part of the text.
+bool WriteAll(int fd, const std::string& text) {
     size_t written = 0;
     while (written < text.size()) {
         ssize_t n = write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n <= 0) return false;
         written += static_cast<size_t>(n);
     }
+    return true;
 }
 
-Child Spawn(int32_t level, const std::function<std::string(int32_t)>& work) {
+Child Spawn(int32_t number, const std::function<std::string(int32_t)>& work) {
     int fds[2];
     if (pipe(fds) != 0) Fail("pipe");
-    std::fflush(nullptr);  // nothing buffered may be written twice
-    const pid_t pid = fork();
-    if (pid < 0) Fail("fork");
-    if (pid == 0) {
+    const pid_t pid = StartChild([&] {
         close(fds[0]);
-        int code = 1;
-        try {
-            WriteAll(fds[1], work(level));
-            code = 0;
-        } catch (...) {}
-        _exit(code);
-    }
+        return WriteAll(fds[1], work(number));
+    });
     close(fds[1]);
-    return {level, pid, fds[0], {}};
+    return {number, pid, fds[0], {}};
 }
 
 // Reads what the child has written; true once it has closed its end and exited.
@@ -64,18 +59,16 @@ bool Drain(Child& child, std::optional<std::string>& result) {
         return false;
     }
     close(child.Pipe);
-    int status = 0;
-    while (waitpid(child.Pid, &status, 0) < 0 && errno == EINTR) {}
-    const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool ok = ChildSucceeded(child.Pid);
     result = ok ? std::optional<std::string>(std::move(child.Text)) : std::nullopt;
     return true;
 }
 
 }  // namespace
 
-void RunLevelsInChildren(
-    int32_t from, int32_t to, int jobs, const std::function<std::string(int32_t)>& work,
-    const std::function<void(int32_t, const std::optional<std::string>&)>& done) {
+void RunInChildren(int32_t from, int32_t to, int jobs,
+                   const std::function<std::string(int32_t)>& work,
+                   const std::function<void(int32_t, const std::optional<std::string>&)>& done) {
     std::vector<Child> running;
     std::map<int32_t, std::optional<std::string>> finished;
     int64_t next = from;
@@ -91,7 +84,7 @@ void RunLevelsInChildren(
             if (fds[i].revents == 0) continue;
             std::optional<std::string> result;
             if (!Drain(running[i], result)) continue;
-            finished[running[i].Level] = std::move(result);
+            finished[running[i].Number] = std::move(result);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         }
         while (finished.contains(static_cast<int32_t>(reported))) {
@@ -102,4 +95,4 @@ void RunLevelsInChildren(
     }
 }
 
-}  // namespace SkipmoorTool
+}  // namespace Engine

@@ -1,15 +1,17 @@
-#include "playtest/forked_trial.h"
+#include "platform/process/child_process.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
-namespace Skipmoor::Playtest {
+namespace Engine {
 
-bool TryInChild(const std::function<bool()>& work) {
+pid_t StartChild(const std::function<bool()>& work) {
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
     if (child == 0) {
@@ -22,6 +24,10 @@ bool TryInChild(const std::function<bool()>& work) {
         // No destructor and no buffered output of the original may run twice.
         _exit(success ? 0 : 1);
     }
+    return child;
+}
+
+bool ChildSucceeded(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");
@@ -37,4 +43,4 @@ void* MapSharedMemory(size_t bytes) {
 
 void UnmapSharedMemory(void* memory, size_t bytes) { munmap(memory, bytes); }
 
-}  // namespace Skipmoor::Playtest
+}  // namespace Engine
