@@ -8,7 +8,7 @@
 
 #include "graphics_fixture.h"
 #include "platform/util/log.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // A picture is written only over nothing or over a regular file, and only into a folder that
 // exists; whatever else is at the path is left as it was.
 TEST(ImageTest, SavePngRefusesSpecialPathsAndMissingFolders) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     const auto target = folder.Path() / "target";
     std::ofstream(target) << "keep me";
     struct Case {

@@ -37,7 +37,7 @@ TEST(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
 // Something that is not a regular file in a resource's place is refused with what it is, not
 // read (a link to /dev/zero would never end) and not taken for a missing resource.
 TEST(ResourcesTest, RefusesWhatIsNotARegularFile) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "Levels");
     std::filesystem::create_symlink("/dev/zero", folder.Path() / "Levels/LevelContent1.txt");
     std::filesystem::create_directory(folder.Path() / "Levels/LevelContent2.txt");
