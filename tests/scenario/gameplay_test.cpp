@@ -231,13 +231,57 @@ TEST_F(GameplayTest, TheFlagWinsAtOnceOnALevelWithoutGoals) {
     EXPECT_EQ(Controller().GetGameState(), State::Win);
 }
 
-TEST_F(GameplayTest, ADeathAfterTheWinInTheSameStepIsIgnored) {
+struct SameStep {
+    const char* Name;
+    bool DeathFirst;
+    int EarlierDeaths;
+    LevelHandlerScene::GameState Decided;
+    int Lives;
+};
+
+TEST_F(GameplayTest, TheFirstOfADeathAndTheFlagInOneStepDecidesTheAttempt) {
+    // The win leaves time stopped, so it comes last.
+    for (const SameStep& c :
+         {SameStep{"spikes, then flag", true, 0, GameplayTest::State::Lose, 3},
+          SameStep{"last life, then flag", true, 3, GameplayTest::State::Lose, 0},
+          SameStep{"flag, then spikes", false, 0, GameplayTest::State::Win, 4}}) {
+        SCOPED_TRACE(c.Name);
+        Visit(GENERATED_LEVEL);
+        for (int death = 0; death < c.EarlierDeaths; ++death) {
+            ASSERT_TRUE(RunUntil(State::Playing));
+            PlayerController::PlayerDeathEvent.Invoke();
+        }
+        ASSERT_TRUE(RunUntil(State::Playing));
+        if (c.DeathFirst) PlayerController::PlayerDeathEvent.Invoke();
+        InteractiveGoalFlagController::StartInteractionEvent.Invoke();
+        if (!c.DeathFirst) PlayerController::PlayerDeathEvent.Invoke();
+        EXPECT_EQ(Controller().GetGameState(), c.Decided);
+        EXPECT_EQ(Controller().Lives(), c.Lives);
+        EXPECT_EQ(Shown("GoalMenu"), c.Decided == State::Win);
+        EXPECT_EQ(Engine::Time::TimeScale(), c.Decided == State::Win ? 0.0f : 1.0f);
+        if (c.Decided == State::Win) continue;
+        // The restart, or the game over, runs its course.
+        if (c.Lives > 0) {
+            EXPECT_TRUE(RunUntil(State::Playing));
+        } else {
+            game.Seconds(2.5);
+            EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+        }
+    }
+}
+
+TEST_F(GameplayTest, ADeathDuringTheIntroAfterNextCostsALife) {
     Visit(GENERATED_LEVEL);
     ASSERT_TRUE(RunUntil(State::Playing));
     InteractiveGoalFlagController::StartInteractionEvent.Invoke();
-    PlayerController::PlayerDeathEvent.Invoke();  // a spike touched in the same step
-    EXPECT_EQ(Controller().GetGameState(), State::Win);
-    EXPECT_EQ(Controller().Lives(), 4);
+    game.Click("NextButton");
+    game.Seconds(0.5);
+    ASSERT_EQ(Controller().GetGameState(), State::Win) << "the next level's intro";
+    PlayerController::PlayerDeathEvent.Invoke();
+    EXPECT_EQ(Controller().GetGameState(), State::Lose);
+    EXPECT_EQ(Controller().Lives(), 3);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    EXPECT_EQ(Controller().Get_levelid(), GENERATED_LEVEL + 1);
 }
 
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {
