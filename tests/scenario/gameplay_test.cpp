@@ -2,6 +2,8 @@
 // is cheap, and with the pieces' class-wide events where a level would have to be long.
 #include "scenario/gameplay_fixture.h"
 
+#include <algorithm>
+
 #include "entities/enemy_yellow_face_controller.h"
 #include "entities/input_wrapper.h"
 #include "entities/interactive_goal_controller.h"
@@ -10,6 +12,7 @@
 #include "entities/level.h"
 #include "entities/player_controller.h"
 #include "game_core/stored_keys.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_service.h"
@@ -282,6 +285,34 @@ TEST_F(GameplayTest, ADeathDuringTheIntroAfterNextCostsALife) {
     EXPECT_EQ(Controller().Lives(), 3);
     ASSERT_TRUE(RunUntil(State::Playing));
     EXPECT_EQ(Controller().Get_levelid(), GENERATED_LEVEL + 1);
+}
+
+TEST_F(GameplayTest, TheGamepadsAOnPlayResumesWithoutAJump) {
+    Visit(GENERATED_LEVEL);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Seconds(0.5);  // standing on the start ground
+    Engine::Input::State().Press(Key::Escape);
+    game.Frames(1);
+    Engine::Input::State().Release(Key::Escape);
+    ASSERT_EQ(Focused(), ButtonNamed("PlayButton"));
+
+    Engine::InputState& input = Engine::Input::State();
+    const size_t a = static_cast<size_t>(Engine::GamepadButton::A);
+    input.GamepadConnected = true;
+    input.PadHeld[a] = input.PadDown[a] = true;
+    game.Frames(1);
+    input.PadHeld[a] = false;
+    EXPECT_EQ(Controller().GetGameState(), State::Playing);
+    const auto& body = *game.World()
+                            .FindObjectOfType<PlayerController>()
+                            ->Owner()
+                            .GetComponent<Engine::Rigidbody>();
+    float highest = body.Velocity().y;
+    for (int i = 0; i < 20; ++i) {
+        game.Frames(1);
+        highest = std::max(highest, body.Velocity().y);
+    }
+    EXPECT_LT(highest, 1.0f) << "the press was the menu's";
 }
 
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {

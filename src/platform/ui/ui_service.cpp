@@ -75,7 +75,7 @@ void UiService::RegisterOverlay() {
 
 void UiService::BeginFrame() {
     RegisterOverlay();
-    const InputState& input = Input::State();
+    InputState& input = Input::State();
     HandlePointers(input);
     if (UiNavigation::HasInput(input)) _navigation.Navigate(input, NavigationCandidates());
 }
