@@ -3,6 +3,7 @@
 #include "scenario/gameplay_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "entities/enemy_yellow_face_controller.h"
 #include "entities/input_wrapper.h"
@@ -14,6 +15,7 @@
 #include "game_core/stored_keys.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_service.h"
 #include "platform/util/locale.h"
@@ -313,6 +315,48 @@ TEST_F(GameplayTest, TheGamepadsAOnPlayResumesWithoutAJump) {
         highest = std::max(highest, body.Velocity().y);
     }
     EXPECT_LT(highest, 1.0f) << "the press was the menu's";
+}
+
+TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
+    struct Tap {
+        const char* Device;
+        std::function<void(Engine::Vec2 button)> Make;
+    };
+    const Tap taps[] = {
+        {"keyboard",
+         [](Engine::Vec2) {
+             Engine::Input::State().Press(Key::Space);
+             Engine::Input::State().Release(Key::Space);
+         }},
+        {"touch",
+         [](Engine::Vec2 button) {
+             Engine::Input::State().Touches.push_back({3, button, true, true});
+         }},
+        {"mouse",
+         [](Engine::Vec2 button) {
+             Engine::Input::State().PressMouse(Engine::MouseButton::Left, button);
+             Engine::Input::State().ReleaseMouse(Engine::MouseButton::Left, button);
+         }},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.Device);
+        Visit(GENERATED_LEVEL);
+        ASSERT_TRUE(RunUntil(State::Playing));
+        game.Seconds(0.5);  // standing on the start ground
+        const auto rect = Engine::RectLayout::ScreenRectOf(*game.Find("Jump"));
+        ASSERT_TRUE(rect);
+        tap.Make(rect->Center());
+        const auto& body = *game.World()
+                                .FindObjectOfType<PlayerController>()
+                                ->Owner()
+                                .GetComponent<Engine::Rigidbody>();
+        float highest = body.Velocity().y;
+        for (int i = 0; i < 10; ++i) {
+            game.Frames(1);
+            highest = std::max(highest, body.Velocity().y);
+        }
+        EXPECT_GT(highest, 10.0f);
+    }
 }
 
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {
