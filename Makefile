@@ -21,7 +21,7 @@ build/release/CMakeCache.txt: | deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build/debug/CMakeCache.txt: | deps
-	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DSKIPMOOR_DEV_BUILD=ON $(CMAKE_FLAGS)
 
 build/sanitize/CMakeCache.txt: | deps
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKIPMOOR_SANITIZE=ON -DSKIPMOOR_BENCH=OFF $(CMAKE_FLAGS)

@@ -19,7 +19,7 @@
 #include "platform/graphics/sdl_window.h"
 #include "platform/input_sdl/sdl_input_sink.h"
 #include "platform/system/asset_folder.h"
-#include "platform/system/uri_opener.h"
+#include "platform/system/desktop_uri_opener.h"
 #include "platform/system/user_data.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         std::puts("skipmoor " SKIPMOOR_VERSION);
         return 0;
     }
+    options.Dev = options.Dev || SKIPMOOR_DEV_BUILD;
     try {
         Engine::Resources::SetRoot(options.Assets.empty()
                                        ? Engine::AssetFolderBesideExecutable("skipmoor")
@@ -56,10 +57,10 @@ int main(int argc, char** argv) {
         if (options.Dev) world.AddService(std::make_unique<Engine::GuideOverlay>(renderer));  // F3
         Skipmoor::AddSimulationServices(world);
         world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
-        world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer));
-        world.AddService(std::make_unique<Engine::SdlUriOpener>());
+        world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer, data));
+        world.AddService(std::make_unique<Engine::DesktopUriOpener>());
 
-        Skipmoor::RegisterScenes();
+        Skipmoor::RegisterScenes(options.Dev);
         Skipmoor::RegisterGraphicsTestScene();
         Skipmoor::RegisterLevelPlaytestScene();
         Skipmoor::RegisterGraphPreviewScene();

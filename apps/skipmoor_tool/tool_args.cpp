@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/system/asset_folder.h"
+
 namespace SkipmoorTool {
 
 namespace {
@@ -60,7 +62,7 @@ std::string ToolArgs::GetString(std::string_view name) const { return std::strin
 
 std::filesystem::path AssetFolder(const ToolArgs& options) {
     return options.Has("--assets") ? std::filesystem::path(options.GetString("--assets"))
-                                   : std::filesystem::path(SKIPMOOR_BUILD_ASSETS);
+                                   : Engine::AssetFolderBesideExecutable("skipmoor");
 }
 
 }  // namespace SkipmoorTool

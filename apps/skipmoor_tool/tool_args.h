@@ -36,7 +36,7 @@ private:
     std::map<std::string_view, std::string_view, std::less<>> _values;
 };
 
-// The folder of --assets, or the build's asset folder when the option is absent.
+// The folder of --assets, or the asset folder beside the program when the option is absent.
 std::filesystem::path AssetFolder(const ToolArgs& options);
 
 }  // namespace SkipmoorTool

@@ -7,10 +7,11 @@ namespace Skipmoor {
 void BuildTitle(Engine::World& world);
 void BuildLevelSelect(Engine::World& world);
 void BuildLevelHandler(Engine::World& world);
-// The developer scene "Shop" of a development build (SKIPMOOR_DEV_TOOLS).
+// The developer scene "Shop", reached only by name (skipmoor --scene Shop).
 void BuildShop(Engine::World& world);
 
-// Registers every scene of the game with the engine; safe to call more than once.
-void RegisterScenes();
+// Registers every scene of the game with the engine; safe to call more than once. With the
+// developer tools every scene also holds the screenshot utility (a right click saves one).
+void RegisterScenes(bool devTools = false);
 
 }  // namespace Skipmoor

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/graphics/sdl_window.h"
@@ -11,7 +12,7 @@ namespace Engine {
 
 int64_t RealTimeLoop::Run(World& world, SdlWindow& window, int64_t frameLimit) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double shortestFrame = 1.0 / MAX_UNSYNCED_FPS;
+    const double shortestFrame = 1.0 / std::min(window.RefreshRate(), MAX_UNSYNCED_FPS);
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t run = 0;
     while (!Input::State().QuitRequested && (frameLimit <= 0 || run < frameLimit)) {

@@ -24,6 +24,16 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
     return converted;
 }
 
+bool EveryPixelOpaque(const SDL_Surface* surface) {
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    for (int row = 0; row < surface->h; ++row) {
+        const uint8_t* pixel = pixels + static_cast<size_t>(row) * surface->pitch;
+        for (int column = 0; column < surface->w; ++column, pixel += 4)
+            if (pixel[3] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Image::Image(SDL_Surface* surface, std::string name)
@@ -31,7 +41,8 @@ Image::Image(SDL_Surface* surface, std::string name)
       _width(surface->w),
       _height(surface->h),
       _name(std::move(name)),
-      _id(NextImageId()) {}
+      _id(NextImageId()),
+      _opaque(EveryPixelOpaque(surface)) {}
 
 Image::~Image() { SDL_FreeSurface(_surface); }
 

@@ -35,6 +35,9 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     const std::string& Name() const { return _name; }
+    // Whether every pixel is fully opaque: drawn untinted, it hides what lies behind it, so a
+    // backend may draw it without blending.
+    bool IsOpaque() const { return _opaque; }
     // Unique over the run, never reused: drawing backends key their textures by it.
     uint64_t Id() const { return _id; }
     // The pixels, in RGBA byte order; for the engine's drawing backends and screen capture.
@@ -48,6 +51,7 @@ private:
     int _height;
     std::string _name;
     uint64_t _id;
+    bool _opaque;
 };
 
 }  // namespace Engine

@@ -42,7 +42,6 @@ public:
         auto found = _textures.find(image->Id());
         if (found != _textures.end()) return found->second.get();
         SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, image->Surface());
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         _textures.emplace(image->Id(), texture);
         return texture;
     }
@@ -54,14 +53,15 @@ public:
         RenderService::AppendWorld(view, list, stats);
         SDL_Rect clip{left, pictureHeight - bottom - Screen::HEIGHT, Screen::WIDTH, Screen::HEIGHT};
         SDL_RenderSetClipRect(_renderer, &clip);
-        bool ok = true;
-        DrawBatches(
-            _renderer, list,
+        SdlDrawTarget target{
+            _renderer, SdlRasteriser::Software,
             [&](Vec2 screen) {
                 return Vec2{static_cast<float>(left) + screen.x,
                             static_cast<float>(pictureHeight - bottom) - screen.y};
             },
-            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }, ok);
+            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }};
+        bool ok = true;
+        DrawBatches(target, list, ok);
         return ok;
     }
 
