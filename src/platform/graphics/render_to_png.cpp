@@ -13,6 +13,7 @@
 #include "platform/graphics/sdl_geometry.h"
 #include "platform/screen.h"
 #include "platform/util/log.h"
+#include "platform/util/regular_file.h"
 
 namespace Engine {
 
@@ -84,6 +85,9 @@ bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
                           " pixels on a side",
                       file);
     }
+    // Said before the drawing, which can take a while; the write checks again.
+    std::string reason;
+    if (!IsReplaceableFile(file, reason)) return Refuse(reason, file);
     const int pixelsWide = static_cast<int>(width);
     const int pixelsHigh = static_cast<int>(height);
     SDL_Surface* surface =
@@ -116,8 +120,6 @@ bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
         }
     }
     if (!ok) return Refuse(std::string("a batch failed: ") + SDL_GetError(), file);
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     return picture->SavePng(file);
 }
 
