@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+.PHONY: bench-window play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
 # the two never part.
@@ -76,6 +76,10 @@ fuzz-smoke: fuzz-build
 # The playtest bot on levels 1 to 200, one level per core: a JSON line per level, then a summary.
 playtest: build
 	build/release/bin/skipmoor-tool playtest 1 200
+
+# The real game under Xvfb with each renderer: first frame, CPU per frame shown, peak RSS.
+bench-window: build
+	bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-window
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

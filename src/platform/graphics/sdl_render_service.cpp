@@ -28,7 +28,9 @@ SdlRenderService::SdlRenderService(SdlWindow& window) : _window(window) {
         _prescaled = std::make_unique<PrescaledTextures>(window.Renderer());
 }
 
-SdlRenderService::~SdlRenderService() = default;
+SdlRenderService::~SdlRenderService() {
+    if (std::string summary = _statistics.Summary(); !summary.empty()) Log::Info(summary);
+}
 
 Viewport SdlRenderService::OutputViewport() const { return _window.DrawableViewport(); }
 
@@ -86,6 +88,7 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
 
     WriteCaptures();
     SDL_RenderPresent(renderer);
+    if (_statistics.FrameShown()) Log::Info(_statistics.FirstFrameLine());
     if (++_frames % TEXTURE_SWEEP_FRAMES == 0) DropUnusedTextures();
 }
 
