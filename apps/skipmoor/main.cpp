@@ -6,6 +6,7 @@
 //                    GraphPreview)
 //     --level N      plays level N in the gameplay scene (with --scene LevelPlaytest: the level
 //                    on its own, input on from the first frame)
+//     --edit LEVEL   opens the level editor on a saved level (by name) or a level file
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "content/game_services.h"
 #include "content/graph_preview_scene.h"
 #include "content/scenes.h"
+#include "editor/open_level_argument.h"
 #include "flow/base_scene.h"
 #include "flow/session.h"
 #include "graphics_test_scene.h"
@@ -40,6 +42,7 @@ struct Options {
     std::string Data;
     std::string Scene;  // empty: the title, or the gameplay scene with --level
     int32_t Level = 0;  // 0: no level chosen
+    std::string Edit;   // empty: the editor starts from its own level
 };
 
 // A level number from 1 on, or 0 when the text is not one.
@@ -52,7 +55,8 @@ int32_t ParseLevel(const char* text) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: skipmoor [--assets DIR] [--data DIR] [--scene NAME] [--level N]\n");
+                 "usage: skipmoor [--assets DIR] [--data DIR] [--scene NAME] [--level N] "
+                 "[--edit FILE_OR_NAME]\n");
     return 2;
 }
 
@@ -62,6 +66,7 @@ bool Parse(int argc, char** argv, Options& options) {
         if (std::strcmp(argv[i], "--assets") == 0 && hasValue) options.Assets = argv[++i];
         else if (std::strcmp(argv[i], "--data") == 0 && hasValue) options.Data = argv[++i];
         else if (std::strcmp(argv[i], "--scene") == 0 && hasValue) options.Scene = argv[++i];
+        else if (std::strcmp(argv[i], "--edit") == 0 && hasValue) options.Edit = argv[++i];
         else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             options.Level = ParseLevel(argv[++i]);
             if (options.Level == 0) return false;
@@ -98,6 +103,11 @@ int main(int argc, char** argv) {
         Skipmoor::RegisterGraphPreviewScene();
         using Scene = Skipmoor::BaseScene::Scene;
         if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
+        if (!options.Edit.empty()) {
+            Skipmoor::Editor::OpenLevelArgument(
+                Skipmoor::Editor::LevelLibrary(Skipmoor::CustomLevelsFolder()), options.Edit);
+            options.Scene = Skipmoor::BaseScene::SceneName(Scene::LevelEditor);
+        }
         if (options.Scene.empty()) {
             options.Scene = Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler
                                                                              : Scene::Title);

@@ -32,6 +32,8 @@ void RegisterScenes() {
                                     WithDevTools(BuildLevelSelect));
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelHandler),
                                     WithDevTools(BuildLevelHandler));
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
+                                    WithDevTools(BuildLevelEditor));
 #ifdef SKIPMOOR_DEV_TOOLS
     Engine::SceneRegistry::Register("Shop", WithDevTools(BuildShop));
 #endif

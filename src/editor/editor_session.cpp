@@ -46,7 +46,8 @@ void EditorSession::Load(LevelDocument level, std::string levelName) {
     _beforeStroke.reset();
     name = std::move(levelName);
     viewCenter = MiddleOf(_level);
-    cellsAcross = std::min(40.0f, std::max(12.0f, static_cast<float>(_level.Columns()) + 2.0f));
+    // The grid's area is about 0.7 of the screen's width.
+    cellsAcross = std::min(60.0f, (static_cast<float>(_level.Columns()) + 2.0f) / 0.7f);
     cursor = {_level.Rows() - 1, 0};
     verdict.reset();
     unsaved = false;

@@ -53,7 +53,12 @@ std::string ContentText(const LevelDocument& level) {
 }
 
 std::string SettingsText(const LevelDocument& level) {
-    const ::Level::LevelSettings& settings = level.Settings();
+    ::Level::LevelSettings settings = level.Settings();
+    // Every sign placed shows a caption, an empty one if none was written.
+    const size_t signs = level.CountOf(LevelItemType::Table2) > 0   ? 2
+                         : level.CountOf(LevelItemType::Table1) > 0 ? 1
+                                                                    : 0;
+    if (settings.TableCaptions.size() < signs) settings.TableCaptions.resize(signs);
     std::string text =
         "{\r\n    \"LevelStyle\": " + std::to_string(static_cast<int32_t>(settings.LevelStyle)) +
         ",\r\n    \"TableCaptions\": [";
