@@ -64,9 +64,12 @@ Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& na
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"))
         .SetColor(BUTTON);
-    Group(object, name + "Picture", {{0.5f, 0.5f}, {}, place.Size * 0.8f})
-        .AddComponent<Engine::ImageWidget>(std::move(picture))
-        .PreserveAspect = true;
+    Engine::ImageWidget& image =
+        Group(object, name + "Picture", {{0.5f, 0.5f}, {}, place.Size * 0.8f})
+            .AddComponent<Engine::ImageWidget>(std::move(picture));
+    image.PreserveAspect = true;
+    // The picture is part of the button: a press on it is a press of the button.
+    image.BlocksPointers = false;
     return MakeButton(object, std::move(onClick));
 }
 

@@ -17,7 +17,9 @@ constexpr float MIN_CELLS_ACROSS = 6.0f;
 constexpr float MAX_CELLS_ACROSS = 160.0f;
 constexpr const char* NEW_LEVEL_NAME = "New level";
 
-const Playtest::SearchSettings BOT_SEARCH{15, 100.0f, 20000};
+// Each segment the bot tries costs a copy of the game's process, some milliseconds for a game
+// with its pictures loaded: a walled-off level spends the whole budget in about a minute.
+const Playtest::SearchSettings BOT_SEARCH{15, 100.0f, 3000};
 
 }  // namespace
 
@@ -228,8 +230,13 @@ void LevelEditorScene::EditCaption(size_t index) {
 void LevelEditorScene::ChooseTool(Tool tool, LevelItemType kind) {
     EditorSession& session = EditorSession::Current();
     session.CancelStroke();
-    session.tool = tool;
-    if (tool != Tool::Eraser && kind != LevelItemType::None) session.kind = kind;
+    if (kind == LevelItemType::None) {
+        session.tool = tool;
+        return;
+    }
+    // A kind is painted with the pencil or the rectangle, whichever is in hand.
+    session.kind = kind;
+    if (session.tool == Tool::Eraser) session.tool = Tool::Pencil;
 }
 
 }  // namespace Skipmoor::Editor

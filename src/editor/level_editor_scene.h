@@ -32,7 +32,7 @@ class LevelEditorScene : public BaseScene {
     SKIPMOOR_COMPONENT(LevelEditorScene)
 public:
     // Wall seconds the bot may search before the check is stopped.
-    static constexpr double CHECK_SECONDS = 90.0;
+    static constexpr double CHECK_SECONDS = 150.0;
 
     // Set by the scene's builder: the camera over the grid, the canvas for the interface, the
     // grid view, where "My levels" live and how the bot builds a level.
@@ -58,6 +58,7 @@ public:
     void StyleButtonOnClick();
     void ZoomBy(float factor);
     void EditCaption(size_t index);
+    // A tool (kind None), or a kind to paint with the pencil or rectangle in hand.
     void ChooseTool(Tool tool, LevelItemType kind);
 
     // What the tests read.
