@@ -8,7 +8,13 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: play test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+.PHONY: bench-window play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+
+# The command line `make play` runs; the front-door test reads it from `make play-command`, so
+# the two never part.
+PLAY_COMMAND = $(BUILD)/bin/skipmoor
+# Where `make install` puts the game (PREFIX/bin/skipmoor, PREFIX/share/skipmoor, ...).
+PREFIX ?= /usr/local
 
 deps:
 	@scripts/install-deps
@@ -17,7 +23,7 @@ build/release/CMakeCache.txt: | deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build/debug/CMakeCache.txt: | deps
-	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DSKIPMOOR_DEV_BUILD=ON $(CMAKE_FLAGS)
 
 build/sanitize/CMakeCache.txt: | deps
 	cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKIPMOOR_SANITIZE=ON -DSKIPMOOR_BENCH=OFF $(CMAKE_FLAGS)
@@ -35,7 +41,17 @@ sanitize: deps build/sanitize/CMakeCache.txt
 	cmake --build build/sanitize -j $(JOBS)
 
 play: build
-	build/release/apps/skipmoor
+	$(PLAY_COMMAND)
+
+play-command:
+	@echo '$(PLAY_COMMAND)'
+
+install: build
+	cmake --install build/release --prefix $(PREFIX) --strip
+
+# A .deb of the installed tree in build/release (skipmoor_VERSION_ARCH.deb).
+package: build
+	cd build/release && cpack -G DEB
 
 # The suite, then every fuzz target for 30 seconds.
 test: build
@@ -59,7 +75,11 @@ fuzz-smoke: fuzz-build
 
 # The playtest bot on levels 1 to 200, one level per core: a JSON line per level, then a summary.
 playtest: build
-	build/release/apps/skipmoor_tool/skipmoor-tool playtest 1 200
+	build/release/bin/skipmoor-tool playtest 1 200
+
+# The real game under Xvfb with each renderer: first frame, CPU per frame shown, peak RSS.
+bench-window: build
+	bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-window
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -6,8 +6,12 @@
 #   fuzz/run.sh BUILD_DIR SECONDS            read-only run on the committed corpus and seeds
 #   fuzz/run.sh --merge BUILD_DIR SECONDS    then merges what was found, minimised, into the
 #                                            committed corpus fuzz/corpus/<target>/
+#   FUZZ_FLAGS="-len_control=0" fuzz/run.sh ...   extra libFuzzer flags for every target
 #
-# Seeds: the committed corpus, plus the authored level files for the two level readers.
+# Seeds: the committed corpus, plus real files: the authored level files for the level readers
+# and the level build, the generated sounds' first 4 KiB for the WAV header reader and the
+# generated pictures' sidecars (from the build folder's assets) for the sidecar reader. The
+# script reader's seeds are scripts like the tests', committed in its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +20,10 @@ if [ "${1:-}" = "--merge" ]; then merge=1; shift; fi
 build=$1
 seconds=$2
 work=$build/fuzz/work
-targets=(fuzz_level_content fuzz_level_settings fuzz_settings_store)
+targets=(fuzz_level_content fuzz_level_settings fuzz_settings_store fuzz_wav_header
+         fuzz_sprite_sidecar fuzz_levels_package fuzz_level_build fuzz_script)
+# Only these run when named after the seconds: fuzz/run.sh BUILD 600 fuzz_wav_header
+if [ $# -gt 2 ]; then targets=("${@:3}"); fi
 
 seeds_of() {
     local target=$1 seeds=$work/$1/seeds
@@ -24,6 +31,18 @@ seeds_of() {
     case $target in
         fuzz_level_content) cp assets/Levels/LevelContent*.txt "$seeds"/ 2>/dev/null || true ;;
         fuzz_level_settings) cp assets/Levels/LevelSettings*.txt "$seeds"/ 2>/dev/null || true ;;
+        fuzz_level_build)
+            for content in assets/Levels/LevelContent*.txt; do
+                n=${content##*LevelContent}; n=${n%.txt}
+                { cat "$content"; printf '\0'; cat "assets/Levels/LevelSettings$n.txt"; } \
+                    > "$seeds/level$n"
+            done ;;
+        fuzz_wav_header)
+            for sound in "$build"/assets/Sounds/*.wav "$build"/assets/Music/*.wav; do
+                [ -f "$sound" ] && head -c 4096 "$sound" > "$seeds/$(basename "$sound")"
+            done ;;
+        fuzz_sprite_sidecar)
+            find "$build/assets/Images" -name '*.json' -exec cp {} "$seeds"/ \; 2>/dev/null || true ;;
     esac
     echo "$seeds"
 }
@@ -32,10 +51,11 @@ pids=()
 for target in "${targets[@]}"; do
     binary=$build/fuzz/$target
     [ -x "$binary" ] || { echo "fuzz: $binary is not built" >&2; exit 1; }
-    mkdir -p "$work/$target/found" "$work/$target/artifacts"
+    mkdir -p "$work/$target/found" "$work/$target/artifacts" "fuzz/corpus/$target"
     seeds=$(seeds_of "$target")
     # found/ takes new inputs; the committed corpus and the seeds are only read.
-    "$binary" -max_total_time="$seconds" -timeout=10 -max_len=65536 -print_final_stats=1 \
+    # shellcheck disable=SC2086  # FUZZ_FLAGS holds several flags
+    "$binary" -max_total_time="$seconds" -timeout=10 -max_len=65536 -print_final_stats=1 ${FUZZ_FLAGS:-} \
         -artifact_prefix="$work/$target/artifacts/" \
         "$work/$target/found" "fuzz/corpus/$target" "$seeds" \
         > "$work/$target/log" 2>&1 &

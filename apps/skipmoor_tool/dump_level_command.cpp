@@ -5,7 +5,6 @@
 // recorder kept across scenes receives the goals a loaded level reports and lists the builder's
 // clones after the frame of the build, before the end-of-frame sweep removes the coins that the
 // coin removal destroyed.
-#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -97,14 +96,10 @@ int RunDumpLevel(CommandArgs args) {
     if (args.empty()) throw UsageError("needs a level number");
     ToolArgs options(args.subspan(1), {"--assets"});
     const int32_t level = LevelNumber(args[0]);
-    const std::filesystem::path assets =
-        options.Has("--assets") ? options.GetString("--assets") : SKIPMOOR_BUILD_ASSETS;
+    const std::filesystem::path assets = AssetFolder(options);
 
     Engine::Resources::SetRoot(assets);
-    // The session reads the stored page when it is made; nothing is stored by this command, so
-    // the store's file is never written.
-    Engine::Settings::Open(std::filesystem::temp_directory_path() /
-                           ("skipmoor-tool-" + std::to_string(getpid())) / "settings");
+    OpenUnwrittenSettings();
     Engine::Log::SetQuiet(true);
     Engine::LogCapture log;
     Engine::World world;

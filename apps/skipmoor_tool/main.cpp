@@ -1,4 +1,5 @@
 // skipmoor-tool: headless developer commands over the game's own code.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "commands.h"
 #include "platform/util/log.h"
+#include "platform/util/temporary_folder.h"
 #include "tool_args.h"
 
 namespace {
@@ -30,38 +32,68 @@ constexpr Command COMMANDS[] = {
     {"soak", "soak --minutes M [--seed S] [--assets DIR]", &SkipmoorTool::RunSoak},
 };
 
-void PrintUsage() {
-    std::fputs("usage: skipmoor-tool <command> [options]\ncommands:\n", stderr);
+constexpr const char* VERSION = "skipmoor-tool " SKIPMOOR_VERSION;
+// A bad command line: usage on stderr and this exit code. Help and version go to stdout, exit 0.
+constexpr int USAGE_EXIT = 2;
+
+void PrintUsage(std::FILE* out) {
+    std::fputs(
+        "usage: skipmoor-tool <command> [options]\n"
+        "       skipmoor-tool --help | --version\n"
+        "       skipmoor-tool <command> --help\n"
+        "commands:\n",
+        out);
     for (const Command& command : COMMANDS) {
-        std::fprintf(stderr, "  %.*s\n", static_cast<int>(command.Usage.size()),
-                     command.Usage.data());
+        std::fprintf(out, "  %.*s\n", static_cast<int>(command.Usage.size()), command.Usage.data());
     }
+}
+
+void PrintCommandUsage(std::FILE* out, const Command& command) {
+    std::fprintf(out, "usage: skipmoor-tool %.*s\n", static_cast<int>(command.Usage.size()),
+                 command.Usage.data());
+}
+
+bool Asks(const std::vector<std::string_view>& args, std::string_view option) {
+    return std::find(args.begin(), args.end(), option) != args.end();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        PrintUsage();
-        return 1;
+    // A kill from outside (a test's timeout, Ctrl+C) leaves no settings folder behind.
+    Engine::TemporaryFolder::RemoveOnTermination();
+    std::vector<std::string_view> args(argv + std::min(argc, 2), argv + argc);
+    std::string_view name = argc >= 2 ? argv[1] : "";
+    if (name == "--help") {
+        PrintUsage(stdout);
+        return 0;
     }
-    std::string_view name = argv[1];
-    std::vector<std::string_view> args(argv + 2, argv + argc);
+    if (name == "--version") {
+        std::puts(VERSION);
+        return 0;
+    }
     for (const Command& command : COMMANDS) {
         if (command.Name != name) continue;
+        if (Asks(args, "--help")) {
+            PrintCommandUsage(stdout, command);
+            return 0;
+        }
+        if (Asks(args, "--version")) {
+            std::puts(VERSION);
+            return 0;
+        }
         try {
             return command.Run(args);
         } catch (const SkipmoorTool::UsageError& error) {
-            std::fprintf(stderr, "skipmoor-tool %s: %s\nusage: skipmoor-tool %.*s\n", argv[1],
-                         error.what(), static_cast<int>(command.Usage.size()),
-                         command.Usage.data());
-            return 1;
+            std::fprintf(stderr, "skipmoor-tool %s: %s\n", argv[1], error.what());
+            PrintCommandUsage(stderr, command);
+            return USAGE_EXIT;
         } catch (const std::exception& error) {
             Engine::Log::Error(std::string("skipmoor-tool ") + argv[1] + ": " + error.what());
             return 1;
         }
     }
-    std::fprintf(stderr, "skipmoor-tool: unknown command '%s'\n", argv[1]);
-    PrintUsage();
-    return 1;
+    if (argc >= 2) std::fprintf(stderr, "skipmoor-tool: unknown command '%s'\n", argv[1]);
+    PrintUsage(stderr);
+    return USAGE_EXIT;
 }

@@ -15,7 +15,7 @@
 #include "content/infinity_level.h"
 #include "json_writer.h"
 #include "level_tool_setup.h"
-#include "parallel_levels.h"
+#include "platform/process/children.h"
 #include "playtest/playtest_bot.h"
 #include "tool_args.h"
 
@@ -64,7 +64,7 @@ int RunPlaytest(CommandArgs args) {
 
     const auto started = std::chrono::steady_clock::now();
     std::vector<int32_t> notCompleted;
-    RunLevelsInChildren(
+    Engine::RunInChildren(
         from, to, jobs, [&](int32_t level) { return PlayOne(level, settings); },
         [&](int32_t level, const std::optional<std::string>& line) {
             // A child that failed reports nothing; its level counts as not completed.

@@ -39,9 +39,9 @@
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
 #include "gameplay/level_handler_scene.h"
-#include "headless_game.h"
+#include "headless/headless_game.h"
+#include "headless/memory_growth.h"
 #include "json_writer.h"
-#include "memory_growth.h"
 #include "platform/time.h"
 #include "platform/util/log.h"
 #include "platform/util/settings_store.h"
@@ -62,6 +62,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace SkipmoorTool {
 
 namespace {
+
+using Skipmoor::Headless::HeadlessGame;
+using Skipmoor::Headless::MEMORY_SAMPLES_NEEDED;
+using Skipmoor::Headless::MemoryKeepsGrowing;
 
 using Skipmoor::LevelHandlerScene;
 using State = LevelHandlerScene::GameState;
@@ -481,6 +485,7 @@ int RunSoak(CommandArgs args) {
     const auto seed =
         static_cast<uint32_t>(options.GetInt("--seed", 0, UINT32_MAX, std::random_device()()));
 
+    Engine::Log::SetQuiet(true);
     HeadlessGame game(AssetFolder(options));
     UnlockEveryLevel();
     Observer observer(game);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/system/asset_folder.h"
+
 namespace SkipmoorTool {
 
 namespace {
@@ -57,5 +59,10 @@ float ToolArgs::GetFloat(std::string_view name, float min, float max, float fall
 }
 
 std::string ToolArgs::GetString(std::string_view name) const { return std::string(Value(name)); }
+
+std::filesystem::path AssetFolder(const ToolArgs& options) {
+    return options.Has("--assets") ? std::filesystem::path(options.GetString("--assets"))
+                                   : Engine::AssetFolderBesideExecutable("skipmoor");
+}
 
 }  // namespace SkipmoorTool

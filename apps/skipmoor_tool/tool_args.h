@@ -1,5 +1,6 @@
 #pragma once
 // "--name value" options of a sub-command, read once and checked by type and range.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -34,5 +35,8 @@ private:
 
     std::map<std::string_view, std::string_view, std::less<>> _values;
 };
+
+// The folder of --assets, or the asset folder beside the program when the option is absent.
+std::filesystem::path AssetFolder(const ToolArgs& options);
 
 }  // namespace SkipmoorTool

@@ -11,7 +11,9 @@
 //   ├── GoalMenu             the win screen: time left, score, treasures; Next and Quit
 //   └── Transition           the intro (level and lives) and the game-over screen (score line)
 //
-// Everything keeps a margin from the screen's edges, clear of a phone's rounded corners.
+// The HUD and the on-screen buttons hang below safe areas, so that on every screen shape they
+// sit at the screen's edges, clear of a phone's notch and rounded corners; the menus stay
+// centred at their designed size.
 #include <string>
 
 #include "content/scenes.h"
@@ -32,9 +34,11 @@ using Engine::Vec2;
 // Google's published test unit for interstitials: it never shows a paid advert.
 constexpr const char* INTERSTITIAL_UNIT = "ca-app-pub-3940256099942544/1033173712";
 
-// Reference pixels kept free along the top and the sides.
-constexpr float SIDE_MARGIN = 72.0f;
-constexpr float TOP_MARGIN = 56.0f;
+// Reference pixels kept free along the top and the sides of the safe area.
+constexpr float SIDE_MARGIN = 48.0f;
+constexpr float TOP_MARGIN = 32.0f;
+constexpr Vec2 PAUSE_BUTTON{100, 100};
+constexpr Vec2 PAUSE_HIT_PADDING{16, 16};
 constexpr Vec2 ICON{56, 56};
 constexpr Vec2 MENU_BUTTON{150, 150};
 constexpr Engine::Color DIM{0.05f, 0.04f, 0.08f, 0.6f};
@@ -75,7 +79,7 @@ Engine::Button& MenuButton(SceneObject& board, const std::string& name, const ch
 }
 
 GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
-    SceneObject& hud = Fill(canvas, "GameInfo");
+    SceneObject& hud = SafeArea(canvas, "GameInfo");
     GameInfoPanel& panel = hud.AddComponent<GameInfoPanel>();
     const float rowY = -(TOP_MARGIN + ICON.y * 0.5f);
     panel.LivesValue = &IconValue(hud, "LivesValue", "Images/UI/IconLives",
@@ -84,12 +88,14 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
                                   {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 64}}, 42);
     panel.TimeValue =
         &IconValue(hud, "TimeValue", "Images/UI/IconTime", {TOP, {40, rowY}, {200, 64}}, 42);
+    // The hit area reaches the safe area's top-right corner.
+    const Vec2 pauseCentre = -(PAUSE_BUTTON * 0.5f + PAUSE_HIT_PADDING);
     Engine::Button& pause = PictureButton(hud, "PauseButton", "Images/UI/ButtonPause",
-                                          {TOP_RIGHT, {-(SIDE_MARGIN + 50), rowY - 8}, {100, 100}},
+                                          {TOP_RIGHT, pauseCentre, PAUSE_BUTTON},
                                           Call(scene, &LevelHandlerScene::PauseButtonOnClick));
     // Escape and the gamepad's Start pause as well; the focus stays with the menus.
     pause.Navigable = false;
-    pause.HitPadding = {16, 16};
+    pause.HitPadding = PAUSE_HIT_PADDING;
     return panel;
 }
 
@@ -138,9 +144,7 @@ GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
 TransitionPanel& BuildTransition(SceneObject& canvas) {
     SceneObject& object = Fill(canvas, "Transition");
     TransitionPanel& panel = object.AddComponent<TransitionPanel>();
-    Fill(object, "Backdrop")
-        .AddComponent<Engine::ImageWidget>(
-            Engine::Sprites::Load("Images/LevelStyle/NigthPark/Background"));
+    Backdrop(object, "Images/LevelStyle/NigthPark/Background");
     SceneObject& board = Group(object, "TransitionBoard", {CENTER, {0, 0}, {640, 400}});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
 

@@ -48,9 +48,7 @@ void BuildLevelSelect(Engine::World& world) {
     LevelSelectScene& scene = world.CreateObject("LevelSelect").AddComponent<LevelSelectScene>();
 
     Engine::SceneObject& canvas = Canvas(world, "LevelSelectCanvas");
-    Fill(canvas, "Backdrop")
-        .AddComponent<Engine::ImageWidget>(
-            Engine::Sprites::Load("Images/LevelStyle/Town/Background"));
+    Backdrop(canvas, "Images/LevelStyle/Town/Background");
 
     Engine::SceneObject& board = Group(canvas, "Board", {CENTER, {0, -10}, {860, 620}});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));

@@ -208,7 +208,8 @@ Engine::Prefab EnemyPiece() {
     controller.GroundCheck = &ground;
     controller.WhatIsGround = Mask({Layers::SOLID, Layers::HAZARD});
     controller.ObstacleCheck = &obstacle;
-    controller.WhatIsObstacle = Mask({Layers::SOLID, Layers::HAZARD});
+    // Another enemy is a wall too: two that meet turn round instead of pushing for good.
+    controller.WhatIsObstacle = Mask({Layers::SOLID, Layers::HAZARD, Layers::ENEMY});
     return prefab;
 }
 

@@ -13,10 +13,11 @@ void BuildLevelHandler(Engine::World& world);
 void BuildLevelEditor(Engine::World& world);
 // Where "My levels" are kept: the folder "levels" beside the settings file.
 std::filesystem::path CustomLevelsFolder();
-// The developer scene "Shop" of a development build (SKIPMOOR_DEV_TOOLS).
+// The developer scene "Shop", reached only by name (skipmoor --scene Shop).
 void BuildShop(Engine::World& world);
 
-// Registers every scene of the game with the engine; safe to call more than once.
-void RegisterScenes();
+// Registers every scene of the game with the engine; safe to call more than once. With the
+// developer tools every scene also holds the screenshot utility (a right click saves one).
+void RegisterScenes(bool devTools = false);
 
 }  // namespace Skipmoor

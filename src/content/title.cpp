@@ -33,9 +33,7 @@ void BuildTitle(Engine::World& world) {
     rate.appId = APP_ID;
 
     Engine::SceneObject& canvas = Canvas(world, "TitleCanvas");
-    Fill(canvas, "Backdrop")
-        .AddComponent<Engine::ImageWidget>(
-            Engine::Sprites::Load("Images/LevelStyle/Park/Background"));
+    Backdrop(canvas, "Images/LevelStyle/Park/Background");
 
     Engine::Button& zone = Fill(canvas, "ActiveZone").AddComponent<Engine::Button>();
     zone.OnClick = Call(title, &TitleScene::ActiveZoneOnClick);

@@ -7,7 +7,15 @@ namespace Skipmoor::UiKit {
 
 Engine::SceneObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder) {
     Engine::SceneObject& object = world.CreateObject(name);
-    object.AddComponent<Engine::Canvas>().SortingOrder = sortingOrder;
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.SortingOrder = sortingOrder;
+    canvas.ScaleMode = Engine::CanvasScaleMode::Expand;
+    return object;
+}
+
+Engine::SceneObject& SafeArea(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = Engine::World::Current().CreateObject(name, &parent);
+    object.AddComponent<Engine::SafeArea>();
     return object;
 }
 
@@ -22,6 +30,13 @@ Engine::SceneObject& Fill(Engine::SceneObject& parent, const std::string& name, 
     Engine::SceneObject& object = Engine::World::Current().CreateObject(name, &parent);
     object.AddComponent<Engine::RectLayout>().Stretch(margin);
     return object;
+}
+
+Engine::ImageWidget& Backdrop(Engine::SceneObject& parent, const char* sprite) {
+    Engine::ImageWidget& image =
+        Fill(parent, "Backdrop").AddComponent<Engine::ImageWidget>(Engine::Sprites::Load(sprite));
+    image.Cover = true;
+    return image;
 }
 
 Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name,

@@ -34,14 +34,19 @@ struct Place {
     Engine::Vec2 Size{100.0f, 100.0f};
 };
 
-// A root object with a canvas over the whole screen.
+// A root object with a canvas over the whole screen; its panels keep their designed size on
+// every screen shape and its edges follow the screen's.
 Engine::SceneObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder = 0);
+// An object over the part of its parent clear of notches and rounded corners.
+Engine::SceneObject& SafeArea(Engine::SceneObject& parent, const std::string& name);
 // An empty object laid out at a place (a container of other widgets).
 Engine::SceneObject& Group(Engine::SceneObject& parent, const std::string& name,
                            const Place& place);
 // An object stretched over its parent with a margin.
 Engine::SceneObject& Fill(Engine::SceneObject& parent, const std::string& name,
                           float margin = 0.0f);
+// A picture over the whole of its parent, cut to the parent's shape rather than stretched.
+Engine::ImageWidget& Backdrop(Engine::SceneObject& parent, const char* sprite);
 Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name,
                              const char* sprite, const Place& place);
 // Light text with a dark outline, readable over the game.

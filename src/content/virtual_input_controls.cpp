@@ -9,10 +9,8 @@ namespace {
 
 using UiKit::Place;
 
-// Reference pixels kept free along the sides and the bottom of the screen.
-constexpr float SIDE_MARGIN = 64.0f;
-constexpr float BOTTOM_MARGIN = 40.0f;
-// Hit areas and the pictures centred in them.
+// Hit areas, which reach the safe area's corners under the thumbs, and the pictures centred in
+// them.
 constexpr Engine::Vec2 RUN_AREA{176.0f, 224.0f};
 constexpr Engine::Vec2 JUMP_AREA{256.0f, 256.0f};
 constexpr Engine::Vec2 RUN_PICTURE{128.0f, 128.0f};
@@ -35,12 +33,12 @@ void Control(Engine::SceneObject& panel, const char* name, const char* picture, 
 }  // namespace
 
 VirtualInputPanel& BuildVirtualInputPanel(Engine::SceneObject& canvas) {
-    Engine::SceneObject& object = UiKit::Fill(canvas, "VirtualInput");
+    Engine::SceneObject& object = UiKit::SafeArea(canvas, "VirtualInput");
     VirtualInputPanel& panel = object.AddComponent<VirtualInputPanel>();
     object.AddComponent<OnScreenControlsFade>();
     using P = VirtualInputPanel;
-    const float runY = BOTTOM_MARGIN + RUN_AREA.y * 0.5f;
-    const float leftX = SIDE_MARGIN + RUN_AREA.x * 0.5f;
+    const float runY = RUN_AREA.y * 0.5f;
+    const float leftX = RUN_AREA.x * 0.5f;
     Control(object, "Left", "Images/UI/ButtonLeft", {UiKit::BOTTOM_LEFT, {leftX, runY}, RUN_AREA},
             RUN_PICTURE, UiKit::Call(panel, &P::LeftOnPress),
             UiKit::Call(panel, &P::LeftOnRelease));
@@ -49,9 +47,7 @@ VirtualInputPanel& BuildVirtualInputPanel(Engine::SceneObject& canvas) {
             {UiKit::BOTTOM_LEFT, {leftX + RUN_AREA.x, runY}, RUN_AREA}, RUN_PICTURE,
             UiKit::Call(panel, &P::RightOnPress), UiKit::Call(panel, &P::RightOnRelease));
     Control(object, "Jump", "Images/UI/ButtonJump",
-            {UiKit::BOTTOM_RIGHT,
-             {-(SIDE_MARGIN + JUMP_AREA.x * 0.5f), BOTTOM_MARGIN + JUMP_AREA.y * 0.5f},
-             JUMP_AREA},
+            {UiKit::BOTTOM_RIGHT, {-JUMP_AREA.x * 0.5f, JUMP_AREA.y * 0.5f}, JUMP_AREA},
             JUMP_PICTURE, UiKit::Call(panel, &P::UpOnPress), UiKit::Call(panel, &P::UpOnRelease));
     return panel;
 }

@@ -3,11 +3,13 @@
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <cerrno>
+#include <system_error>
+
+#include "platform/process/child_process.h"
 
 namespace Skipmoor::Editor {
 
@@ -47,26 +49,26 @@ bool BackgroundCheck::Start(const CustomLevelFiles& level, const Playtest::Attem
     Cancel();
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-    const pid_t child = ::fork();
-    if (child < 0) {
+    pid_t child = -1;
+    try {
+        child = Engine::StartChild([&] {
+            // A group of its own, so that stopping the check stops the copies its search makes.
+            ::setpgid(0, 0);
+            ::close(ends[0]);
+            const std::string line = VerdictJson(CheckLevel(level, setup, settings)) + "\n";
+            size_t written = 0;
+            while (written < line.size()) {
+                const ssize_t n = ::write(ends[1], line.data() + written, line.size() - written);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) return false;
+                written += static_cast<size_t>(n);
+            }
+            return true;
+        });
+    } catch (const std::system_error&) {
         ::close(ends[0]);
         ::close(ends[1]);
         return false;
-    }
-    if (child == 0) {
-        // A group of its own, so that stopping the check stops the copies its search makes.
-        ::setpgid(0, 0);
-        ::close(ends[0]);
-        const std::string line = VerdictJson(CheckLevel(level, setup, settings)) + "\n";
-        size_t written = 0;
-        while (written < line.size()) {
-            const ssize_t n = ::write(ends[1], line.data() + written, line.size() - written);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            written += static_cast<size_t>(n);
-        }
-        // The copy shares the game's window and files: nothing of the original may run here.
-        ::_exit(0);
     }
     ::setpgid(child, child);
     ::close(ends[1]);
@@ -112,8 +114,11 @@ void BackgroundCheck::Cancel() {
 }
 
 void BackgroundCheck::Reap() {
-    int status = 0;
-    while (::waitpid(_child, &status, 0) < 0 && errno == EINTR) {}
+    try {
+        Engine::ChildSucceeded(_child);
+    } catch (const std::system_error&) {
+        // Already reaped: nothing is left to wait for.
+    }
     ::close(_pipe);
     _pipe = -1;
     _child = -1;

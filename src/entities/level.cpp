@@ -43,7 +43,13 @@ void Level::AddBackground() {
     background->Init(_background, playerCamera->Camera());
 }
 
+void Level::SetGravity(float gravity) {
+    _gravity = gravity;
+    if (_gravityApplied) SetGravity();
+}
+
 void Level::SetGravity() {
+    _gravityApplied = true;
     const Engine::Vec2 gravity = Engine::Physics::Gravity();
     if (gravity.y == _gravity) return;
     Engine::Physics::SetGravity({0.0f, _gravity});

@@ -33,7 +33,8 @@ public:
     int32_t TotalTime() const { return _totalTime; }
     void SetTotalTime(int32_t seconds) { _totalTime = seconds; }
     float Gravity() const { return _gravity; }
-    void SetGravity(float gravity) { _gravity = gravity; }
+    // Once the level has started, a new gravity takes effect at once.
+    void SetGravity(float gravity);
     const Clip& Bgm() const { return _bgm; }
     void SetBgm(Clip bgm) { _bgm = std::move(bgm); }
     const Engine::SpritePtr& GetBackground() const { return _background; }
@@ -55,6 +56,7 @@ private:
     static inline Engine::Ref<Level> _instance;
     int32_t _totalTime = 60;
     float _gravity = -30.0f;
+    bool _gravityApplied = false;
     Clip _bgm;
     Engine::SpritePtr _background;
     Engine::SpritePtr _background2;

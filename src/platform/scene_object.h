@@ -69,6 +69,8 @@ public:
     // or an ancestor's transform was set, or it changed parent): "moved since I last looked?"
     // without computing the transform. Stamps come from one counter that only grows.
     uint64_t TransformStamp() const;
+    // The newest stamp handed out to any object: unchanged means no transform anywhere moved.
+    static uint64_t TransformClock() { return s_transformClock; }
 
     SceneObject* Parent() const { return _parent; }
     // Moves this object under a new parent (nullptr: a root of the same scene); keeps the world

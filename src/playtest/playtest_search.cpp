@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "playtest/forked_trial.h"
+#include "platform/process/child_process.h"
 
 namespace Skipmoor::Playtest {
 
@@ -108,7 +108,8 @@ public:
                 _shared.BudgetSpent = true;
                 return false;
             }
-            if (TryInChild([&] { return Continue(attempt, plan, memory, move); })) return true;
+            if (Engine::TryInChild([&] { return Continue(attempt, plan, memory, move); }))
+                return true;
         }
         return false;
     }
@@ -179,7 +180,7 @@ SearchResult SearchRoute(LevelAttempt& attempt, const SearchSettings& settings) 
                                     " seconds needs more than " + std::to_string(MAX_PLAN_MOVES) +
                                     " moves");
     }
-    SharedObject<SharedSearch> shared;
+    Engine::SharedObject<SharedSearch> shared;
     shared->FarthestX = attempt.State().Player.x;
     Search search(settings, *shared);
     MarkVisited(*shared, StateKey(attempt.State(), {}));

@@ -5,8 +5,8 @@
 #include "game_core/stored_keys.h"
 #include "platform/audio/audio_service.h"
 #include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 
 using namespace Skipmoor;
 using Engine::AudioClip;
@@ -27,7 +27,7 @@ struct AudioPlayerTest : ::testing::Test {
         AudioPlayer::Instance().Owner().CollectComponents(sources, true);
         return *sources.front();
     }
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
 };
 

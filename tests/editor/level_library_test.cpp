@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "editor/level_file_texts.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ TEST(LevelLibrary, NamesThatCouldLeaveTheFolderAreRefused) {
     for (const char* name : {"", "..", ".", "../x", "a/b", "a\\b", "a.txt", " lead", "trail ",
                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcde", "tab\t", "ünï"})
         EXPECT_FALSE(LevelLibrary::IsSafeName(name)) << name;
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     LevelLibrary library(folder.Path());
     EXPECT_THROW(library.Save("../escape", LevelDocument()), LevelLibraryError);
     EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "escape"));
 }
 
 TEST(LevelLibrary, SavesExactlyTheTwoLevelFilesAndReplacesAPairWhole) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     LevelLibrary library(folder.Path() / "levels");
     LevelDocument level(2, 3);
     level.Set({1, 0}, K::Land);
@@ -51,7 +51,7 @@ TEST(LevelLibrary, SavesExactlyTheTwoLevelFilesAndReplacesAPairWhole) {
 }
 
 TEST(LevelLibrary, AFailedSaveLeavesTheOldPair) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     LevelLibrary library(folder.Path());
     LevelDocument level(1, 2);
     library.Save("Kept", level);
@@ -69,7 +69,7 @@ TEST(LevelLibrary, AFailedSaveLeavesTheOldPair) {
 }
 
 TEST(LevelLibrary, DuplicatesRenamesAndDeletesWithTheirVerdicts) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     LevelLibrary library(folder.Path());
     library.Save("One", LevelDocument(1, 2));
     library.SetVerdict("One", "{\"verdict\":\"finishable\"}");
@@ -88,7 +88,7 @@ TEST(LevelLibrary, DuplicatesRenamesAndDeletesWithTheirVerdicts) {
 }
 
 TEST(LevelLibrary, ABadPairOnDiskGivesTheReadersError) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     LevelLibrary library(folder.Path());
     library.Save("Broken", LevelDocument(1, 2));
     std::ofstream(library.ContentPath("Broken"), std::ios::binary) << "0;zz\r\n";

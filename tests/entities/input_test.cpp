@@ -5,6 +5,8 @@
 #include "entities/input_wrapper.h"
 #include "entities/on_screen_controls_fade.h"
 #include "level_fixture.h"
+#include "platform/graphics/render_service.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"
 
 using Engine::GamepadButton;
@@ -118,7 +120,7 @@ TEST_F(PanelTest, HitAreasAreLargerThanPicturesAndMeetBetweenLeftAndRight) {
     const Engine::ScreenRect right = Area("Right");
     EXPECT_EQ(left.Max().x, right.Min.x);
     EXPECT_GT(left.Size.x, Area("LeftPicture").Size.x);
-    EXPECT_GE(left.Min.x, 48.0f) << "clear of rounded corners";
+    EXPECT_GE(Area("LeftPicture").Min.x, 48.0f) << "the picture is clear of rounded corners";
     // The mouse presses beside the picture, inside the hit area.
     InputWrapper& input = InputWrapper::Instance();
     const Engine::Vec2 edge{left.Min.x + 4.0f, left.Min.y + 4.0f};
@@ -128,6 +130,33 @@ TEST_F(PanelTest, HitAreasAreLargerThanPicturesAndMeetBetweenLeftAndRight) {
     Input::State().ReleaseMouse(Engine::MouseButton::Left, edge);
     Step();
     EXPECT_FALSE(input.GetLeft());
+}
+
+TEST_F(PanelTest, HitAreasReachTheSafeCornersOfEveryScreenShape) {
+    auto* renderer = world->GetService<Engine::HeadlessRenderService>();
+    ASSERT_NE(renderer, nullptr);
+    for (Engine::Viewport window :
+         {Engine::Viewport{1280, 720}, Engine::Viewport{2400, 1080}, Engine::Viewport{1560, 720},
+          Engine::Viewport{1024, 768}, Engine::Viewport{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(window.WindowWidth) + "x" +
+                     std::to_string(window.WindowHeight));
+        renderer->SetOutputViewport(window);
+        const Engine::ScreenRect safe = Engine::Canvas::SafeRect();
+        const Engine::Vec2 screen = window.ScreenSize();
+        EXPECT_GT(safe.Min.x, 0.0f);
+        EXPECT_LT(safe.Max().x, screen.x);
+        const Engine::ScreenRect left = Area("Left"), jump = Area("Jump");
+        EXPECT_FLOAT_EQ(left.Min.x, safe.Min.x);
+        EXPECT_FLOAT_EQ(left.Min.y, safe.Min.y);
+        EXPECT_FLOAT_EQ(Area("Right").Min.y, safe.Min.y);
+        EXPECT_FLOAT_EQ(jump.Max().x, safe.Max().x);
+        EXPECT_FLOAT_EQ(jump.Min.y, safe.Min.y);
+        // A finger in the bottom-right corner of the safe area jumps.
+        Finger(9, {jump.Max().x - 2.0f, jump.Min.y + 2.0f}, true);
+        Step();
+        EXPECT_TRUE(InputWrapper::Instance().GetUp());
+        Lift(9);
+    }
 }
 
 TEST_F(PanelTest, FadesWhileAKeyboardIsUsedAndReturnsAtTheFirstTouch) {

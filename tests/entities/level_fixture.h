@@ -28,8 +28,8 @@
 #include "platform/time.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 
 // Counts the calls of a class-wide event while it lives, and keeps the arguments.
 template <class... Args>
@@ -133,6 +133,6 @@ struct LevelSceneTest : ::testing::Test {
         return component.Owner().GetComponent<Engine::Rigidbody>()->Velocity();
     }
 
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     std::unique_ptr<Engine::World> world;
 };

@@ -59,6 +59,12 @@ TEST_F(LevelSceneTest, GravityWithTheLevelsVerticalPullIsLeftAsItIs) {
     EXPECT_EQ(Engine::Physics::Gravity(), Engine::Vec2(0.5f, -30.0f));
 }
 
+TEST_F(LevelSceneTest, GravitySetOnAStartedLevelTakesEffectAtOnce) {
+    OpenLevel(1);
+    Skipmoor::Level::Instance()->SetGravity(-12.0f);
+    EXPECT_EQ(Engine::Physics::Gravity(), Engine::Vec2(0.0f, -12.0f));
+}
+
 TEST_F(LevelSceneTest, CameraStandsAboveThePlayerAndHoldsWhenTheTargetGoes) {
     Engine::SceneObject& player = world->CreateObject("Player");
     player.SetLocalPosition({10, 2});

@@ -9,7 +9,7 @@
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 using namespace Skipmoor;
 using Engine::Settings;
@@ -22,7 +22,7 @@ struct SessionTest : ::testing::Test {
         Engine::Resources::SetRoot(folder.Path());
     }
     ~SessionTest() override { Settings::Close(); }
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
 };
 

@@ -106,7 +106,7 @@ TEST(GraphHelperTest, ParentDrawOfOneDoesNotEndTheGrowth) {
     for (int i = 0; i <= steps; ++i) EXPECT_EQ(graph[i].X, static_cast<float>(i)) << i;
 }
 
-float SpecDistance(const LevelGraphPoint& a, const LevelGraphPoint& b) {
+float EuclideanDistance(const LevelGraphPoint& a, const LevelGraphPoint& b) {
     float dy = a.Y - b.Y;
     float dx = a.X - b.X;
     return static_cast<float>(std::sqrt(static_cast<double>(dy * dy + dx * dx)));
@@ -127,12 +127,12 @@ TEST(GraphHelperTest, GrownGraphsAreTreesOfUnitEdges) {
             std::vector<bool> joined(static_cast<size_t>(graph.Count()), false);
             for (const auto& edge : point.Edges()) {
                 joined[static_cast<size_t>(edge.EndPoint().Id())] = true;
-                ASSERT_NEAR(SpecDistance(point, LevelGraphPoint::From(edge.EndPoint())), 1.0f,
+                ASSERT_NEAR(EuclideanDistance(point, LevelGraphPoint::From(edge.EndPoint())), 1.0f,
                             1e-5f);
             }
             for (int k = 0; k < i; ++k) {
                 if (joined[static_cast<size_t>(k)]) continue;
-                ASSERT_GE(SpecDistance(point, graph[k]), 1.0f)
+                ASSERT_GE(EuclideanDistance(point, graph[k]), 1.0f)
                     << "seed " << seed << ", " << i << "-" << k;
             }
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graph_fixtures.h"
 #include "graph_generator/graph_errors.h"
 #include "graph_generator/graph_helper.h"
@@ -23,23 +25,23 @@ TEST(LevelGraphProcessorTest, OnePointGraphDrawsNothing) {
 
 TEST(LevelGraphProcessorTest, EachEdgeDrawsOneLengthSharedByItsTwoHalves) {
     const int edges = 60;
-    const float difficulty = 3.5f;
-    Random::InitState(21);
-    auto graph = Graph::GraphHelper::GenerateLevelGraph<LevelGraphPoint>(edges);
-    Random::InitState(99);
-    for (int i = 0; i < edges; ++i) Random::Value();
-    float afterEdges = Random::Value();
+    // At 0.1 and below the range is empty: every edge is 0.1, and still takes its draw.
+    for (float difficulty : {3.5f, 0.1f, 0.05f}) {
+        Random::InitState(21);
+        auto graph = Graph::GraphHelper::GenerateLevelGraph<LevelGraphPoint>(edges);
+        Random::InitState(99);
+        for (int i = 0; i < edges; ++i) Random::Value();
+        float afterEdges = Random::Value();
 
-    Random::InitState(99);
-    LevelGraphProcessor::Process(graph, difficulty);
-    EXPECT_EQ(Random::Value(), afterEdges);
-    for (int i = 0; i < graph.Count(); ++i) {
-        for (const auto& edge : graph[i].Edges()) {
-            EXPECT_GE(edge.Length, 0.1f);
-            EXPECT_LE(edge.Length, difficulty);
-            for (const auto& back : edge.EndPoint().Edges()) {
-                if (back.EndPoint().Id() == i) {
-                    EXPECT_EQ(back.Length, edge.Length);
+        Random::InitState(99);
+        LevelGraphProcessor::Process(graph, difficulty);
+        EXPECT_EQ(Random::Value(), afterEdges) << "difficulty " << difficulty;
+        for (int i = 0; i < graph.Count(); ++i) {
+            for (const auto& edge : graph[i].Edges()) {
+                EXPECT_GE(edge.Length, 0.1f);
+                EXPECT_LE(edge.Length, std::max(difficulty, 0.1f));
+                for (const auto& back : edge.EndPoint().Edges()) {
+                    if (back.EndPoint().Id() == i) EXPECT_EQ(back.Length, edge.Length);
                 }
             }
         }

@@ -22,6 +22,6 @@ if(NOT first STREQUAL "Grass")
 endif()
 execute_process(COMMAND ${TOOL} graph --edges -1 --seed 3 RESULT_VARIABLE rc
                 OUTPUT_QUIET ERROR_QUIET)
-if(NOT rc EQUAL 1)
-  message(FATAL_ERROR "a negative edge count exited with ${rc}, not 1")
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "a negative edge count exited with ${rc}, not 2 (a bad command line)")
 endif()

@@ -7,8 +7,8 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/util/log.h"
 #include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct LevelBackgroundTest : ::testing::Test {
         tiles[index]->GetComponent<Engine::SpriteRenderer>()->SetSize({width, 10.0f});
     }
 
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
     std::vector<Engine::Ref<Engine::SceneObject>> tiles;
     LevelBackground* strip = nullptr;

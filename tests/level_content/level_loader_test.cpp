@@ -7,7 +7,7 @@
 #include "level_content/level_errors.h"
 #include "platform/json/json.h"
 #include "platform/util/resources.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 #include <fstream>
 
@@ -159,7 +159,7 @@ struct LevelResourcesTest : ::testing::Test {
         std::filesystem::create_directories(folder.Path() / "Levels");
         std::ofstream(folder.Path() / "Levels" / (name + ".txt"), std::ios::binary) << text;
     }
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
 };
 
 TEST_F(LevelResourcesTest, LoadsByLevelNumber) {

@@ -15,8 +15,8 @@
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/util/resources.h"
+#include "platform/util/temporary_folder.h"
 #include "support/game_harness.h"
-#include "support/test_folder.h"
 
 namespace Skipmoor {
 // Test failures name the state.
@@ -110,7 +110,7 @@ struct GameplayFixture : ::testing::Test {
         game.Frames(1);
     }
 
-    TestFolder assets;
+    Engine::TemporaryFolder assets;
     GameHarness game;
     int advertsShown = 0;
 };

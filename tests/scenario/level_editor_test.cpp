@@ -57,7 +57,7 @@ struct LevelEditorTest : ::testing::Test {
         game.Frames(1);
     }
     const LevelDocument& Level() { return EditorSession::Current().Level(); }
-    LevelLibrary Library() { return LevelLibrary(game.Folder().Path() / "levels"); }
+    LevelLibrary Library() { return LevelLibrary(game.DataFolder() / "levels"); }
 
     GameHarness game;
 };
@@ -98,7 +98,7 @@ TEST_F(LevelEditorTest, PaintSaveReopenPlayToTheFlagAndComeBackAsItWas) {
     EditorSession& session = EditorSession::Current();
     const size_t steps = session.History().UndoSteps();
     const Engine::Vec2 view = session.viewCenter;
-    const std::string settingsBefore = ReadFile(game.Folder().Path() / "settings");
+    const std::string settingsBefore = ReadFile(game.DataFolder() / "settings");
 
     game.Click("PlayButton");
     game.Frames(2);
@@ -126,7 +126,7 @@ TEST_F(LevelEditorTest, PaintSaveReopenPlayToTheFlagAndComeBackAsItWas) {
     EXPECT_EQ(session.kind, K::Coin);
     EXPECT_EQ(session.viewCenter.x, view.x);
     EXPECT_EQ(session.viewCenter.y, view.y);
-    EXPECT_EQ(ReadFile(game.Folder().Path() / "settings"), settingsBefore)
+    EXPECT_EQ(ReadFile(game.DataFolder() / "settings"), settingsBefore)
         << "a custom level stores no progress and no best score";
     game.Click("UndoButton");
     EXPECT_EQ(Level(), saved);

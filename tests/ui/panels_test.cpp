@@ -5,8 +5,8 @@
 #include "game_core/stored_keys.h"
 #include "platform/util/locale.h"
 #include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
-#include "support/test_folder.h"
 #include "ui/game_utils.h"
 
 using namespace Skipmoor;
@@ -28,7 +28,7 @@ struct PanelsTest : ::testing::Test {
     Engine::Text& TextObject(const char* name) {
         return world.CreateObject(name).AddComponent<Engine::Text>();
     }
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     Engine::World world;
 };
 

@@ -2,7 +2,8 @@
 # Runs the game's window under a private Xvfb display and checks that it draws and answers:
 #   skipmoor_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
 # A frame that is not blank within 2 seconds; a key turns the marker red; a click moves it under
-# the pointer; F12 writes a screen capture. Screenshots of each step stay in OUTPUT_DIR.
+# the pointer; F12 writes a screen capture into the data folder. Screenshots of each step stay in
+# OUTPUT_DIR.
 set -euo pipefail
 
 executable=$(realpath "$1")
@@ -11,7 +12,7 @@ output=$3
 mkdir -p "$output"
 output=$(realpath "$output")
 rm -f "$output"/*.png "$output"/skipmoor.log
-rm -rf "$output/Screenshots"
+rm -rf "$output/data"
 
 . "$(dirname "$0")/window_lib.sh"
 start_display
@@ -50,10 +51,12 @@ above "$(measure click 300 500 "$redness")" 0.3 || fail "a click did not move th
 above 0.2 "$(measure click 984 188 "$redness")" || fail "the marker is still at its old place"
 grep -q "Click at screen (300, 220)" "$output/skipmoor.log" || fail "no log line for the click"
 
+# A capture lands in the data folder, not in the working directory.
 xdotool key F12
-for _ in $(seq 20); do [ -f Screenshots/GraphicsTest.png ] && break; sleep 0.1; done
-[ -f Screenshots/GraphicsTest.png ] || fail "F12 wrote no screen capture"
-identify -format '%w x %h' Screenshots/GraphicsTest.png | grep -q '1280 x 720' ||
+capture=data/Screenshots/GraphicsTest.png
+for _ in $(seq 20); do [ -f "$capture" ] && break; sleep 0.1; done
+[ -f "$capture" ] || fail "F12 wrote no screen capture"
+identify -format '%w x %h' "$capture" | grep -q '1280 x 720' ||
   fail "the screen capture is not 1280 x 720"
 
 kill "$app_pid"

@@ -54,3 +54,30 @@ shot_until_above() {
     sleep 0.2
   done
 }
+
+# Runs a game command line with --quit-after-frames, as a player's start would (no --assets, no
+# --data: the user's data folder is moved into the output folder), and checks that the title is
+# drawn and that the game then ends by itself with exit code 0.
+#   check_starts_and_quits FRAMES COMMAND...
+check_starts_and_quits() {
+  local frames=$1; shift
+  XDG_DATA_HOME="$output/data" "$@" --quit-after-frames "$frames" >"$output/skipmoor.log" 2>&1 &
+  app_pid=$!
+  local deadline=$((SECONDS + 20 * time_scale)) drawn=""
+  while kill -0 "$app_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    shot title
+    # The title's backdrop is a sky: blue above the logo.
+    if above "$(measure title 640 30 '%[fx:mean.b - mean.r]')" 0.2 &&
+       above "$(convert "$output/title.png" -format '%[fx:standard_deviation]' info:)" 0.05; then
+      drawn=yes; break
+    fi
+    sleep 0.1
+  done
+  [ -n "$drawn" ] || fail "no title drawn by '$*'"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "'$*' ended with exit code $status"
+  grep -q "Opened scene Title" "$output/skipmoor.log" || fail "'$*' did not open the title"
+  ! grep -q "^\[error\]" "$output/skipmoor.log" || fail "'$*' logged an error"
+}

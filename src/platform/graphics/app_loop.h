@@ -9,13 +9,15 @@ namespace Engine {
 
 class SdlWindow;
 
-// Runs frames in real time until InputState::QuitRequested is set. While the window is minimised
-// no frame runs and the clock does not advance. Without vsync the loop rests so that it shows at
-// most MAX_UNSYNCED_FPS frames a second.
+// Runs frames in real time until InputState::QuitRequested is set, or until `frameLimit` frames
+// have been drawn when it is above 0. While the window is minimised no frame runs and the clock
+// does not advance. Without vsync (the software renderer has none) the loop rests so that it
+// shows no more frames a second than the display's refresh rate, and never more than
+// MAX_UNSYNCED_FPS. Returns the number of frames run.
 class RealTimeLoop {
 public:
     static constexpr int MAX_UNSYNCED_FPS = 240;
-    static void Run(World& world, SdlWindow& window);
+    static int64_t Run(World& world, SdlWindow& window, int64_t frameLimit = 0);
 };
 
 // A virtual clock: a fixed number of frames of a fixed length, as fast as they compute.

@@ -14,7 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr float HALF_WIDTH = Screen::WIDTH * 0.5f;
 constexpr float HALF_HEIGHT = Screen::HEIGHT * 0.5f;
 
 uint64_t NextCameraSerial() {
@@ -51,9 +50,12 @@ Camera::~Camera() { CameraList::Get().Remove(*this); }
 void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
 
 CameraView Camera::View() const {
-    return {Owner().Position(), _orthographic,
-            std::tan(_fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f), _orthographicSize,
-            _nearClip};
+    return {Owner().Position(),
+            _orthographic,
+            std::tan(_fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f),
+            _orthographicSize,
+            _nearClip,
+            RenderService::CurrentViewport().ScreenSize()};
 }
 
 float Camera::HalfHeightAt(float depth) const { return View().HalfHeightAt(depth); }
@@ -65,31 +67,25 @@ Vec3 Camera::ScreenToWorld(Vec2 screen, float planeZ) const {
     float depth = planeZ - eye.z;
     if (!_orthographic && depth <= 0.0f) return {eye.x, eye.y, planeZ};
     float unitsPerPixel = HalfHeightAt(depth) / HALF_HEIGHT;
-    return {eye.x + (screen.x - HALF_WIDTH) * unitsPerPixel,
-            eye.y + (screen.y - HALF_HEIGHT) * unitsPerPixel, planeZ};
+    Vec2 centre = RenderService::CurrentViewport().ScreenSize() * 0.5f;
+    return {eye.x + (screen.x - centre.x) * unitsPerPixel,
+            eye.y + (screen.y - centre.y) * unitsPerPixel, planeZ};
 }
 
 Rect Camera::VisibleArea(float planeZ) const {
     Vec3 min = ScreenToWorld({0.0f, 0.0f}, planeZ);
-    Vec3 max = ScreenToWorld(
-        {static_cast<float>(Screen::WIDTH), static_cast<float>(Screen::HEIGHT)}, planeZ);
+    Vec3 max = ScreenToWorld(RenderService::CurrentViewport().ScreenSize(), planeZ);
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-namespace {
-float OutputScale() {
-    if (!World::HasCurrent()) return 1.0f;
-    auto* service = World::Current().GetService<RenderService>();
-    return service ? service->OutputViewport().Scale() : 1.0f;
-}
-}  // namespace
-
 int Camera::PixelWidth() const {
-    return static_cast<int>(std::lround(Screen::WIDTH * OutputScale()));
+    Viewport viewport = RenderService::CurrentViewport();
+    return static_cast<int>(std::lround(viewport.ScreenSize().x * viewport.Scale()));
 }
 
 int Camera::PixelHeight() const {
-    return static_cast<int>(std::lround(Screen::HEIGHT * OutputScale()));
+    Viewport viewport = RenderService::CurrentViewport();
+    return static_cast<int>(std::lround(viewport.ScreenSize().y * viewport.Scale()));
 }
 
 Camera* Camera::Main() {

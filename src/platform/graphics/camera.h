@@ -1,12 +1,13 @@
 #pragma once
 // The camera view: where the world is seen from and how it maps onto the logical screen
-// (Screen::WIDTH x Screen::HEIGHT, origin bottom-left, y up).
+// (at least Screen::WIDTH x Screen::HEIGHT in the window's shape, origin bottom-left, y up).
 //
 // The view looks along +z with y up from its object's world position; its rotation is not used.
 // Perspective: a point at depth d = point.z - camera.z in front of the camera lands at
-//   screen = centre + (point.xy - camera.xy) / (d * tan(fieldOfView / 2)) * HEIGHT / 2,
-// so the visible height at depth d is 2 * d * tan(fieldOfView / 2) and the width follows the
-// screen's 16:9 aspect. Orthographic: the visible height is 2 * OrthographicSize at any depth.
+//   screen = centre + (point.xy - camera.xy) / (d * tan(fieldOfView / 2)) * Screen::HEIGHT / 2,
+// so the designed 16:9 area shows a height of 2 * d * tan(fieldOfView / 2) at depth d, and a
+// wider or taller screen shows more around it at the same scale. Orthographic: the designed
+// area's height is 2 * OrthographicSize at any depth.
 // The level camera stands at z = -16.8 with a field of view of 28 degrees.
 #include "platform/component.h"
 #include "platform/math.h"
@@ -32,17 +33,19 @@ struct CameraView {
     float TanHalfFieldOfView = 0.0f;
     float OrthographicSize = 5.0f;
     float NearClip = 0.3f;
+    // The logical screen it draws on (logical pixels).
+    Vec2 ScreenSize{static_cast<float>(Screen::WIDTH), static_cast<float>(Screen::HEIGHT)};
 
     // As Camera::WorldToScreen.
     Vec3 Project(Vec3 world) const {
         float depth = world.z - Eye.z;
-        if (!Orthographic && depth <= 0.0f)
-            return {Screen::WIDTH * 0.5f, Screen::HEIGHT * 0.5f, depth};
+        Vec2 centre = ScreenSize * 0.5f;
+        if (!Orthographic && depth <= 0.0f) return {centre.x, centre.y, depth};
         float pixelsPerUnit = Screen::HEIGHT * 0.5f / HalfHeightAt(depth);
-        return {Screen::WIDTH * 0.5f + (world.x - Eye.x) * pixelsPerUnit,
-                Screen::HEIGHT * 0.5f + (world.y - Eye.y) * pixelsPerUnit, depth};
+        return {centre.x + (world.x - Eye.x) * pixelsPerUnit,
+                centre.y + (world.y - Eye.y) * pixelsPerUnit, depth};
     }
-    // Half the visible height at a depth in front of the camera (units).
+    // Half the designed area's height at a depth in front of the camera (units).
     float HalfHeightAt(float depth) const {
         return Orthographic ? OrthographicSize : depth * TanHalfFieldOfView;
     }
@@ -81,11 +84,11 @@ public:
     Vec3 ScreenToWorld(Vec2 screen, float planeZ) const;
     // The world rectangle the whole screen shows on the plane z = planeZ.
     Rect VisibleArea(float planeZ) const;
-    // Half the visible height at a depth in front of the camera (units).
+    // Half the designed 16:9 area's height at a depth in front of the camera (units).
     float HalfHeightAt(float depth) const;
     // The projection as it stands now, for drawing many points.
     CameraView View() const;
-    // Size of the picture the camera makes, in window pixels (the letterboxed screen area).
+    // Size of the picture the camera makes, in window pixels (the whole logical screen).
     int PixelWidth() const;
     int PixelHeight() const;
 

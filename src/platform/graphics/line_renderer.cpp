@@ -38,7 +38,7 @@ bool LineRenderer::AppendTo(DrawList& list, const CameraView& camera) const {
             Vec2 normal{-along.y / length, along.x / length};
             std::array<Vec2, 4> quad{from.XY() - normal * halfFrom, to.XY() - normal * halfTo,
                                      to.XY() + normal * halfTo, from.XY() + normal * halfFrom};
-            if (QuadOnScreen(quad)) {
+            if (QuadOnScreen(quad, camera.ScreenSize)) {
                 list.AddQuad(nullptr, quad, {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}},
                              GetColor());
                 any = true;

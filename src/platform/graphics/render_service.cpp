@@ -39,6 +39,7 @@ void RenderService::AppendWorld(const CameraView& view, DrawList& list, RenderSt
 
 void RenderService::Render() {
     _list.Clear();
+    _list.SetScreenSize(OutputViewport().ScreenSize());
     _stats = {};
     Camera* camera = Camera::Main();
     if (camera) AppendWorld(*camera, _list, _stats);
@@ -46,6 +47,12 @@ void RenderService::Render() {
     _stats.Quads = _list.QuadCount();
     _stats.Batches = _list.Batches().size();
     Draw(_list, camera ? camera->BackgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f});
+}
+
+Viewport RenderService::CurrentViewport() {
+    if (!World::HasCurrent()) return {};
+    auto* service = World::Current().GetService<RenderService>();
+    return service ? service->OutputViewport() : Viewport{};
 }
 
 void RenderService::AddOverlay(RenderOverlay& overlay) { _overlays.push_back(&overlay); }

@@ -50,6 +50,9 @@ public:
     const RenderStats& LastStats() const { return _stats; }
     // Where the logical screen lands in the output, in output pixels.
     virtual Viewport OutputViewport() const = 0;
+    // The output viewport of the current world's render service; a 1280 x 720 output when there
+    // is no world or no render service.
+    static Viewport CurrentViewport();
 
 protected:
     virtual void Draw(const DrawList& list, Color background) = 0;

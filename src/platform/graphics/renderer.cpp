@@ -49,16 +49,16 @@ bool Renderer::ProjectQuad(const CameraView& camera, const std::array<Vec3, 4>& 
         if (point.z < camera.NearClip) return false;
         screen[i] = point.XY();
     }
-    return QuadOnScreen(screen);
+    return QuadOnScreen(screen, camera.ScreenSize);
 }
 
-bool Renderer::QuadOnScreen(const std::array<Vec2, 4>& screen) {
+bool Renderer::QuadOnScreen(const std::array<Vec2, 4>& screen, Vec2 screenSize) {
     Vec2 low = screen[0], high = screen[0];
     for (const Vec2& point : screen) {
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
-    return high.x >= 0.0f && high.y >= 0.0f && low.x <= Screen::WIDTH && low.y <= Screen::HEIGHT;
+    return high.x >= 0.0f && high.y >= 0.0f && low.x <= screenSize.x && low.y <= screenSize.y;
 }
 
 }  // namespace Engine

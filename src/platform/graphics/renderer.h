@@ -50,8 +50,8 @@ public:
     // false when a corner is nearer than the camera's near clip or the quad lies off screen.
     static bool ProjectQuad(const CameraView& camera, const std::array<Vec3, 4>& world,
                             std::array<Vec2, 4>& screen);
-    // Whether any part of the box around a screen quad lies on the screen.
-    static bool QuadOnScreen(const std::array<Vec2, 4>& screen);
+    // Whether any part of the box around a screen quad lies on a screen of a size (logical pixels).
+    static bool QuadOnScreen(const std::array<Vec2, 4>& screen, Vec2 screenSize);
 
 private:
     friend class RendererRegistry;

@@ -1,18 +1,22 @@
 #pragma once
 // Draws the frame's list into an SdlWindow with SDL_RenderGeometry, one call per batch,
-// letterboxed inside the drawable area, and serves screen captures before showing the frame.
+// over the drawable area (letterboxed only for shapes beyond the logical screen's limits), and
+// serves screen captures before showing the frame.
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/graphics/frame_statistics.h"
 #include "platform/graphics/render_service.h"
 #include "platform/graphics/screen_capture.h"
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace Engine {
 
+class PrescaledTextures;
 class SdlWindow;
 
 class SdlRenderService : public RenderService {
@@ -33,26 +37,34 @@ private:
     struct Texture;
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
     void DropUnusedTextures();
+    // Black letterbox bars, then the background over the screen unless the list's first quad
+    // covers it; returns the calls made.
+    size_t ClearScreen(const SDL_Rect& screen, Color background, bool covered);
     void WriteCaptures();
 
     SdlWindow& _window;
     std::unordered_map<uint64_t, std::unique_ptr<Texture>> _textures;
+    FrameStatistics _statistics;
+    std::unique_ptr<PrescaledTextures> _prescaled;  // the software renderer's
     std::vector<std::filesystem::path> _captures;
     size_t _drawCalls = 0;
     int64_t _frames = 0;
     bool _reportedDrawError = false;
 };
 
-// The window's screen capture: forwards requests to the render service that draws the frame.
+// The window's screen capture: forwards requests to the render service that draws the frame. A
+// relative path lands below `folder` (the user's data folder), never in the working directory.
 class SdlScreenCapture : public ScreenCapture {
 public:
-    explicit SdlScreenCapture(SdlRenderService& renderer) : _renderer(renderer) {}
+    SdlScreenCapture(SdlRenderService& renderer, std::filesystem::path folder)
+        : _renderer(renderer), _folder(std::move(folder)) {}
     void RequestCapture(std::filesystem::path file) override {
-        _renderer.QueueCapture(std::move(file));
+        _renderer.QueueCapture(_folder / file);
     }
 
 private:
     SdlRenderService& _renderer;
+    std::filesystem::path _folder;
 };
 
 }  // namespace Engine

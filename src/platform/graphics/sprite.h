@@ -6,6 +6,7 @@
 // picture is then a horizontal strip of N frames of equal width, and every frame gets that pivot.
 // Without a sidecar a picture is one frame with its pivot at the centre.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,11 @@ public:
     // Every frame of the sheet at path, left to right; one entry for a picture without sidecar;
     // empty when the picture is missing.
     static std::vector<SpritePtr> LoadSheet(std::string_view path);
+    // The frames of a loaded picture as its sidecar's JSON text (absent for none) lays them out;
+    // a broken sidecar is logged and the picture read as one frame. path names it in messages.
+    static std::vector<SpritePtr> SliceSheet(const std::shared_ptr<const Image>& image,
+                                             const std::optional<std::string>& sidecar,
+                                             std::string_view path);
     // Forgets every cached picture (after the resource root changes).
     static void ClearCache();
 };

@@ -145,13 +145,29 @@ public:
     void Push() {
         for (auto& record : Bodies) PushBody(*record);
         for (auto& record : Colliders) PushCollider(*record);
+        MarkSynced();
+    }
+    // Whether nothing was added and no transform moved since the simulation last matched them;
+    // a query pushes first otherwise, so that a piece cloned, placed or moved in this frame is
+    // found where it stands.
+    bool InSync() const { return !Unsynced && SceneObject::TransformClock() == SyncedClock; }
+    void MarkSynced() {
         Unsynced = false;
+        SyncedClock = SceneObject::TransformClock();
+    }
+    // Writes the bodies' poses into their transforms; the simulation's own writes leave it in
+    // sync.
+    template <class PoseOf>
+    void ShowAll(PoseOf poseOf) {
+        const bool synced = InSync();
+        for (auto& record : Bodies)
+            if (Moves(*record)) Show(*record, poseOf(*record));
+        if (synced) MarkSynced();
     }
 
     b2World World;
-    // A body or collider was added since the last push: a query must push first, so that a piece
-    // cloned and placed in this frame is found where it stands.
-    bool Unsynced = false;
+    bool Unsynced = false;  // a body or collider was added since the last push
+    uint64_t SyncedClock = 0;
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
     std::vector<std::unique_ptr<ColliderRecord>> Colliders;
     detail::ContactLedger Ledger;
@@ -300,8 +316,7 @@ PhysicsService* PhysicsService::Of(const SceneObject& object) {
 
 void PhysicsService::BeginFrame() {
     // FixedUpdate reads the physics state, not last frame's drawing pose.
-    for (auto& record : _impl->Bodies)
-        if (_impl->Moves(*record)) _impl->Show(*record, record->Current);
+    _impl->ShowAll([](const BodyRecord& record) { return record.Current; });
 }
 
 void PhysicsService::PhysicsStep(float seconds) {
@@ -311,20 +326,18 @@ void PhysicsService::PhysicsStep(float seconds) {
         if (!_impl->Moves(*record)) continue;
         record->Previous = record->Current;
         record->Current = BodyPose(*record->Body);
-        _impl->Show(*record, record->Current);
     }
+    _impl->ShowAll([](const BodyRecord& record) { return record.Current; });
     _impl->Ledger.Deliver();
 }
 
 void PhysicsService::AfterPhysics(float interpolation) {
-    for (auto& record : _impl->Bodies) {
-        if (!_impl->Moves(*record)) continue;
-        const Pose& from = record->Previous;
-        const Pose& to = record->Current;
-        Pose pose{from.Position + interpolation * (to.Position - from.Position),
-                  from.Angle + interpolation * (to.Angle - from.Angle)};
-        _impl->Show(*record, pose);
-    }
+    _impl->ShowAll([interpolation](const BodyRecord& record) {
+        const Pose& from = record.Previous;
+        const Pose& to = record.Current;
+        return Pose{from.Position + interpolation * (to.Position - from.Position),
+                    from.Angle + interpolation * (to.Angle - from.Angle)};
+    });
 }
 
 Vec2 PhysicsService::Gravity() const {
@@ -344,7 +357,7 @@ bool InMask(const b2Fixture& fixture, uint32_t mask) {
 }  // namespace
 
 Collider* PhysicsService::OverlapCircle(Vec2 point, float radius, uint32_t mask) const {
-    if (_impl->Unsynced) _impl->Push();
+    if (!_impl->InSync()) _impl->Push();
     b2CircleShape circle;
     circle.m_p = ToB2(point);
     circle.m_radius = radius;
@@ -362,7 +375,7 @@ Collider* PhysicsService::OverlapCircle(Vec2 point, float radius, uint32_t mask)
 }
 
 Collider* PhysicsService::OverlapPoint(Vec2 point, uint32_t mask) const {
-    if (_impl->Unsynced) _impl->Push();
+    if (!_impl->InSync()) _impl->Push();
     b2Vec2 p = ToB2(point);
     Collider* found = nullptr;
     QueryAt(_impl->World, p, b2_linearSlop, [&](b2Fixture& fixture) {

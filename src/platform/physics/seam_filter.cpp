@@ -8,6 +8,8 @@
 // body across.
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "platform/physics/box2d_records.h"
 
 namespace Engine::detail {
@@ -51,6 +53,15 @@ bool SolidAt(b2Vec2 point, const b2World& world, const b2Fixture& ground, b2Fixt
     return probe.Found;
 }
 
+// The point of the face from start to end nearest to a point, at least a probe's length from
+// either end.
+b2Vec2 ClampToFace(b2Vec2 point, b2Vec2 start, b2Vec2 end) {
+    b2Vec2 along = end - start;
+    const float length = along.Normalize();
+    const float t = b2Clamp(b2Dot(point - start, along), PROBE, std::max(PROBE, length - PROBE));
+    return start + t * along;
+}
+
 }  // namespace
 
 bool IsInternalSeam(b2Contact& contact, const b2World& world, b2ContactFilter& filter) {
@@ -76,16 +87,21 @@ bool IsInternalSeam(b2Contact& contact, const b2World& world, b2ContactFilter& f
             face = i;
     b2Vec2 faceNormal = polygon.m_normals[face];
 
+    b2Vec2 start = polygon.m_vertices[face];
+    b2Vec2 end = polygon.m_vertices[(face + 1) % polygon.m_count];
     if (b2Dot(faceNormal, outLocal) >= FACE_ALIGNMENT) {
-        // Against a face: internal when the space just outside it is solid.
-        for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
-            if (SolidAt(manifold.points[i] + PROBE * out, world, ground, mover, filter))
+        // Against a face: internal when the space just outside it is solid. A contact point can
+        // lie beyond the end of the face (a box foot a hair above the floor touching the next
+        // block's side), so the probe stays in front of the face itself.
+        for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+            b2Vec2 onFace = ClampToFace(b2MulT(transform, manifold.points[i]), start, end);
+            if (SolidAt(b2Mul(transform, onFace + PROBE * faceNormal), world, ground, mover,
+                        filter))
                 return true;
+        }
         return false;
     }
     // Against a corner of the face: internal when the face goes on beyond it in a neighbour.
-    b2Vec2 start = polygon.m_vertices[face];
-    b2Vec2 end = polygon.m_vertices[(face + 1) % polygon.m_count];
     b2Vec2 point = b2MulT(transform, manifold.points[0]);
     bool nearEnd = b2DistanceSquared(point, end) < b2DistanceSquared(point, start);
     b2Vec2 corner = nearEnd ? end : start;

@@ -1,6 +1,7 @@
 #pragma once
 // Opening a URI with the system's handler: the store app for "market://details?id=...", the
-// browser for a web page. One opener per world: the SDL one in the game, the recording one in
+// browser for a web page. One opener per world: the desktop one (desktop_uri_opener.h) in the
+// game, SDL's where SDL knows the system's handler better (the browser), the recording one in
 // tests and tools.
 //
 // Only a well-formed absolute URI is handed on: a scheme (a letter, then letters, digits, '+',
@@ -33,7 +34,8 @@ protected:
 // has none or the opener refuses.
 bool OpenUri(const std::string& uri);
 
-// The system's handler, through SDL_OpenURL.
+// The system's handler, through SDL_OpenURL. On Linux SDL does not wait for xdg-open, so a
+// failure there goes unseen: the desktop game uses DesktopUriOpener.
 class SdlUriOpener : public UriOpener {
 protected:
     bool Launch(const std::string& uri, std::string& error) override;

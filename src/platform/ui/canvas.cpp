@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics/render_service.h"
 #include "platform/ui/ui_service.h"
 #include "platform/util/log.h"
 #include "platform/world.h"
@@ -23,7 +24,15 @@ void Canvas::OnDestroy() {
 }
 
 ScreenRect Canvas::AreaRect() {
-    return {{0.0f, 0.0f}, {static_cast<float>(Screen::WIDTH), static_cast<float>(Screen::HEIGHT)}};
+    return {{0.0f, 0.0f}, RenderService::CurrentViewport().ScreenSize()};
+}
+
+ScreenRect Canvas::SafeRect() {
+    Viewport viewport = RenderService::CurrentViewport();
+    ScreenInsets insets = viewport.SafeInsets();
+    Vec2 size = viewport.ScreenSize();
+    return {{insets.Left, insets.Bottom},
+            {size.x - insets.Left - insets.Right, size.y - insets.Bottom - insets.Top}};
 }
 
 float Canvas::ScaleFactor() const {
@@ -31,6 +40,8 @@ float Canvas::ScaleFactor() const {
     if (ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f || area.x <= 0.0f ||
         area.y <= 0.0f)
         return 1.0f;
+    if (ScaleMode == CanvasScaleMode::Expand)
+        return std::min(area.x / ReferenceResolution.x, area.y / ReferenceResolution.y);
     float match = std::clamp(MatchWidthOrHeight, 0.0f, 1.0f);
     // A blend in log space, so that halfway between a doubled width and an unchanged height is
     // the square root of two, whichever way round.

@@ -4,6 +4,23 @@
 
 namespace Engine {
 
+namespace {
+
+// Narrows a picture's texture span to the middle part that has the shape of the area.
+void CropToCover(Vec2 area, const PixelRect& picture, Vec2& uvTopLeft, Vec2& uvBottomRight) {
+    Vec2 span = uvBottomRight - uvTopLeft;
+    if (area.x <= 0.0f || area.y <= 0.0f || picture.width <= 0 || picture.height <= 0) return;
+    // Above 1 the area is relatively wider than the picture: its top and bottom are cut.
+    float keep = (area.x / area.y) /
+                 (static_cast<float>(picture.width) / static_cast<float>(picture.height));
+    Vec2 kept = keep < 1.0f ? Vec2{span.x * keep, span.y} : Vec2{span.x, span.y / keep};
+    Vec2 cut = (span - kept) * 0.5f;
+    uvTopLeft += cut;
+    uvBottomRight -= cut;
+}
+
+}  // namespace
+
 void ImageWidget::SetStateLook(Color tint, SpritePtr sprite) {
     _stateTint = tint;
     _stateSprite = std::move(sprite);
@@ -37,6 +54,7 @@ void ImageWidget::AppendTo(DrawList& list, const WidgetFrame& frame) {
     Vec2 uvTopLeft{static_cast<float>(pixels.x) / width, static_cast<float>(pixels.y) / height};
     Vec2 uvBottomRight{static_cast<float>(pixels.x + pixels.width) / width,
                        static_cast<float>(pixels.y + pixels.height) / height};
+    if (Cover) CropToCover(drawn.Size, pixels, uvTopLeft, uvBottomRight);
     AppendRectQuad(list, image, drawn, tint, uvTopLeft, uvBottomRight);
 }
 

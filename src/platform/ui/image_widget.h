@@ -1,6 +1,8 @@
 #pragma once
 // A picture widget: a sprite stretched over its rectangle (or a plain colour without a sprite),
-// optionally keeping the sprite's aspect ratio, centred in the rectangle.
+// optionally keeping the sprite's aspect ratio, either fitted whole and centred in the rectangle
+// (PreserveAspect) or covering the whole rectangle with its overhang cut off evenly (Cover, for
+// backdrops on screens of every shape).
 //
 // Named ImageWidget because Image is the engine's picture in memory.
 #include "platform/graphics/sprite.h"
@@ -17,6 +19,7 @@ public:
     const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
     bool PreserveAspect = false;
+    bool Cover = false;
     // Pressed on, it keeps the pointer from the buttons below (a panel's background).
     bool BlocksPointers = true;
 

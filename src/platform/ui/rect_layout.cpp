@@ -1,5 +1,7 @@
 #include "platform/ui/rect_layout.h"
 
+#include <algorithm>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/grid_layout.h"
 
@@ -11,6 +13,12 @@ bool ScreenRect::Contains(Vec2 point) const {
 }
 
 ScreenRect ScreenRect::Grown(Vec2 margin) const { return {Min - margin, Size + margin * 2.0f}; }
+
+ScreenRect ScreenRect::Intersection(const ScreenRect& other) const {
+    Vec2 low{std::max(Min.x, other.Min.x), std::max(Min.y, other.Min.y)};
+    Vec2 high{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
+    return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
+}
 
 void RectLayout::Place(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot) {
     AnchorMin = anchor;
@@ -48,6 +56,7 @@ ScreenRect RectLayout::ArrangeChild(const SceneObject& child, const ScreenRect& 
             if (index >= 0) return grid->CellRect(index, parent, scale);
         }
     }
+    if (child.GetComponent<SafeArea>()) return parent.Intersection(Canvas::SafeRect());
     if (const auto* layout = child.GetComponent<RectLayout>())
         return layout->Arrange(parent, scale);
     return parent;

@@ -8,7 +8,9 @@
 // and Size are in reference pixels of the canvas (1280 x 720 by default), y upward.
 //
 // An object without a RectLayout fills its parent's rectangle; a child of an object with a
-// GridLayout takes its grid cell instead. The object's transform is not used by widgets.
+// GridLayout takes its grid cell instead; an object with a SafeArea takes the part of its
+// parent's rectangle that lies inside the screen's safe area. The object's transform is not used by
+// widgets.
 #include <optional>
 
 #include "platform/component.h"
@@ -28,7 +30,15 @@ struct ScreenRect {
     bool Contains(Vec2 point) const;
     // The rectangle grown by margin on each side (a negative margin shrinks it).
     ScreenRect Grown(Vec2 margin) const;
+    // The part shared with another rectangle (empty, at the nearer corner, when none is).
+    ScreenRect Intersection(const ScreenRect& other) const;
     constexpr bool operator==(const ScreenRect&) const = default;
+};
+
+// Keeps an object's rectangle, and so its children, clear of notches and rounded corners: the
+// parent's rectangle cut to Canvas::SafeRect(). HUDs and on-screen controls hang below one.
+class SafeArea : public Component {
+    SKIPMOOR_COMPONENT(SafeArea)
 };
 
 class RectLayout : public Component {
@@ -53,8 +63,8 @@ public:
     // The rectangle of any object below a canvas, in logical screen coordinates, as the canvas
     // lays it out now; nullopt when the object is not below a canvas.
     static std::optional<ScreenRect> ScreenRectOf(const SceneObject& object);
-    // The rectangle of a child object inside its parent's rectangle: its grid cell, its own
-    // layout, or the whole parent rectangle.
+    // The rectangle of a child object inside its parent's rectangle: its grid cell, the safe
+    // part of the parent, its own layout, or the whole parent rectangle.
     static ScreenRect ArrangeChild(const SceneObject& child, const ScreenRect& parent, float scale);
 };
 

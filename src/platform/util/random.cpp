@@ -40,8 +40,9 @@ float Random::Value() {
 float Random::Range(float min, float max) {
     double scripted = 0.0;
     if (TakeScripted(scripted)) return static_cast<float>(scripted);
-    if (!(max > min)) return min;
+    // An empty range still takes its draw, so the draws after it do not depend on the bounds.
     float t = static_cast<float>(NextWord() & 0x7FFFFFu) / 8388607.0f;
+    if (!(max > min)) return min;
     float value = min + (max - min) * t;
     return value > max ? max : value;
 }

@@ -12,7 +12,7 @@ class Random {
 public:
     // Restarts the sequence of draws from a seed.
     static void InitState(int32_t seed);
-    // Uniform float over [min, max], both ends included (min when max <= min).
+    // Uniform float over [min, max], both ends included (min when max <= min); always one draw.
     static float Range(float min, float max);
     // Uniform integer over [min, max), the upper end excluded (min when max <= min).
     static int32_t Range(int32_t min, int32_t max);

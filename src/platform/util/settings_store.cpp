@@ -1,6 +1,7 @@
 #include "platform/util/settings_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cassert>
@@ -8,12 +9,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 #include "platform/util/log.h"
+#include "platform/util/regular_file.h"
 
 namespace Engine {
 namespace {
@@ -79,15 +79,63 @@ std::optional<std::map<std::string, int32_t>> SettingsStore::Parse(const std::st
 }
 
 SettingsStore::SettingsStore(std::filesystem::path path) : _path(std::move(path)) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) return;  // a first run has no file yet
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (auto values = Parse(buffer.str())) {
+    TakeLock();
+    ReadFile();
+}
+
+SettingsStore::~SettingsStore() {
+    if (_lock >= 0) ::close(_lock);
+}
+
+void SettingsStore::ReadFile() {
+    FileRead file = ReadRegularFile(_path, {MAX_FILE_SIZE});
+    if (file.Result == FileRead::Outcome::Missing) return;  // a first run has no file yet
+    if (file.IsRefused()) {
+        Log::Error("Settings file " + _path.string() + " refused: " + file.Reason +
+                   "; starting from empty settings");
+        return;
+    }
+    if (auto values = Parse(file.Bytes)) {
         _values = std::move(*values);
     } else {
         Log::Error("Settings file " + _path.string() +
                    " is damaged or from a newer version; starting from empty settings");
+    }
+}
+
+void SettingsStore::TakeLock() {
+    std::error_code ignored;
+    std::filesystem::create_directories(_path.parent_path(), ignored);
+    std::filesystem::path lockFile = _path;
+    lockFile += ".lock";
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error("Settings file " + _path.string() + ": cannot open its lock " +
+                   lockFile.string() + " (" + std::strerror(errno) +
+                   "); changes will not be saved");
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        Log::Error("Settings file " + _path.string() +
+                   " is in use by another running game; changes will not be saved");
+        ::close(fd);
+        return;
+    }
+    _lock = fd;
+    RemoveLeftTemporaries();
+}
+
+// Temporary files of writes that a crash stopped; only the lock's holder writes them, so any
+// left now is abandoned.
+void SettingsStore::RemoveLeftTemporaries() const {
+    const std::string prefix = _path.filename().string() + ".tmp";
+    std::error_code error;
+    std::filesystem::directory_iterator entries(
+        _path.parent_path().empty() ? "." : _path.parent_path(), error);
+    if (error) return;
+    for (const auto& entry : entries) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::filesystem::remove(entry.path(), error);
     }
 }
 
@@ -103,12 +151,30 @@ void SettingsStore::SetInt(const std::string& key, int32_t value) {
     auto it = _values.find(key);
     if (it != _values.end() && it->second == value) return;
     _values[key] = value;
-    Write();
+    Save();
 }
 
 void SettingsStore::DeleteAll() {
     _values.clear();
-    Write();
+    Save();
+}
+
+// A failed save is logged when saving starts failing, not at every change after it.
+void SettingsStore::Save() {
+    if (IsReadOnly()) {
+        if (!_unsaved)
+            Log::Error("Settings file " + _path.string() +
+                       ": not saved, another running game holds it");
+        _unsaved = true;
+        return;
+    }
+    _unsaved = !Write();
+}
+
+void SettingsStore::ReportFailure(const std::string& what) {
+    if (!_unsaved)
+        Log::Error("Settings file " + _path.string() + ": " + what +
+                   " failed: " + std::strerror(errno) + "; changes are not saved");
 }
 
 void SettingsStore::SetWriteInterrupt(WriteInterrupt interrupt, void* context) {
@@ -120,23 +186,26 @@ bool SettingsStore::Write() {
     auto interrupted = [&](WriteStep step) {
         return _interrupt && _interrupt(step, _interruptContext);
     };
-    auto fail = [&](const char* what) {
-        Log::Error("Settings file " + _path.string() + ": " + what +
-                   " failed: " + std::strerror(errno));
+    const std::filesystem::path folder = _path.parent_path().empty() ? "." : _path.parent_path();
+    NewFile created = CreateUniqueFile(folder, _path.filename().string() + ".tmp-");
+    if (created.Descriptor < 0) {
+        ReportFailure("creating a temporary file");
         return false;
-    };
-    std::error_code ignored;
-    std::filesystem::create_directories(_path.parent_path(), ignored);
-    std::filesystem::path temporary = _path;
-    temporary += ".tmp";
-    std::string text = Serialise(_values);
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail("opening the temporary file");
-    if (interrupted(WriteStep::OpenTemporary)) return false;
+    }
+    const std::filesystem::path temporary = created.Path;
+    int fd = created.Descriptor;
     std::unique_ptr<int, void (*)(int*)> closer(&fd, [](int* f) {
         if (*f >= 0) ::close(*f);
     });
+    // A failure removes the temporary file; an interruption (a crash) leaves it behind.
+    auto fail = [&](const char* what) {
+        ReportFailure(what);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    };
+    const std::string text = Serialise(_values);
+    if (interrupted(WriteStep::OpenTemporary)) return false;
     size_t written = 0;
     while (written < text.size()) {
         ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -152,11 +221,10 @@ bool SettingsStore::Write() {
     if (interrupted(WriteStep::Close)) return false;
     if (::rename(temporary.c_str(), _path.c_str()) != 0) return fail("replacing");
     if (interrupted(WriteStep::Rename)) return false;
-    int folder = ::open(_path.parent_path().empty() ? "." : _path.parent_path().c_str(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
     }
     interrupted(WriteStep::SyncFolder);
     return true;
@@ -170,6 +238,7 @@ std::unique_ptr<SettingsStore>& Current() {
 }  // namespace
 
 void Settings::Open(const std::filesystem::path& path) {
+    Current().reset();  // its lock goes before the new store asks for it
     Current() = std::make_unique<SettingsStore>(path);
 }
 void Settings::Close() { Current().reset(); }

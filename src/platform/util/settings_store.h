@@ -5,7 +5,13 @@
 // through at once by replacing the file atomically (write a temporary file, flush it to disk,
 // rename it over the old one), so that a crash at any instant leaves either the old or the new
 // values. A missing file reads as empty; a truncated, corrupted or newer-version file reads as
-// empty with an error line, and is replaced on the next write.
+// empty with an error line, and is replaced on the next write. The file is read only when it is
+// a regular file of sane size, never through a link; the temporary file gets a fresh random
+// name ("settings.tmp-XXXXXXXXXXXX") created exclusively, so nothing planted is ever followed.
+//
+// One writer: a store holds an exclusive lock (flock) on "<file>.lock" for its lifetime. A
+// second store on the same file, in this process or another, reads the values but never writes
+// them (IsReadOnly), so a second game cannot write its stale values over the first one's.
 //
 // File format, version 1:
 //   skipmoor-settings 1
@@ -31,6 +37,17 @@ public:
     void SetInt(const std::string& key, int32_t value);
     void DeleteAll();
     const std::filesystem::path& Path() const { return _path; }
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Another store holds the file's lock: values change in memory only.
+    bool IsReadOnly() const { return _lock < 0; }
+    // The latest change did not reach the file (read-only, or the write failed): what is in
+    // memory is not what the next start will read.
+    bool IsUnsaved() const { return _unsaved; }
+    // The largest settings file read; a larger one is refused.
+    static constexpr uint64_t MAX_FILE_SIZE = 1 << 20;
 
     // The text of a file holding these values, and the values of a file's text (nothing when the
     // text is not a whole, valid file). Exposed for tests and fuzzing.
@@ -43,10 +60,17 @@ public:
     void SetWriteInterrupt(WriteInterrupt interrupt, void* context);
 
 private:
+    void ReadFile();
+    void TakeLock();
+    void RemoveLeftTemporaries() const;
+    void Save();
     bool Write();
+    void ReportFailure(const std::string& what);
 
     std::filesystem::path _path;
     std::map<std::string, int32_t> _values;
+    int _lock = -1;
+    bool _unsaved = false;
     WriteInterrupt _interrupt = nullptr;
     void* _interruptContext = nullptr;
 };

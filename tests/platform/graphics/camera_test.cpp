@@ -114,10 +114,36 @@ TEST_F(CameraTest, MainCameraIsTheActiveOneWithTheHighestPriorityThenTheNewest) 
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
-TEST_F(CameraTest, PixelSizeIsTheLetterboxedScreenInTheOutput) {
+TEST_F(CameraTest, PixelSizeIsTheWholeOutputWithinTheScreenShapeLimits) {
     renderer->SetOutputViewport({1920, 1200});
     EXPECT_EQ(camera->PixelWidth(), 1920);
-    EXPECT_EQ(camera->PixelHeight(), 1080);
+    EXPECT_EQ(camera->PixelHeight(), 1200);
+    renderer->SetOutputViewport({720, 1280});  // upright: letterboxed at 4:3
+    EXPECT_EQ(camera->PixelWidth(), 720);
+    EXPECT_EQ(camera->PixelHeight(), 540);
+}
+
+TEST_F(CameraTest, WiderScreensShowMoreSidewaysAndTallerOnesMoreHeightAtTheSameScale) {
+    const Rect designed = camera->VisibleArea(0.0f);
+    struct Case {
+        Viewport Window;
+        float WidthShare, HeightShare;  // of the designed area's
+    };
+    for (const Case& c : {Case{{2400, 1080}, 1.25f, 1.0f}, Case{{1560, 720}, 1.21875f, 1.0f},
+                          Case{{1024, 768}, 1.0f, 4.0f / 3.0f}}) {
+        SCOPED_TRACE(c.Window.WindowWidth);
+        renderer->SetOutputViewport(c.Window);
+        Rect seen = camera->VisibleArea(0.0f);
+        EXPECT_NEAR(seen.width, designed.width * c.WidthShare, 1e-3);
+        EXPECT_NEAR(seen.height, designed.height * c.HeightShare, 1e-3);
+        // Centred on the camera, and a point keeps its place relative to the screen's centre.
+        EXPECT_NEAR(seen.x + seen.width * 0.5f, designed.x + designed.width * 0.5f, 1e-4);
+        Vec3 world{1.0f, 1.0f, 0.0f};
+        Vec3 onScreen = camera->WorldToScreen(world);
+        Vec2 centre = c.Window.ScreenSize() * 0.5f;
+        EXPECT_NEAR(onScreen.x - centre.x, 1280.0f / designed.width, 1e-2);
+        EXPECT_NEAR(camera->ScreenToWorld(onScreen.XY(), 0.0f).x, 1.0f, 1e-4);
+    }
 }
 
 }  // namespace

@@ -163,25 +163,25 @@ TEST_F(SdlInputTest, FingersNeverSeenTouchingDownAreIgnored) {
     EXPECT_TRUE(state.Touches.empty());
 }
 
-TEST_F(SdlInputTest, TouchAndMouseAreMappedThroughTheLetterboxedViewport) {
-    viewport = {1600, 720};  // bars of 160 pixels left and right
+TEST_F(SdlInputTest, TouchAndMouseAreMappedThroughTheViewport) {
+    viewport = {1600, 720};  // a wider logical screen, no bars
     Feed(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-    Feed(FingerEvent(SDL_FINGERDOWN, 2, 0.1f, 0.0f));  // x = 160 px: the screen's left edge
-    Feed(FingerEvent(SDL_FINGERDOWN, 3, 0.0f, 1.0f));  // inside the left bar
+    Feed(FingerEvent(SDL_FINGERDOWN, 2, 0.0f, 0.0f));  // the screen's top-left corner
+    Feed(FingerEvent(SDL_FINGERDOWN, 3, 1.0f, 1.0f));  // its bottom-right one
     ASSERT_EQ(state.Touches.size(), 3u);
-    EXPECT_EQ(state.Touches[0].Position, (Vec2{640, 360}));
+    EXPECT_EQ(state.Touches[0].Position, (Vec2{800, 360}));
     EXPECT_EQ(state.Touches[1].Position, (Vec2{0, 720}));
-    EXPECT_EQ(state.Touches[2].Position, (Vec2{-160, 0}));
+    EXPECT_EQ(state.Touches[2].Position, (Vec2{1600, 0}));
 
     // High-DPI: the window is 800 x 360 points over 1600 x 720 drawable pixels.
     input.SetWindowSize(800, 360);
     Feed(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 400, 180));
-    EXPECT_EQ(state.Pointer, (Vec2{640, 360}));
+    EXPECT_EQ(state.Pointer, (Vec2{800, 360}));
     EXPECT_TRUE(state.MouseDown[static_cast<size_t>(MouseButton::Left)]);
     // A size-changed event tells the new size in points.
     Feed(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 720));
     Feed(MouseButtonEvent(SDL_MOUSEBUTTONUP, 800, 360));
-    EXPECT_EQ(state.Pointer, (Vec2{640, 360}));
+    EXPECT_EQ(state.Pointer, (Vec2{800, 360}));
 }
 
 TEST_F(SdlInputTest, SyntheticMouseFromTouchAndTouchFromMouseDoNotDoubleTheInput) {

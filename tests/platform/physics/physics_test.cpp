@@ -63,6 +63,29 @@ TEST_F(PhysicsTest, QueriesFindGroundClonedAndPlacedInTheSameFrame) {
     EXPECT_EQ(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), nullptr);
 }
 
+TEST_F(PhysicsTest, QueriesSeeWhatCodeMovedSinceTheLastStep) {
+    SceneObject& ground = Box("Ground", {0, 0}, {1, 1});
+    SceneObject& holder = world.CreateObject("Holder");
+    SceneObject& ledge = Box("Ledge", {0, 5}, {1, 1});
+    ledge.SetParent(&holder);
+    Rigidbody& crate = Body("Crate", {0, 10});
+    crate.SetGravityScale(0);
+    Step();
+    struct Case {
+        SceneObject* found;
+        Vec2 from, to;
+    };
+    ground.SetLocalPosition({20, 0});
+    holder.SetLocalPosition({30, 0});  // the ledge moves with its parent
+    crate.Owner().SetPosition({40, 10});
+    for (const Case& c : {Case{&ground, {0, 0}, {20, 0}}, Case{&ledge, {0, 5}, {30, 5}},
+                          Case{&crate.Owner(), {0, 10}, {40, 10}}}) {
+        EXPECT_EQ(Physics::OverlapPoint(c.from, Physics::ALL_LAYERS), nullptr) << c.found->Name();
+        Collider* there = Physics::OverlapCircle(c.to, 0.05f, Physics::ALL_LAYERS);
+        EXPECT_EQ(there ? &there->Owner() : nullptr, c.found);
+    }
+}
+
 TEST_F(PhysicsTest, QueriesWithoutAPhysicsServiceAreAClearError) {
     World bare;
     EXPECT_THROW(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), std::logic_error);

@@ -17,9 +17,11 @@ public:
         Rigidbody& body = *Owner().GetComponent<Rigidbody>();
         if (_started) Velocities.push_back(body.Velocity());
         _started = true;
-        body.SetVelocity({Direction * SPEED, body.Velocity().y});
+        body.SetVelocity({Direction * Speed, HoldsLevel ? 0.0f : body.Velocity().y});
     }
     float Direction = 1.0f;
+    float Speed = SPEED;
+    bool HoldsLevel = false;  // as an enemy walks: no fall speed, a hair above the floor
     std::vector<Vec2> Velocities;
 
 private:
@@ -70,6 +72,30 @@ TEST_P(SeamTest, ACharacterCrossingAHundredBlocksKeepsItsSpeedOnEveryStep) {
                 << GetParam().Name << ", direction " << direction << ", step " << i;
         }
         world.Destroy(character);
+        Step();
+    }
+}
+
+TEST_F(PhysicsTest, ABoxWalkerHeldLevelCrossesEverySeamAtWalkingSpeed) {
+    for (int i = 0; i < 40; ++i) Box("Block", {i * CELL, 0}, {CELL, CELL});
+    for (float direction : {1.0f, -1.0f}) {
+        SceneObject& walker = world.CreateObject("Enemy");
+        walker.SetLayer(PLAYER);
+        walker.SetLocalPosition({direction > 0 ? 1.0f : 38 * CELL, CELL / 2 + 0.6f});
+        BoxCollider& box = walker.AddComponent<BoxCollider>();
+        box.SetSize({1.0f, 1.0f});
+        box.SetFriction(0.0f);
+        walker.AddComponent<Rigidbody>().SetFreezeRotation(true);
+        Step(30);  // settles on the floor
+        Runner& runner = walker.AddComponent<Runner>();
+        runner.Direction = direction;
+        runner.Speed = 2.0f;
+        runner.HoldsLevel = true;
+        Step(int(36 * CELL / runner.Speed * 60));
+        for (size_t i = 0; i < runner.Velocities.size(); ++i)
+            ASSERT_NEAR(runner.Velocities[i].x, direction * runner.Speed, 0.02f)
+                << "direction " << direction << ", step " << i;
+        world.Destroy(walker);
         Step();
     }
 }

@@ -62,7 +62,8 @@ TEST(RectLayoutTest, ArrangesByAnchorsPivotOffsetAndSize) {
     }
 }
 
-TEST_F(UiTest, CanvasKeepsItsLayoutInTheLetterboxedScreenAtEveryWindowShape) {
+TEST_F(UiTest, ExpandingCanvasFollowsTheScreenEdgesAtDesignedSizeInEveryWindowShape) {
+    canvas->ScaleMode = CanvasScaleMode::Expand;
     SceneObject& corner = world.CreateObject("Corner", canvasObject);
     corner.AddComponent<RectLayout>().Place({1.0f, 1.0f}, {-20.0f, -20.0f}, {200.0f, 100.0f},
                                             {1.0f, 1.0f});
@@ -72,29 +73,58 @@ TEST_F(UiTest, CanvasKeepsItsLayoutInTheLetterboxedScreenAtEveryWindowShape) {
 
     struct Shape {
         Viewport Window;
+        Vec2 Screen;                  // the logical screen
         Vec2 CornerTopRightInWindow;  // drawable pixels, y down
     };
-    // 16:9 at 1.5 times the reference; 4:3 with bars above and below (0.8 times, 96 pixels each).
-    const Shape shapes[] = {{{1920, 1080}, {1890.0f, 30.0f}},
-                            {{1024, 768}, {1008.0f, 96.0f + 16.0f}}};
-    float textHeights[2];
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(shapes[i].Window.WindowWidth);
-        renderer->SetOutputViewport(shapes[i].Window);
+    const Shape shapes[] = {
+        {{1920, 1080}, {1280, 720}, {1890, 30}},         // 16:9 at 1.5 times
+        {{2400, 1080}, {1600, 720}, {2370, 30}},         // 20:9: wider, no bars
+        {{1024, 768}, {1280, 960}, {1008, 16}},          // 4:3: taller, no bars
+        {{720, 1280}, {1280, 960}, {708.75f, 381.25f}},  // upright: 4:3 with bars above and below
+    };
+    float textHeights[4];
+    for (int i = 0; i < 4; ++i) {
+        const Shape& shape = shapes[i];
+        SCOPED_TRACE(shape.Window.WindowWidth);
+        renderer->SetOutputViewport(shape.Window);
+        EXPECT_EQ(shape.Window.ScreenSize(), shape.Screen);
+        EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f) << "panels keep their designed size";
         const DrawList& list = Frame();
         ASSERT_EQ(list.QuadCount(), 2u);
         ScreenRect box = QuadRect(list, 0);
-        ExpectRect(box, {{1060.0f, 600.0f}, {200.0f, 100.0f}});
-        Vec2 inWindow = shapes[i].Window.ScreenToWindow(box.Max());
-        EXPECT_NEAR(inWindow.x, shapes[i].CornerTopRightInWindow.x, 0.01f);
-        EXPECT_NEAR(inWindow.y, shapes[i].CornerTopRightInWindow.y, 0.01f);
+        ExpectRect(box, {shape.Screen - Vec2{220.0f, 120.0f}, {200.0f, 100.0f}});
+        Vec2 inWindow = shape.Window.ScreenToWindow(box.Max());
+        EXPECT_NEAR(inWindow.x, shape.CornerTopRightInWindow.x, 0.01f);
+        EXPECT_NEAR(inWindow.y, shape.CornerTopRightInWindow.y, 0.01f);
         // The text is rasterised for the window's pixels and keeps its logical size.
         const Image& glyphs = *list.Batches()[1].Texture;
-        EXPECT_NEAR(glyphs.Height(), QuadRect(list, 1).Size.y * shapes[i].Window.Scale(), 0.01f);
+        EXPECT_NEAR(glyphs.Height(), QuadRect(list, 1).Size.y * shape.Window.Scale(), 0.01f);
         textHeights[i] = QuadRect(list, 1).Size.y;
     }
     EXPECT_NEAR(textHeights[0], textHeights[1], 2.0f);
     EXPECT_GT(textHeights[0], 30.0f);
+}
+
+TEST_F(UiTest, SafeAreaKeepsItsChildrenClearOfTheEdgesWiderOnPhoneShapes) {
+    SceneObject& safe = world.CreateObject("Safe", canvasObject);
+    safe.AddComponent<SafeArea>();
+    SceneObject& box = world.CreateObject("Box", &safe);
+    box.AddComponent<RectLayout>().Place({0.0f, 0.0f}, {}, {100.0f, 100.0f}, {0.0f, 0.0f});
+    struct Case {
+        Viewport Window;
+        float Side;
+    };
+    for (const Case& c :
+         {Case{{1280, 720}, Viewport::SAFE_MARGIN}, Case{{1024, 768}, Viewport::SAFE_MARGIN},
+          Case{{2400, 1080}, Viewport::SAFE_SIDE_MARGIN}}) {
+        SCOPED_TRACE(c.Window.WindowWidth);
+        renderer->SetOutputViewport(c.Window);
+        Vec2 screen = c.Window.ScreenSize();
+        ExpectRect(*RectLayout::ScreenRectOf(safe),
+                   {{c.Side, Viewport::SAFE_MARGIN},
+                    {screen.x - 2.0f * c.Side, screen.y - 2.0f * Viewport::SAFE_MARGIN}});
+        EXPECT_EQ(RectLayout::ScreenRectOf(box)->Min, (Vec2{c.Side, Viewport::SAFE_MARGIN}));
+    }
 }
 
 TEST_F(UiTest, ReferenceResolutionOfAnotherAspectFollowsWidthHeightOrABlend) {

@@ -39,6 +39,17 @@ TEST(RandomTest, EmptyRangesAnswerTheirLowerEnd) {
         std::numeric_limits<int32_t>::min());
 }
 
+TEST(RandomTest, EmptyFloatRangeStillConsumesOneDraw) {
+    for (float max : {1.0f, 0.5f}) {
+        Random::InitState(3);
+        Random::Value();
+        const float second = Random::Value();
+        Random::InitState(3);
+        EXPECT_EQ(Random::Range(1.0f, max), 1.0f);
+        EXPECT_EQ(Random::Value(), second) << "max " << max;
+    }
+}
+
 TEST(RandomTest, ScriptedDrawsComeFirstAndSeedingClearsThem) {
     Random::InitState(1);
     Random::Script({0.3, 4.0});

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "platform/util/log.h"
-#include "support/test_folder.h"
+#include "platform/util/temporary_folder.h"
 
 using Engine::Resources;
 
 TEST(ResourcesTest, LoadsByPathWithoutExtensionAndAnswersAbsentWhenMissing) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "Levels");
     std::ofstream(folder.Path() / "Levels/LevelContent1.txt") << "1;0\r\n";
     std::ofstream(folder.Path() / "LevelsPackage.json") << "{}";
@@ -21,7 +21,7 @@ TEST(ResourcesTest, LoadsByPathWithoutExtensionAndAnswersAbsentWhenMissing) {
 }
 
 TEST(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     std::ofstream(folder.Path() / "secret.txt") << "x";
     std::filesystem::create_directories(folder.Path() / "root");
     Resources::SetRoot(folder.Path() / "root");
@@ -32,4 +32,27 @@ TEST(ResourcesTest, RefusesPathsThatLeaveTheRoot) {
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
     }
     EXPECT_TRUE(Resources::IsSafePath("Images/LevelStyle/Town/Land"));
+}
+
+// Something that is not a regular file in a resource's place is refused with what it is, not
+// read (a link to /dev/zero would never end) and not taken for a missing resource.
+TEST(ResourcesTest, RefusesWhatIsNotARegularFile) {
+    Engine::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Levels");
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "Levels/LevelContent1.txt");
+    std::filesystem::create_directory(folder.Path() / "Levels/LevelContent2.txt");
+    Resources::SetRoot(folder.Path());
+    try {
+        Resources::LoadText("Levels/LevelContent1");
+        ADD_FAILURE() << "a link to /dev/zero was read";
+    } catch (const Engine::ResourceError& error) {
+        EXPECT_NE(
+            std::string(error.what()).find("LevelContent1.txt refused: it is a character device"),
+            std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(Resources::LoadText("Levels/LevelContent2"), Engine::ResourceError);
+    Engine::LogCapture log;
+    EXPECT_EQ(Resources::Locate("Levels/LevelContent1", ".txt"), std::nullopt);
+    EXPECT_TRUE(log.Contains("LevelContent1.txt refused: it is not a regular file"));
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <map>
@@ -9,8 +13,8 @@
 #include <vector>
 
 #include "platform/util/log.h"
+#include "platform/util/temporary_folder.h"
 #include "support/settings_file.h"
-#include "support/test_folder.h"
 
 using Engine::SettingsStore;
 
@@ -21,7 +25,7 @@ void WriteRaw(const std::filesystem::path& path, const std::string& text) {
 }
 
 TEST(SettingsStoreTest, AbsentKeysReadZeroAndValuesSurviveARestart) {
-    TestFolder folder;
+    Engine::TemporaryFolder folder;
     auto path = folder.Path() / "settings";
     {
         SettingsStore store(path);
@@ -61,7 +65,7 @@ TEST(SettingsStoreTest, DamagedFilesReadAsEmptyWithAnErrorAndAreReplaced) {
         {"empty", ""},
     };
     for (const Case& c : cases) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         WriteRaw(path, c.text);
         Engine::LogCapture log;
@@ -78,7 +82,7 @@ TEST(SettingsStoreTest, InterruptedWriteLeavesOldOrNewValues) {
     using Step = SettingsStore::WriteStep;
     for (Step stop : {Step::OpenTemporary, Step::WriteBytes, Step::Flush, Step::Close, Step::Rename,
                       Step::SyncFolder}) {
-        TestFolder folder;
+        Engine::TemporaryFolder folder;
         auto path = folder.Path() / "settings";
         {
             SettingsStore store(path);
@@ -112,7 +116,7 @@ std::string ReadRaw(const std::filesystem::path& path) {
 struct CrashAtStep {
     int FireAt = 0;
     int Calls = 0;
-    std::filesystem::path Temporary;
+    std::filesystem::path Folder;
     std::vector<SettingsStore::WriteStep> Seen;
 
     static bool Interrupt(SettingsStore::WriteStep step, void* context) {
@@ -120,9 +124,10 @@ struct CrashAtStep {
         crash->Seen.push_back(step);
         if (++crash->Calls != crash->FireAt) return false;
         std::error_code ignored;
-        if (step < SettingsStore::WriteStep::Flush && std::filesystem::exists(crash->Temporary)) {
-            std::filesystem::resize_file(crash->Temporary,
-                                         std::filesystem::file_size(crash->Temporary) / 2, ignored);
+        if (step >= SettingsStore::WriteStep::Flush) return true;
+        for (const auto& entry : std::filesystem::directory_iterator(crash->Folder)) {
+            if (entry.path().filename().string().rfind("settings.tmp-", 0) != 0) continue;
+            std::filesystem::resize_file(entry.path(), entry.file_size() / 2, ignored);
         }
         return true;
     }
@@ -154,10 +159,10 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
         for (int k = 1; !completed; ++k) {
             SCOPED_TRACE(std::string(change.Name) + ", stopped at step " + std::to_string(k));
             ASSERT_LT(k, 20) << "the write never completes";
-            TestFolder folder;
+            Engine::TemporaryFolder folder;
             auto path = folder.Path() / "settings";
             WriteRaw(path, SettingsStore::Serialise(old));
-            CrashAtStep crash{k, 0, path.string() + ".tmp", {}};
+            CrashAtStep crash{k, 0, folder.Path(), {}};
             {
                 Engine::LogCapture quiet;
                 SettingsStore store(path);
@@ -187,6 +192,155 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
             }
         }
     }
+}
+
+// A second store on the same file, as a second game on the same data folder would open, reads
+// the values but never writes its own over them.
+TEST(SettingsStoreTest, ASecondStoreOnTheSameFileIsReadOnly) {
+    Engine::TemporaryFolder folder;
+    auto path = folder.Path() / "settings";
+    SettingsStore first(path);
+    first.SetInt("current_progress", 8);
+    Engine::LogCapture log;
+    SettingsStore second(path);
+    EXPECT_TRUE(second.IsReadOnly());
+    EXPECT_EQ(second.GetInt("current_progress"), 8);
+    second.SetInt("current_progress", 1);
+    second.SetInt("current_page", 3);
+    EXPECT_TRUE(second.IsUnsaved());
+    EXPECT_EQ(second.GetInt("current_progress"), 1);
+    EXPECT_EQ(log.Count("another running game"), 2);  // once on opening, once at the first change
+    first.SetInt("best_score", 40);
+    EXPECT_FALSE(first.IsUnsaved());
+    EXPECT_EQ(SettingsStore::Parse(ReadRaw(path)),
+              (std::map<std::string, int32_t>{{"best_score", 40}, {"current_progress", 8}}));
+}
+
+// A one-way signal between two processes.
+struct Signal {
+    Signal() { EXPECT_EQ(::pipe(_ends), 0); }
+    ~Signal() {
+        ::close(_ends[0]);
+        ::close(_ends[1]);
+    }
+    void Give() { (void)!::write(_ends[1], "s", 1); }
+    void Await() {
+        char byte = 0;
+        (void)!::read(_ends[0], &byte, 1);
+    }
+
+private:
+    int _ends[2] = {-1, -1};
+};
+
+// Two games on one file: the first wins to level 8 while the second, started before that win,
+// still holds progress 1 and turns a page. The first one's progress is on disk at the end.
+TEST(SettingsStoreTest, TwoProcessesOnOneFileNeverLoseTheFirstOnesProgress) {
+    Engine::TemporaryFolder folder;
+    auto path = folder.Path() / "settings";
+    Signal firstOpen, secondOpen, won, paged;
+    auto child = [](auto body) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            Engine::Log::SetQuiet(true);
+            body();
+            ::_exit(0);
+        }
+        return pid;
+    };
+    pid_t first = child([&] {
+        SettingsStore store(path);
+        store.SetInt("current_progress", 1);
+        firstOpen.Give();
+        secondOpen.Await();
+        for (int32_t level = 2; level <= 8; ++level) store.SetInt("current_progress", level);
+        won.Give();
+        paged.Await();
+    });
+    pid_t second = child([&] {
+        firstOpen.Await();
+        SettingsStore store(path);
+        secondOpen.Give();
+        won.Await();
+        store.SetInt("current_page", 3);
+        paged.Give();
+    });
+    for (pid_t pid : {first, second}) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_EQ(status, 0);
+    }
+    SettingsStore after(path);
+    EXPECT_EQ(after.GetInt("current_progress"), 8);
+}
+
+// The old fixed temporary name, planted as a link: the write neither follows it nor leaves the
+// settings file a link.
+TEST(SettingsStoreTest, AWriteNeverFollowsALinkPlantedAsItsTemporaryFile) {
+    Engine::TemporaryFolder folder;
+    auto path = folder.Path() / "settings";
+    auto target = folder.Path() / "victim";
+    WriteRaw(target, "keep me");
+    std::filesystem::create_symlink(target, folder.Path() / "settings.tmp");
+    SettingsStore store(path);
+    store.SetInt("current_progress", 2);
+    EXPECT_EQ(ReadRaw(target), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(SettingsStore(path).GetInt("current_progress"), 2);
+}
+
+// Special files in the settings file's place are refused at once, with what they are.
+TEST(SettingsStoreTest, SpecialFilesInItsPlaceAreRefusedWithoutWaiting) {
+    struct Case {
+        const char* Name;
+        std::function<void(const std::filesystem::path&)> Plant;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+        {"link to /dev/zero",
+         [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, "symbolic link"},
+        {"folder", [](const auto& p) { std::filesystem::create_directory(p); }, "a folder"},
+        {"too large",
+         [](const auto& p) {
+             WriteRaw(p, "x");
+             std::filesystem::resize_file(p, SettingsStore::MAX_FILE_SIZE + 1);
+         },
+         "more than the"},
+    };
+    for (const Case& c : cases) {
+        Engine::TemporaryFolder folder;
+        auto path = folder.Path() / "settings";
+        c.Plant(path);
+        Engine::LogCapture log;
+        SettingsStore store(path);
+        EXPECT_EQ(log.ErrorCount(), 1) << c.Name;
+        EXPECT_TRUE(log.Contains(c.Said)) << c.Name;
+        EXPECT_TRUE(log.Contains(path.string())) << c.Name;
+    }
+}
+
+// A failed save is said once when saving starts failing, and the store knows it is unsaved
+// until a write succeeds again.
+TEST(SettingsStoreTest, AFailedSaveIsLoggedOnceAndKnown) {
+    Engine::TemporaryFolder folder;
+    auto data = folder.Path() / "data";
+    auto path = data / "settings";
+    SettingsStore store(path);
+    // A file where the data folder was: no temporary file can be made there, even by root.
+    std::filesystem::remove_all(data);
+    WriteRaw(data, "");
+    Engine::LogCapture log;
+    store.SetInt("current_progress", 2);
+    store.SetInt("current_progress", 3);
+    EXPECT_TRUE(store.IsUnsaved());
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains(path.string()));
+    std::filesystem::remove(data);
+    std::filesystem::create_directory(data);
+    store.SetInt("current_progress", 4);
+    EXPECT_FALSE(store.IsUnsaved());
+    EXPECT_EQ(SettingsStore(path).GetInt("current_progress"), 4);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "headless/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "platform/util/regular_file.h"
+
+namespace Skipmoor::Headless {
+
+namespace {
+
+constexpr int FRAMES_PER_SECOND = HeadlessGame::FRAMES_PER_SECOND;
+// The longest single wait: an hour of play.
+constexpr double MAX_WAIT = 3600.0;
+
+struct KeyName {
+    const char* Name;
+    Engine::Key Key;
+};
+
+constexpr KeyName KEYS[] = {
+    {"Left", Engine::Key::Left},     {"Right", Engine::Key::Right},
+    {"Up", Engine::Key::Up},         {"Down", Engine::Key::Down},
+    {"Space", Engine::Key::Space},   {"Enter", Engine::Key::Enter},
+    {"Escape", Engine::Key::Escape}, {"Backspace", Engine::Key::Backspace},
+    {"Tab", Engine::Key::Tab},       {"A", Engine::Key::A},
+    {"D", Engine::Key::D},           {"S", Engine::Key::S},
+    {"W", Engine::Key::W},           {"P", Engine::Key::P},
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string text = line.substr(0, line.find('#'));
+    size_t at = 0;
+    while ((at = text.find_first_not_of(" \t\r", at)) != std::string::npos) {
+        size_t end = text.find_first_of(" \t\r", at);
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<Engine::Key> KeyNamed(const std::string& name) {
+    for (const KeyName& key : KEYS)
+        if (name == key.Name) return key.Key;
+    return std::nullopt;
+}
+
+int WaitFrames(const std::string& text) {
+    double seconds = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        seconds < 0.0 || seconds > MAX_WAIT)
+        throw std::invalid_argument("wait needs a number of seconds from 0 to 3600, not '" + text +
+                                    "'");
+    return static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND));
+}
+
+Step ParseStep(const std::vector<std::string>& words, int line) {
+    const std::string& verb = words[0];
+    if (words.size() != 2) throw std::invalid_argument("'" + verb + "' takes one argument");
+    const std::string& argument = words[1];
+    if (verb == "wait") return {StepKind::Wait, line, WaitFrames(argument), {}, ""};
+    if (verb == "click") return {StepKind::Click, line, 0, {}, argument};
+    StepKind kind;
+    if (verb == "press") kind = StepKind::Press;
+    else if (verb == "release") kind = StepKind::Release;
+    else if (verb == "tap") kind = StepKind::Tap;
+    else
+        throw std::invalid_argument("unknown step '" + verb +
+                                    "' (wait, press, release, tap, click)");
+    std::optional<Engine::Key> key = KeyNamed(argument);
+    if (!key) throw std::invalid_argument("unknown key '" + argument + "'");
+    return {kind, line, 0, *key, ""};
+}
+
+}  // namespace
+
+std::vector<Step> ParseScript(std::string_view text, const std::string& name) {
+    std::vector<Step> steps;
+    int line = 0;
+    for (size_t at = 0; at < text.size();) {
+        ++line;
+        size_t end = std::min(text.find('\n', at), text.size());
+        std::vector<std::string> words = Words(std::string(text.substr(at, end - at)));
+        at = end + 1;
+        if (words.empty()) continue;
+        try {
+            steps.push_back(ParseStep(words, line));
+        } catch (const std::invalid_argument& error) {
+            throw ScriptError(name, line, error.what());
+        }
+    }
+    return steps;
+}
+
+std::vector<Step> ReadScript(const std::string& path) {
+    // A link to a script is fine; a FIFO, a device or a folder is refused before any read.
+    Engine::FileRead file =
+        Engine::ReadRegularFile(path, {MAX_SCRIPT_SIZE, Engine::FileLinks::Follow});
+    if (file.Result == Engine::FileRead::Outcome::Missing)
+        throw std::runtime_error("cannot read the script '" + path + "': it does not exist");
+    if (file.IsRefused())
+        throw std::runtime_error("cannot read the script '" + path + "': " + file.Reason);
+    return ParseScript(file.Bytes, path);
+}
+
+void Perform(const Step& step, const std::string& script, HeadlessGame& game) {
+    Engine::InputState& input = Engine::Input::State();
+    switch (step.Kind) {
+        case StepKind::Wait: game.Frames(step.Frames); return;
+        case StepKind::Press: input.Press(step.Key); return;
+        case StepKind::Release: input.Release(step.Key); return;
+        case StepKind::Tap: game.Tap(step.Key); return;
+        case StepKind::Click:
+            if (!game.Click(step.Name))
+                throw ScriptError(script, step.Line, "no active widget named '" + step.Name + "'");
+            return;
+    }
+}
+
+}  // namespace Skipmoor::Headless

@@ -1,0 +1,19 @@
+#pragma once
+// Numbered pieces of work side by side, each in a copy of this process (see child_process.h):
+// whatever is process-wide (a world, class-wide state) stays the piece's own.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// Calls work(n) in a copy of this process for every n from `from` to `to`, up to `jobs` at a
+// time, and done(n, text) here, in order of n, as soon as n and every earlier one are in; the
+// text is what work returned, absent when the copy failed (an exception, a crash). Raises
+// std::system_error when no copy or pipe can be made.
+void RunInChildren(int32_t from, int32_t to, int jobs,
+                   const std::function<std::string(int32_t)>& work,
+                   const std::function<void(int32_t, const std::optional<std::string>&)>& done);
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+// Reading and creating files that someone else may have put in our way.
+//
+// Readers open their file without blocking (a FIFO planted in its place never hangs the start),
+// check through the open descriptor that it is a regular file of at most the size they allow (a
+// link to /dev/zero is not read for a gigabyte) and, where a link has no business, refuse to
+// follow one. A refusal comes with a reason fit for a log line naming the file.
+//
+// New files are created under a fresh random name with O_CREAT|O_EXCL|O_NOFOLLOW, so that a file
+// or link planted under a guessed name is never opened, followed or overwritten.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+enum class FileLinks { Refuse, Follow };
+
+struct FileLimits {
+    uint64_t MaxSize;  // a larger file is refused
+    FileLinks Links = FileLinks::Refuse;
+    uint64_t ReadAtMost = UINT64_MAX;  // read only the first bytes (a header)
+};
+
+struct FileRead {
+    enum class Outcome { Read, Missing, Refused };
+    Outcome Result = Outcome::Missing;
+    std::string Bytes;   // the file, or its first ReadAtMost bytes
+    uint64_t Size = 0;   // the whole file's size
+    std::string Reason;  // why it was refused ("it is a FIFO, not a regular file")
+
+    bool IsRead() const { return Result == Outcome::Read; }
+    bool IsRefused() const { return Result == Outcome::Refused; }
+};
+
+// The bytes of a regular file within the limits. A missing file is Missing (no reason); anything
+// else that stops the read is Refused with its reason.
+FileRead ReadRegularFile(const std::filesystem::path& file, const FileLimits& limits);
+
+// A file created new in folder, named prefix followed by random characters, open for writing
+// (descriptor closed on exec, mode 0600). Descriptor is -1 and Reason set on failure.
+struct NewFile {
+    int Descriptor = -1;
+    std::filesystem::path Path;
+    std::string Reason;
+};
+NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix);
+
+// Whether a path may be replaced by a new regular file: it is missing or a regular file (not a
+// link, device, FIFO or folder), and its parent folder exists. Otherwise false with the reason.
+bool IsReplaceableFile(const std::filesystem::path& file, std::string& reason);
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Developer features stay out of a player's game: a right click on the title writes no file; with
+# --dev it writes a screenshot into the user's data folder, never into the working directory, and
+# the log names the file.
+#   dev_screenshot_test.sh EXECUTABLE OUTPUT_DIR
+set -euo pipefail
+
+executable=$(realpath "$1")
+output=$2
+mkdir -p "$output"
+output=$(realpath "$output")
+rm -rf "$output"/*.png "$output"/*.log "$output/data" "$output/cwd"
+mkdir -p "$output/cwd"
+export XDG_DATA_HOME="$output/data"
+data_folder="$output/data/Skipmoor/Skipmoor"
+
+. "$(dirname "$0")/window_lib.sh"
+start_display
+
+pngs() { find "$output/data" "$output/cwd" -name '*.png' 2>/dev/null | wc -l; }
+
+# Right-clicks the sky of the title once it is drawn.
+right_click_on_title() {
+  wait_for_log "Opened scene Title" 10
+  shot_until_above "$1" 640 30 '%[fx:mean.b - mean.r]' 0.2 10 || fail "no title drawn"
+  xdotool mousemove 640 30 click 3
+}
+
+cd "$output/cwd"
+"$executable" >"$output/skipmoor.log" 2>&1 &
+app_pid=$!
+right_click_on_title player
+sleep $((1 * time_scale))
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+[ "$(pngs)" -eq 0 ] || fail "a right click in a player's game wrote a file: $(find "$output/data" "$output/cwd" -name '*.png')"
+mv "$output/skipmoor.log" "$output/player.log"
+
+"$executable" --dev >"$output/skipmoor.log" 2>&1 &
+app_pid=$!
+right_click_on_title dev
+wait_for_log "Screen capture written to $data_folder/Assets/Screenshots/.*_Sreenshot01_.*__SceneIDTitle.png" 10
+file=$(sed -n "s/^Screen capture written to //p" "$output/skipmoor.log")
+[ -f "$file" ] || fail "the log names $file, which does not exist"
+identify "$file" >/dev/null || fail "$file is not a picture"
+[ "$(find "$output/cwd" -type f | wc -l)" -eq 0 ] || fail "a file was written into the working directory"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+echo "dev screenshot test: passed; screenshots in $output"
