@@ -8,11 +8,13 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: play play-command test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+.PHONY: bench-window play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
 # the two never part.
 PLAY_COMMAND = $(BUILD)/bin/skipmoor
+# Where `make install` puts the game (PREFIX/bin/skipmoor, PREFIX/share/skipmoor, ...).
+PREFIX ?= /usr/local
 
 deps:
 	@scripts/install-deps
@@ -44,6 +46,13 @@ play: build
 play-command:
 	@echo '$(PLAY_COMMAND)'
 
+install: build
+	cmake --install build/release --prefix $(PREFIX) --strip
+
+# A .deb of the installed tree in build/release (skipmoor_VERSION_ARCH.deb).
+package: build
+	cd build/release && cpack -G DEB
+
 # The suite, then every fuzz target for 30 seconds.
 test: build
 	ctest --test-dir build/release --output-on-failure -j $(JOBS)
@@ -67,6 +76,10 @@ fuzz-smoke: fuzz-build
 # The playtest bot on levels 1 to 200, one level per core: a JSON line per level, then a summary.
 playtest: build
 	build/release/bin/skipmoor-tool playtest 1 200
+
+# The real game under Xvfb with each renderer: first frame, CPU per frame shown, peak RSS.
+bench-window: build
+	bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-window
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

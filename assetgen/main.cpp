@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     try {
         AssetGen::AssetSink sink(argv[1]);
         for (auto add : {AssetGen::AddLevelStyles, AssetGen::AddGoals, AssetGen::AddPlayer,
-                         AssetGen::AddPieces, AssetGen::AddInterface, AssetGen::AddSounds,
-                         AssetGen::AddMusic, AssetGen::AddContactSheet}) {
+                         AssetGen::AddIcons, AssetGen::AddPieces, AssetGen::AddInterface,
+                         AssetGen::AddSounds, AssetGen::AddMusic, AssetGen::AddContactSheet}) {
             add(sink);
         }
         sink.Finish();

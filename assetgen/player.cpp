@@ -187,7 +187,40 @@ constexpr Animation ANIMATIONS[] = {
     {"Fall", 2, Fall, "player falling, arms flapping"},
 };
 
+// The program's icon: Skip's face on a tile of sky above a hill, drawn on a 64-pixel grid and
+// scaled to `size` so that every size is sharp.
+Canvas Icon(int size) {
+    Canvas icon(size, size);
+    cairo_t* cr = icon.Cr();
+    cairo_scale(cr, size / 64.0, size / 64.0);
+    Draw::RoundedRect(cr, 2, 2, 60, 60, 12);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    SetColor(cr, Hex(0x6EC6FF));
+    cairo_fill(cr);
+    Draw::Ellipse(cr, 32, 68, 44, 20);
+    SetColor(cr, Palette::GRASS);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Draw::RoundedRect(cr, 2, 2, 60, 60, 12);
+    SetColor(cr, Palette::INK);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    // The head of the sprites, a fifth larger, fills most of the tile.
+    cairo_translate(cr, 31, 38);
+    cairo_scale(cr, 1.2, 1.2);
+    Head(cr, 0, 0, false);
+    return icon;
+}
+
 }  // namespace
+
+void AddIcons(AssetSink& sink) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        sink.AddFile("Icons/hicolor/" + name + "/apps/skipmoor.png", Icon(size).EncodePng());
+    }
+}
 
 void AddPlayer(AssetSink& sink) {
     for (const Animation& animation : ANIMATIONS) {

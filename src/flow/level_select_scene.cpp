@@ -18,7 +18,7 @@ void LevelSelectScene::Update() {
 
 void LevelSelectScene::InitLevelSlots() {
     int32_t progress =
-        IsAllLevelsUnlocked ? ALL_UNLOCKED : Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS);
+        IsAllLevelsUnlocked ? ALL_UNLOCKED : StoredKeys::Read(StoredKeys::CURRENT_PROGRESS);
     int32_t page = Session::Instance().page;
     for (size_t i = 0; i < LevelSlots.size(); ++i) {
         // Pages are unbounded: past the last 32-bit level number the slots stay locked.

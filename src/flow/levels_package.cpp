@@ -14,14 +14,16 @@ std::string LevelMetadata::SceneName() const {
 }
 
 LevelsPackage LevelsPackage::Load() {
-    std::optional<std::string> text = Engine::Resources::LoadData(ResourcePath);
-    if (!text) return {};
     try {
+        std::optional<std::string> text = Engine::Resources::LoadData(ResourcePath);
+        if (!text) return {};
         return Engine::FromJson<LevelsPackage>(*text, ResourcePath);
     } catch (const Engine::JsonError& error) {
         Engine::Log::Error(error.what());
-        return {};
+    } catch (const Engine::ResourceError& error) {
+        Engine::Log::Error(error.what());
     }
+    return {};
 }
 
 }  // namespace Skipmoor

@@ -9,12 +9,12 @@
 namespace Skipmoor {
 
 void Session::OnCreate() {
-    page = Engine::Settings::GetInt(StoredKeys::CURRENT_PAGE);
+    page = StoredKeys::Read(StoredKeys::CURRENT_PAGE);
     _levels = LevelsPackage::Load();
 }
 
 bool Session::HasNext() {
-    if (Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS) < _currentLevelId + 1)
+    if (StoredKeys::Read(StoredKeys::CURRENT_PROGRESS) < _currentLevelId + 1)
         Engine::Settings::SetInt(StoredKeys::CURRENT_PROGRESS, _currentLevelId + 1);
     return true;
 }

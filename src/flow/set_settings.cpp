@@ -1,5 +1,7 @@
 #include "flow/set_settings.h"
 
+#include <utility>
+
 #include "game_core/stored_keys.h"
 #include "platform/util/settings_store.h"
 
@@ -9,7 +11,8 @@ namespace Keys = Skipmoor::StoredKeys;
 void SetSettings::Start() {
     if (settettings) Settings::SetInt(Keys::SETTINGS_STATE, 0);
     if (Settings::GetInt(Keys::SETTINGS_STATE) == 0) {
-        SaveSettings();
+        if (settettings) SaveSettings();
+        else FillAbsentSettings();
         Settings::SetInt(Keys::SETTINGS_STATE, 1);
     }
 }
@@ -18,4 +21,12 @@ void SetSettings::SaveSettings() {
     Settings::SetInt(Keys::CURRENT_PROGRESS, current_progress);
     Settings::SetInt(Keys::CURRENT_PAGE, current_page);
     Settings::SetInt(Keys::BEST_SCORE, bestscore);
+}
+
+void SetSettings::FillAbsentSettings() {
+    const std::pair<const char*, int32_t> values[] = {{Keys::CURRENT_PROGRESS, current_progress},
+                                                      {Keys::CURRENT_PAGE, current_page},
+                                                      {Keys::BEST_SCORE, bestscore}};
+    for (const auto& [key, value] : values)
+        if (!Settings::HasKey(key)) Settings::SetInt(key, value);
 }

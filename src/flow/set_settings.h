@@ -1,5 +1,7 @@
 #pragma once
-// Writes the first-run values of the stored keys.
+// Writes the first-run values of the stored keys. They fill in only keys that are absent: a
+// value stored before the first-run mark (progress won with --level before the title ever ran)
+// is kept. `settettings`, a designer's reset, writes them over whatever is stored.
 #include <cstdint>
 
 #include "platform/component.h"
@@ -8,6 +10,7 @@ class SetSettings : public Engine::Component {
     SKIPMOOR_COMPONENT(SetSettings)
 public:
     void Start() override;
+    // Stores every first-run value, replacing what is stored.
     void SaveSettings();
     void LoadSettings() {}
 
@@ -15,4 +18,7 @@ public:
     int32_t current_progress = 1;
     int32_t current_page = 0;
     int32_t bestscore = 0;
+
+private:
+    void FillAbsentSettings();
 };

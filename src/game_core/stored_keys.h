@@ -1,5 +1,10 @@
 #pragma once
-// The keys of the persistent settings store.
+// The keys of the persistent settings store, and reading them back within their valid range.
+#include <cstdint>
+#include <string>
+
+#include "platform/util/log.h"
+#include "platform/util/settings_store.h"
 
 namespace Skipmoor::StoredKeys {
 
@@ -11,5 +16,28 @@ inline constexpr const char* LEVEL_STYLE = "level_style";
 // The title's music and sound switches: 1 when switched off, so that an absent key means on.
 inline constexpr const char* MUSIC_OFF = "music_off";
 inline constexpr const char* SOUND_OFF = "sound_off";
+
+// The lowest valid stored value of the keys that have one: level 1 is always unlocked, pages
+// and scores count from 0.
+struct StoredFloor {
+    const char* Key;
+    int32_t Lowest;
+};
+inline constexpr StoredFloor STORED_FLOORS[] = {
+    {CURRENT_PROGRESS, 1}, {CURRENT_PAGE, 0}, {BEST_SCORE, 0}};
+
+// The stored value of key (0 when absent). A stored value below the key's floor (an edited or
+// damaged file that still checks out) reads as the floor, with an error line naming the key.
+inline int32_t Read(const char* key) {
+    const int32_t value = Engine::Settings::GetInt(key);
+    if (!Engine::Settings::HasKey(key)) return value;
+    for (const StoredFloor& floor : STORED_FLOORS) {
+        if (std::string(floor.Key) != key || value >= floor.Lowest) continue;
+        Engine::Log::Error("Stored " + std::string(key) + " " + std::to_string(value) +
+                           " is out of range; read as " + std::to_string(floor.Lowest));
+        return floor.Lowest;
+    }
+    return value;
+}
 
 }  // namespace Skipmoor::StoredKeys

@@ -103,6 +103,8 @@ Engine::Sequence LevelHandlerScene::InitScene() {
 
     LevelHandlerUtils::DestroyLevel();
     co_await LevelHandlerUtils::LoadLevel(LEVEL_SCENE);
+    // From here on the events come from this attempt's level; a death during the intro counts.
+    _attemptDecided = false;
     co_await Engine::WaitForSeconds{INTRO_SECONDS};
 
     HideAllThePanels();
@@ -208,10 +210,12 @@ void LevelHandlerScene::CollectTreasure() {
 }
 
 void LevelHandlerScene::LevelFinish() {
+    if (_attemptDecided) return;
     if (_targetGoals) {
         for (size_t i = 0; i < _targetGoals->size(); ++i)
             if (_currentGoals[i].Count < (*_targetGoals)[i].Count) return;
     }
+    _attemptDecided = true;
     _gameState = GameState::Win;
     Engine::Time::SetTimeScale(0.0f);
     GoalMenu->SetTime(_timeInSeconds);
@@ -226,9 +230,10 @@ void LevelHandlerScene::LevelFinish() {
 
 void LevelHandlerScene::RestartLevel() {
     Engine::Log::Info("RestartLevel called!");
-    // A death in the step that reached the flag comes after the win: time stands still then, and
-    // a restart would wait for it for ever.
-    if (_gameState == GameState::Win) return;
+    // A death after the win in the same step would start a restart whose wait never ends under
+    // the stopped time.
+    if (_attemptDecided) return;
+    _attemptDecided = true;
     _gameState = GameState::Lose;
     --_lives;
     if (_lives <= 0) {

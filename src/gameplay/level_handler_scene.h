@@ -73,7 +73,8 @@ public:
     void CollectGoal(::Level::Enums::LevelItemType type);
     void CollectExtraLife();
     void CollectTreasure();
-    // Wins when every goal count is met; otherwise does nothing.
+    // Wins when every goal count is met; otherwise does nothing. Both end the attempt unless a
+    // death or a win already has.
     void LevelFinish();
 
     // What the controller holds, for the developer tool and the tests.
@@ -119,6 +120,9 @@ private:
     std::optional<std::vector<::Level::LevelGoal>> _targetGoals;
     // The attempt's start or the game-over screen, whichever runs now.
     Engine::SequenceHandle _attempt;
+    // The attempt has ended in a win or a death: whichever came first decides, and the other,
+    // even in the same physics step, is ignored until the next attempt's level is loaded.
+    bool _attemptDecided = false;
 };
 
 }  // namespace Skipmoor

@@ -43,6 +43,10 @@ void InputState::ReleaseMouse(MouseButton button, Vec2 position) {
     MouseHeld[i] = false;
 }
 
+void InputState::Take(Key key) { KeysDown[static_cast<size_t>(key)] = false; }
+
+void InputState::Take(GamepadButton button) { PadDown[static_cast<size_t>(button)] = false; }
+
 InputState& Input::State() {
     static InputState state;
     return state;

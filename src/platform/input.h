@@ -69,6 +69,10 @@ struct InputState {
     void Release(Key key);
     void PressMouse(MouseButton button, Vec2 position);
     void ReleaseMouse(MouseButton button, Vec2 position);
+    // A press that a menu has used: for the rest of the frame it did not go down for anyone
+    // else (a gamepad's A that pressed Play is no jump). The key or button stays held.
+    void Take(Key key);
+    void Take(GamepadButton button);
 };
 
 class Input {

@@ -31,9 +31,9 @@ void TransitionPanel::DisplayGameOver(bool enabled) {
 }
 
 void TransitionPanel::WriteScore(int32_t yourscore) {
-    if (Engine::Settings::GetInt(StoredKeys::BEST_SCORE) < yourscore)
+    if (StoredKeys::Read(StoredKeys::BEST_SCORE) < yourscore)
         Engine::Settings::SetInt(StoredKeys::BEST_SCORE, yourscore);
-    int32_t best = Engine::Settings::GetInt(StoredKeys::BEST_SCORE);
+    int32_t best = StoredKeys::Read(StoredKeys::BEST_SCORE);
     Score->GetComponent<Engine::Text>()->SetText("your score " + std::to_string(yourscore) +
                                                  "\nbest score " + std::to_string(best));
 }

@@ -3,6 +3,7 @@
 // running frames afterwards. tests/scenario/bad_level_visit_test.cpp plays a few of them through
 // the gameplay scene, where pause and quit still answer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -126,6 +127,7 @@ const BadFile BAD_FILES[] = {
 };
 
 struct BadLevelStart : LevelFixture {
+    BadLevelStart() { CopyBuildPictures(); }
     // Starts the level as the level scene does, then runs a few more frames; the error lines.
     std::vector<Engine::LogLine> StartLevel(const BadFile& files) {
         if (files.Content) WriteResource(CONTENT + ".txt", *files.Content);
@@ -154,6 +156,18 @@ TEST_P(BadLevelFilesTest, FailsWithOneErrorNamingTheResourceAndThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadLevelFilesTest, ::testing::ValuesIn(BAD_FILES),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A level file that is not a regular file breaks the level with one error naming it, rather
+// than hanging the start (a FIFO) or being taken for a missing level and generated.
+TEST_F(BadLevelStart, AContentFileThatIsNotARegularFileBreaksTheLevel) {
+    std::filesystem::create_directories(folder.Path() / "Levels");
+    ASSERT_EQ(::mkfifo((folder.Path() / (CONTENT + ".txt")).c_str(), 0600), 0);
+    std::vector<Engine::LogLine> errors = StartLevel({"Fifo", std::nullopt, GOOD_SETTINGS, ""});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].Text.find(CONTENT + ".txt refused: it is a FIFO"), std::string::npos)
+        << errors[0].Text;
+    EXPECT_TRUE(PiecesNamed("Land").empty());
+}
 
 // The same start with well-formed files builds the level without an error, so that each case
 // above fails for its own fault.

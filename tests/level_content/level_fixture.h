@@ -75,6 +75,14 @@ struct LevelFixture : ::testing::Test {
         Engine::Settings::Close();
     }
 
+    // A copy of the build's pictures beside the test's level files, for tests that count every
+    // error line of a level start (a missing picture is one). A copy, so that a test writing
+    // pictures never touches the build's.
+    void CopyBuildPictures() {
+        std::filesystem::copy(std::filesystem::path(SKIPMOOR_ASSET_DIR) / "Images",
+                              folder.Path() / "Images", std::filesystem::copy_options::recursive);
+    }
+
     void WriteResource(const std::string& path, const std::string& text) {
         std::filesystem::path file = folder.Path() / path;
         std::filesystem::create_directories(file.parent_path());

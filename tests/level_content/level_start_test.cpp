@@ -22,6 +22,7 @@ public:
 
 struct LevelStartTest : LevelFixture {
     LevelStartTest() {
+        CopyBuildPictures();
         recorder = &world.CreateObject("LevelHandler").AddComponent<GoalsRecorder>();
     }
     void StartLevel(int32_t level) {

@@ -2,6 +2,9 @@
 // is cheap, and with the pieces' class-wide events where a level would have to be long.
 #include "scenario/gameplay_fixture.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "entities/enemy_yellow_face_controller.h"
 #include "entities/input_wrapper.h"
 #include "entities/interactive_goal_controller.h"
@@ -10,7 +13,9 @@
 #include "entities/level.h"
 #include "entities/player_controller.h"
 #include "game_core/stored_keys.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_service.h"
 #include "platform/util/locale.h"
@@ -231,13 +236,127 @@ TEST_F(GameplayTest, TheFlagWinsAtOnceOnALevelWithoutGoals) {
     EXPECT_EQ(Controller().GetGameState(), State::Win);
 }
 
-TEST_F(GameplayTest, ADeathAfterTheWinInTheSameStepIsIgnored) {
+struct SameStep {
+    const char* Name;
+    bool DeathFirst;
+    int EarlierDeaths;
+    LevelHandlerScene::GameState Decided;
+    int Lives;
+};
+
+TEST_F(GameplayTest, TheFirstOfADeathAndTheFlagInOneStepDecidesTheAttempt) {
+    // The win leaves time stopped, so it comes last.
+    for (const SameStep& c :
+         {SameStep{"spikes, then flag", true, 0, GameplayTest::State::Lose, 3},
+          SameStep{"last life, then flag", true, 3, GameplayTest::State::Lose, 0},
+          SameStep{"flag, then spikes", false, 0, GameplayTest::State::Win, 4}}) {
+        SCOPED_TRACE(c.Name);
+        Visit(GENERATED_LEVEL);
+        for (int death = 0; death < c.EarlierDeaths; ++death) {
+            ASSERT_TRUE(RunUntil(State::Playing));
+            PlayerController::PlayerDeathEvent.Invoke();
+        }
+        ASSERT_TRUE(RunUntil(State::Playing));
+        if (c.DeathFirst) PlayerController::PlayerDeathEvent.Invoke();
+        InteractiveGoalFlagController::StartInteractionEvent.Invoke();
+        if (!c.DeathFirst) PlayerController::PlayerDeathEvent.Invoke();
+        EXPECT_EQ(Controller().GetGameState(), c.Decided);
+        EXPECT_EQ(Controller().Lives(), c.Lives);
+        EXPECT_EQ(Shown("GoalMenu"), c.Decided == State::Win);
+        EXPECT_EQ(Engine::Time::TimeScale(), c.Decided == State::Win ? 0.0f : 1.0f);
+        if (c.Decided == State::Win) continue;
+        // The restart, or the game over, runs its course.
+        if (c.Lives > 0) {
+            EXPECT_TRUE(RunUntil(State::Playing));
+        } else {
+            game.Seconds(2.5);
+            EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+        }
+    }
+}
+
+TEST_F(GameplayTest, ADeathDuringTheIntroAfterNextCostsALife) {
     Visit(GENERATED_LEVEL);
     ASSERT_TRUE(RunUntil(State::Playing));
     InteractiveGoalFlagController::StartInteractionEvent.Invoke();
-    PlayerController::PlayerDeathEvent.Invoke();  // a spike touched in the same step
-    EXPECT_EQ(Controller().GetGameState(), State::Win);
-    EXPECT_EQ(Controller().Lives(), 4);
+    game.Click("NextButton");
+    game.Seconds(0.5);
+    ASSERT_EQ(Controller().GetGameState(), State::Win) << "the next level's intro";
+    PlayerController::PlayerDeathEvent.Invoke();
+    EXPECT_EQ(Controller().GetGameState(), State::Lose);
+    EXPECT_EQ(Controller().Lives(), 3);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    EXPECT_EQ(Controller().Get_levelid(), GENERATED_LEVEL + 1);
+}
+
+TEST_F(GameplayTest, TheGamepadsAOnPlayResumesWithoutAJump) {
+    Visit(GENERATED_LEVEL);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Seconds(0.5);  // standing on the start ground
+    Engine::Input::State().Press(Key::Escape);
+    game.Frames(1);
+    Engine::Input::State().Release(Key::Escape);
+    ASSERT_EQ(Focused(), ButtonNamed("PlayButton"));
+
+    Engine::InputState& input = Engine::Input::State();
+    const size_t a = static_cast<size_t>(Engine::GamepadButton::A);
+    input.GamepadConnected = true;
+    input.PadHeld[a] = input.PadDown[a] = true;
+    game.Frames(1);
+    input.PadHeld[a] = false;
+    EXPECT_EQ(Controller().GetGameState(), State::Playing);
+    const auto& body = *game.World()
+                            .FindObjectOfType<PlayerController>()
+                            ->Owner()
+                            .GetComponent<Engine::Rigidbody>();
+    float highest = body.Velocity().y;
+    for (int i = 0; i < 20; ++i) {
+        game.Frames(1);
+        highest = std::max(highest, body.Velocity().y);
+    }
+    EXPECT_LT(highest, 1.0f) << "the press was the menu's";
+}
+
+TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
+    struct Tap {
+        const char* Device;
+        std::function<void(Engine::Vec2 button)> Make;
+    };
+    const Tap taps[] = {
+        {"keyboard",
+         [](Engine::Vec2) {
+             Engine::Input::State().Press(Key::Space);
+             Engine::Input::State().Release(Key::Space);
+         }},
+        {"touch",
+         [](Engine::Vec2 button) {
+             Engine::Input::State().Touches.push_back({3, button, true, true});
+         }},
+        {"mouse",
+         [](Engine::Vec2 button) {
+             Engine::Input::State().PressMouse(Engine::MouseButton::Left, button);
+             Engine::Input::State().ReleaseMouse(Engine::MouseButton::Left, button);
+         }},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.Device);
+        Visit(GENERATED_LEVEL);
+        ASSERT_TRUE(RunUntil(State::Playing));
+        game.Seconds(0.5);  // standing on the start ground
+        const auto rect = Engine::RectLayout::ScreenRectOf(*game.Find("Jump"));
+        ASSERT_TRUE(rect);
+        tap.Make(rect->Center());
+        const auto& body = *game.World()
+                                .FindObjectOfType<PlayerController>()
+                                ->Owner()
+                                .GetComponent<Engine::Rigidbody>();
+        float highest = body.Velocity().y;
+        for (int i = 0; i < 10; ++i) {
+            game.Frames(1);
+            highest = std::max(highest, body.Velocity().y);
+        }
+        EXPECT_GT(highest, 10.0f);
+    }
 }
 
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {

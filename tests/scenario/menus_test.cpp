@@ -6,6 +6,7 @@
 #include "game_core/stored_keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/util/log.h"
 #include "platform/util/settings_store.h"
 #include "support/game_harness.h"
 
@@ -58,6 +59,34 @@ TEST_F(MenusTest, ProgressSixteenUnlocksTheFirstSlotOfPageTwo) {
     EXPECT_EQ(page[1], std::make_pair(std::string("17"), false));
     EXPECT_EQ(page.back().first, "30");
     EXPECT_EQ(UnlockedCount(), 1);
+}
+
+// Progress won with --level before the title ever ran has no first-run mark beside it; the next
+// start fills in the absent keys and keeps it.
+TEST_F(MenusTest, FirstRunValuesKeepProgressStoredBeforeTheTitleEverRan) {
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 8);
+    game.Restart();
+    game.Open("Title");
+    game.Open("LevelSelect");
+    EXPECT_EQ(UnlockedCount(), 8);
+    EXPECT_EQ(Settings::GetInt(StoredKeys::SETTINGS_STATE), 1);
+    EXPECT_TRUE(Settings::HasKey(StoredKeys::BEST_SCORE));
+}
+
+// A file that checks out but holds a negative page and progress: the level select shows page 0
+// with level 1 unlocked, and says what it read.
+TEST_F(MenusTest, OutOfRangeStoredValuesReadAsTheNearestValidOnes) {
+    game.Open("Title");
+    Settings::SetInt(StoredKeys::CURRENT_PAGE, -3);
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, -7);
+    game.Restart();
+    Engine::LogCapture log;
+    game.Open("Title");
+    game.Open("LevelSelect");
+    EXPECT_EQ(Page().front(), std::make_pair(std::string("1"), true));
+    EXPECT_EQ(UnlockedCount(), 1);
+    EXPECT_TRUE(log.Contains("Stored current_page -3 is out of range; read as 0"));
+    EXPECT_TRUE(log.Contains("Stored current_progress -7 is out of range; read as 1"));
 }
 
 TEST_F(MenusTest, AllUnlockedModeUnlocksEverySlotOfEveryPage) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "platform/util/log.h"
@@ -78,14 +78,18 @@ std::optional<WavFormat> ReadFormatChunk(std::span<const uint8_t> body, uint16_t
 }
 
 std::optional<std::vector<uint8_t>> ReadHead(const std::filesystem::path& file, uint64_t& size) {
-    std::error_code failure;
-    size = std::filesystem::file_size(file, failure);
-    std::ifstream in(file, std::ios::binary);
-    if (failure || !in) return std::nullopt;
-    std::vector<uint8_t> head(static_cast<size_t>(std::min<uint64_t>(size, HEADER_READ)));
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    if (in.gcount() != static_cast<std::streamsize>(head.size())) return std::nullopt;
-    return head;
+    FileRead read = Resources::Read(file, AudioClip::MAX_FILE_SIZE, HEADER_READ);
+    if (!read.IsRead()) return std::nullopt;
+    size = read.Size;
+    return std::vector<uint8_t>(read.Bytes.begin(), read.Bytes.end());
+}
+
+// A sound that is not there is said once for each path.
+void ReportMissing(std::string_view path) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.count(path)) return;
+    reported.emplace(path);
+    Log::Error("Sound '" + std::string(path) + "' is not in " + Resources::Root().string());
 }
 
 std::map<std::string, std::weak_ptr<const AudioClip>>& LoadedClips() {
@@ -133,7 +137,10 @@ AudioClip::AudioClip(std::string name, WavFormat format, std::filesystem::path f
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     std::optional<std::filesystem::path> file = Resources::Locate(path, ".wav");
-    if (!file) return nullptr;
+    if (!file) {
+        if (Resources::IsSafePath(path) && !Resources::Exists(path, ".wav")) ReportMissing(path);
+        return nullptr;
+    }
     auto& loaded = LoadedClips();
     std::string key = file->string();
     if (auto it = loaded.find(key); it != loaded.end())

@@ -35,9 +35,11 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
+    // The largest sound file read (ten minutes of stereo CD sound is about 106 MB).
+    static constexpr uint64_t MAX_FILE_SIZE = uint64_t{256} << 20;
     // The clip at a resource path without extension ("Sounds/Coin" reads Sounds/Coin.wav);
-    // nullptr when there is none, and also, with an error line, when it is not a WAV file the
-    // engine can play.
+    // nullptr with an error line when there is none (said once a path), when it is not a regular
+    // file of at most MAX_FILE_SIZE bytes, or when it is not a WAV file the engine can play.
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
     // A clip of silence of the given length (seconds, at least 0), made in memory: for tests and
     // for timing sounds that have no recording yet.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/util/log.h"
+#include "platform/util/resources.h"
 
 namespace Engine {
 namespace {
@@ -80,7 +81,11 @@ Mix_Chunk* MixerAudio::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (found != _decoded.end()) return found->second.Chunk;
     Mix_Chunk* chunk = nullptr;
     if (!clip->File().empty()) {
-        chunk = Mix_LoadWAV(clip->File().string().c_str());
+        // Read again through the checks: the file may have been swapped since it was found.
+        Engine::FileRead read = Resources::Read(clip->File(), AudioClip::MAX_FILE_SIZE);
+        if (read.IsRead())
+            chunk = Mix_LoadWAV_RW(
+                SDL_RWFromConstMem(read.Bytes.data(), static_cast<int>(read.Bytes.size())), 1);
     } else {
         std::span<const uint8_t> bytes = clip->Bytes();
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);

@@ -11,8 +11,9 @@ class SdlWindow;
 
 // Runs frames in real time until InputState::QuitRequested is set, or until `frameLimit` frames
 // have been drawn when it is above 0. While the window is minimised no frame runs and the clock
-// does not advance. Without vsync the loop rests so that it shows at most MAX_UNSYNCED_FPS frames
-// a second. Returns the number of frames run.
+// does not advance. Without vsync (the software renderer has none) the loop rests so that it
+// shows no more frames a second than the display's refresh rate, and never more than
+// MAX_UNSYNCED_FPS. Returns the number of frames run.
 class RealTimeLoop {
 public:
     static constexpr int MAX_UNSYNCED_FPS = 240;

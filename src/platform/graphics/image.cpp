@@ -3,10 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <cassert>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/util/log.h"
+#include "platform/util/regular_file.h"
+#include "platform/util/resources.h"
 
 namespace Engine {
 namespace {
@@ -24,6 +29,16 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
     return converted;
 }
 
+bool EveryPixelOpaque(const SDL_Surface* surface) {
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    for (int row = 0; row < surface->h; ++row) {
+        const uint8_t* pixel = pixels + static_cast<size_t>(row) * surface->pitch;
+        for (int column = 0; column < surface->w; ++column, pixel += 4)
+            if (pixel[3] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Image::Image(SDL_Surface* surface, std::string name)
@@ -31,12 +46,20 @@ Image::Image(SDL_Surface* surface, std::string name)
       _width(surface->w),
       _height(surface->h),
       _name(std::move(name)),
-      _id(NextImageId()) {}
+      _id(NextImageId()),
+      _opaque(EveryPixelOpaque(surface)) {}
 
 Image::~Image() { SDL_FreeSurface(_surface); }
 
 std::shared_ptr<Image> Image::Load(const std::filesystem::path& file) {
-    SDL_Surface* surface = ToRgba(IMG_Load(file.string().c_str()));
+    FileRead read = Resources::Read(file, MAX_FILE_SIZE);
+    if (!read.IsRead()) {
+        if (!read.IsRefused())
+            Log::Error("Cannot read the picture " + file.string() + ": it is missing");
+        return nullptr;
+    }
+    SDL_Surface* surface = ToRgba(
+        IMG_Load_RW(SDL_RWFromConstMem(read.Bytes.data(), static_cast<int>(read.Bytes.size())), 1));
     if (!surface) {
         Log::Error("Cannot read the picture " + file.string() + ": " + SDL_GetError());
         return nullptr;
@@ -69,20 +92,28 @@ std::shared_ptr<Image> Image::Adopt(SDL_Surface* surface, std::string name) {
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {
-    // Written beside its place and renamed over it, so that the file is never seen half-written.
-    std::filesystem::path partial = file;
-    partial += ".part";
-    std::error_code error;
-    if (IMG_SavePNG(_surface, partial.string().c_str()) == 0) {
-        std::filesystem::rename(partial, file, error);
-        if (!error) return true;
-        std::filesystem::remove(partial, error);
-        Log::Error("Cannot write the picture " + file.string() + ": the rename failed");
+    auto fail = [&](const std::string& why) {
+        Log::Error("Cannot write the picture " + file.string() + ": " + why);
         return false;
+    };
+    std::string reason;
+    if (!IsReplaceableFile(file, reason)) return fail(reason);
+    // Written under a fresh name beside its place and renamed over it, so that the file is
+    // never seen half-written and nothing planted under a guessed name is followed.
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    NewFile partial = CreateUniqueFile(folder, file.filename().string() + ".part-");
+    if (partial.Descriptor < 0) return fail(partial.Reason);
+    FILE* stream = ::fdopen(partial.Descriptor, "wb");
+    if (!stream) ::close(partial.Descriptor);
+    std::error_code error;
+    if (!stream || IMG_SavePNG_RW(_surface, SDL_RWFromFP(stream, SDL_TRUE), 1) != 0) {
+        std::filesystem::remove(partial.Path, error);
+        return fail(stream ? IMG_GetError() : "it cannot be opened");
     }
-    Log::Error("Cannot write the picture " + file.string() + ": " + IMG_GetError());
-    std::filesystem::remove(partial, error);
-    return false;
+    std::filesystem::rename(partial.Path, file, error);
+    if (!error) return true;
+    std::filesystem::remove(partial.Path, error);
+    return fail("the rename failed");
 }
 
 std::optional<Color> Image::PixelColor(int x, int y) const {

@@ -21,8 +21,10 @@ public:
     Image& operator=(const Image&) = delete;
     ~Image();
 
+    // The largest picture file read; a larger one is refused.
+    static constexpr uint64_t MAX_FILE_SIZE = uint64_t{64} << 20;
     // The picture in a PNG (or any format SDL_image reads); nullptr with an error line when the
-    // file cannot be read.
+    // file cannot be read or is not a regular file of at most MAX_FILE_SIZE bytes.
     static std::shared_ptr<Image> Load(const std::filesystem::path& file);
     // A picture from RGBA bytes, row by row from the top, 4 bytes per pixel (width x height x 4).
     static std::shared_ptr<Image> FromPixels(int width, int height,
@@ -32,12 +34,16 @@ public:
     static std::shared_ptr<Image> Adopt(SDL_Surface* surface, std::string name);
 
     // Writes the picture as a PNG file, whole or not at all; false with an error line when it
-    // cannot.
+    // cannot. Only a missing or regular file is replaced: a device, FIFO, link or folder at the
+    // path is refused, and so is a path whose folder does not exist.
     bool SavePng(const std::filesystem::path& file) const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     const std::string& Name() const { return _name; }
+    // Whether every pixel is fully opaque: drawn untinted, it hides what lies behind it, so a
+    // backend may draw it without blending.
+    bool IsOpaque() const { return _opaque; }
     // Unique over the run, never reused: drawing backends key their textures by it.
     uint64_t Id() const { return _id; }
     // The colour of the pixel in column x and row y from the top; nullopt outside the picture.
@@ -53,6 +59,7 @@ private:
     int _height;
     std::string _name;
     uint64_t _id;
+    bool _opaque;
 };
 
 }  // namespace Engine

@@ -39,6 +39,7 @@ void RenderService::AppendWorld(const CameraView& view, DrawList& list, RenderSt
 
 void RenderService::Render() {
     _list.Clear();
+    _list.SetScreenSize(OutputViewport().ScreenSize());
     _stats = {};
     Camera* camera = Camera::Main();
     if (camera) AppendWorld(*camera, _list, _stats);

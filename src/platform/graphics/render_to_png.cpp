@@ -13,6 +13,7 @@
 #include "platform/graphics/sdl_geometry.h"
 #include "platform/screen.h"
 #include "platform/util/log.h"
+#include "platform/util/regular_file.h"
 
 namespace Engine {
 
@@ -42,7 +43,6 @@ public:
         auto found = _textures.find(image->Id());
         if (found != _textures.end()) return found->second.get();
         SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, image->Surface());
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         _textures.emplace(image->Id(), texture);
         return texture;
     }
@@ -54,14 +54,15 @@ public:
         RenderService::AppendWorld(view, list, stats);
         SDL_Rect clip{left, pictureHeight - bottom - Screen::HEIGHT, Screen::WIDTH, Screen::HEIGHT};
         SDL_RenderSetClipRect(_renderer, &clip);
-        bool ok = true;
-        DrawBatches(
-            _renderer, list,
+        SdlDrawTarget target{
+            _renderer, SdlRasteriser::Software,
             [&](Vec2 screen) {
                 return Vec2{static_cast<float>(left) + screen.x,
                             static_cast<float>(pictureHeight - bottom) - screen.y};
             },
-            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }, ok);
+            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }};
+        bool ok = true;
+        DrawBatches(target, list, ok);
         return ok;
     }
 
@@ -84,6 +85,9 @@ bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
                           " pixels on a side",
                       file);
     }
+    // Said before the drawing, which can take a while; the write checks again.
+    std::string reason;
+    if (!IsReplaceableFile(file, reason)) return Refuse(reason, file);
     const int pixelsWide = static_cast<int>(width);
     const int pixelsHigh = static_cast<int>(height);
     SDL_Surface* surface =
@@ -116,8 +120,6 @@ bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
         }
     }
     if (!ok) return Refuse(std::string("a batch failed: ") + SDL_GetError(), file);
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     return picture->SavePng(file);
 }
 

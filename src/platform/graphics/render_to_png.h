@@ -15,9 +15,10 @@ namespace Engine {
 // The largest picture side, in pixels.
 inline constexpr int MAX_PICTURE_SIDE = 16384;
 
-// Draws the area at pixelsPerUnit over the background colour; missing folders of the path are
-// made. False with an error line when the picture would be empty or larger than MAX_PICTURE_SIDE
-// on a side, or cannot be drawn or written.
+// Draws the area at pixelsPerUnit over the background colour. False with an error line when the
+// picture would be empty or larger than MAX_PICTURE_SIDE on a side, when the path's folder does
+// not exist or something other than a regular file is at the path, or when it cannot be drawn
+// or written.
 bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
                      const std::filesystem::path& file);
 

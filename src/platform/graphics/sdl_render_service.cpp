@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/graphics/prescaled_textures.h"
 #include "platform/graphics/sdl_geometry.h"
 #include "platform/graphics/sdl_window.h"
 #include "platform/util/log.h"
@@ -23,10 +24,13 @@ constexpr int64_t TEXTURE_SWEEP_FRAMES = 120;
 }  // namespace
 
 SdlRenderService::SdlRenderService(SdlWindow& window) : _window(window) {
-    SDL_SetRenderDrawBlendMode(_window.Renderer(), SDL_BLENDMODE_BLEND);
+    if (window.IsSoftwareRenderer())
+        _prescaled = std::make_unique<PrescaledTextures>(window.Renderer());
 }
 
-SdlRenderService::~SdlRenderService() = default;
+SdlRenderService::~SdlRenderService() {
+    if (std::string summary = _statistics.Summary(); !summary.empty()) Log::Info(summary);
+}
 
 Viewport SdlRenderService::OutputViewport() const { return _window.DrawableViewport(); }
 
@@ -44,7 +48,6 @@ SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& im
     if (!texture->Handle) {
         Log::Error("Cannot make a texture of " + image->Name() + ": " + SDL_GetError());
     } else {
-        SDL_SetTextureBlendMode(texture->Handle, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture->Handle, SDL_ScaleModeLinear);
     }
     SDL_Texture* handle = texture->Handle;
@@ -61,25 +64,23 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
     Viewport viewport = OutputViewport();
     _drawCalls = 0;
 
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     Vec2 size = viewport.ScreenSize();
     Vec2 topLeft = viewport.ScreenToWindow({0.0f, size.y});
     Vec2 bottomRight = viewport.ScreenToWindow({size.x, 0.0f});
     SDL_Rect screen{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                     static_cast<int>(bottomRight.x - topLeft.x + 0.5f),
                     static_cast<int>(bottomRight.y - topLeft.y + 0.5f)};
-    SDL_RenderSetClipRect(renderer, &screen);
-    SDL_Color back = ToSdlColor(background);
-    SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
-    SDL_RenderFillRect(renderer, &screen);
-    _drawCalls = 2;
+    _drawCalls = ClearScreen(screen, background, list.StartsWithCover());
 
+    SdlDrawTarget target{
+        renderer,
+        _window.IsSoftwareRenderer() ? SdlRasteriser::Software : SdlRasteriser::Accelerated,
+        [&](Vec2 screen) { return viewport.ScreenToWindow(screen); },
+        [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); },
+        _prescaled.get()};
     bool ok = true;
-    _drawCalls += DrawBatches(
-        renderer, list, [&](Vec2 screen) { return viewport.ScreenToWindow(screen); },
-        [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }, ok);
+    _drawCalls += DrawBatches(target, list, ok);
+    if (_prescaled) _prescaled->EndFrame(viewport.WindowWidth, viewport.WindowHeight);
     if (!ok && !_reportedDrawError) {
         Log::Error(std::string("Cannot draw a batch: ") + SDL_GetError());
         _reportedDrawError = true;
@@ -87,7 +88,29 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
 
     WriteCaptures();
     SDL_RenderPresent(renderer);
+    if (_statistics.FrameShown()) Log::Info(_statistics.FirstFrameLine());
     if (++_frames % TEXTURE_SWEEP_FRAMES == 0) DropUnusedTextures();
+}
+
+size_t SdlRenderService::ClearScreen(const SDL_Rect& screen, Color background, bool covered) {
+    SDL_Renderer* renderer = _window.Renderer();
+    Viewport viewport = OutputViewport();
+    size_t calls = 0;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // The letterbox bars, when the screen does not fill the window.
+    if (screen.x > 0 || screen.y > 0 || screen.w < viewport.WindowWidth ||
+        screen.h < viewport.WindowHeight) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        ++calls;
+    }
+    SDL_RenderSetClipRect(renderer, &screen);
+    if (covered) return calls;
+    SDL_Color back = ToSdlColor(background);
+    SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
+    SDL_RenderFillRect(renderer, &screen);
+    return calls + 1;
 }
 
 void SdlRenderService::WriteCaptures() {

@@ -7,13 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/graphics/frame_statistics.h"
 #include "platform/graphics/render_service.h"
 #include "platform/graphics/screen_capture.h"
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace Engine {
 
+class PrescaledTextures;
 class SdlWindow;
 
 class SdlRenderService : public RenderService {
@@ -34,10 +37,15 @@ private:
     struct Texture;
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
     void DropUnusedTextures();
+    // Black letterbox bars, then the background over the screen unless the list's first quad
+    // covers it; returns the calls made.
+    size_t ClearScreen(const SDL_Rect& screen, Color background, bool covered);
     void WriteCaptures();
 
     SdlWindow& _window;
     std::unordered_map<uint64_t, std::unique_ptr<Texture>> _textures;
+    FrameStatistics _statistics;
+    std::unique_ptr<PrescaledTextures> _prescaled;  // the software renderer's
     std::vector<std::filesystem::path> _captures;
     size_t _drawCalls = 0;
     int64_t _frames = 0;

@@ -3,20 +3,83 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
+#include "platform/graphics/renderer_choice.h"
 #include "platform/input.h"
 #include "platform/util/log.h"
 
 namespace Engine {
 namespace {
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
-    // The first renderer that works: accelerated, then whatever SDL offers, then software.
-    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // glGetString's GL_RENDERER
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    // SDL would otherwise show the window's pixels through an OpenGL texture, which on a
+    // machine without a GPU loads the very software rasteriser this renderer avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The first renderer that works: accelerated, then whatever SDL offers, then software.
+SDL_Renderer* CreateAnyRenderer(SDL_Window* window, Uint32 sync) {
     for (Uint32 flags : {SDL_RENDERER_ACCELERATED | sync, sync, Uint32{SDL_RENDERER_SOFTWARE}})
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
     return nullptr;
+}
+
+// Whether the machine shows a GPU to draw with; without one an accelerated renderer could
+// only be a software rasteriser, and probing it would load one.
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The GL_RENDERER of an OpenGL renderer's context ("" for other renderers).
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return "";
+    if (!std::string_view(info.name).starts_with("opengl")) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* CreateAutomaticRenderer(SDL_Window* window, Uint32 sync) {
+    if (!HasGpuDevice()) {
+        Log::Info("No GPU device: drawing with the software renderer");
+        if (SDL_Renderer* renderer = CreateSoftwareRenderer(window)) return renderer;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!renderer) return CreateAnyRenderer(window, sync);
+    std::string gl = GlRendererName(renderer);
+    if (!IsSoftwareRasteriser(gl)) return renderer;
+    Log::Info("The accelerated renderer is the software rasteriser " + gl +
+              ": drawing with the software renderer");
+    SDL_DestroyRenderer(renderer);
+    if (SDL_Renderer* software = CreateSoftwareRenderer(window)) return software;
+    return CreateAnyRenderer(window, sync);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    std::string warning;
+    RendererRequest request = ParseRendererRequest(SDL_getenv("SKIPMOOR_RENDERER"), warning);
+    if (!warning.empty()) Log::Info(warning);
+    if (request == RendererRequest::Software) return CreateSoftwareRenderer(window);
+    // SDL's own hint names a driver: SDL picks it.
+    if (request == RendererRequest::Accelerated || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return CreateAnyRenderer(window, sync);
+    return CreateAutomaticRenderer(window, sync);
 }
 
 }  // namespace
@@ -43,7 +106,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
-        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // SDL's software renderer says it has vsync but shows frames as fast as they come.
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !_software;
         Log::Info(std::string("Renderer: ") + info.name + (_vsync ? ", vsync" : ", no vsync"));
     }
     SDL_SetWindowMinimumSize(_window, 320, 180);
@@ -118,6 +183,14 @@ Viewport SdlWindow::DrawableViewport() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     return {width, height};
+}
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 60;
+    return mode.refresh_rate;
 }
 
 Vec2 SdlWindow::PointSize() const {

@@ -52,6 +52,10 @@ public:
     bool IsFullscreen() const;
     void ToggleFullscreen();
     bool HasVSync() const { return _vsync; }
+    // Whether the window draws with SDL's software renderer (see renderer_choice.h).
+    bool IsSoftwareRenderer() const { return _software; }
+    // The display's refresh rate (frames a second; 60 when the display does not say).
+    int RefreshRate() const;
     // The logical screen inside the drawable area (pixels; larger than points on high-DPI).
     Viewport DrawableViewport() const;
     // The window's size in points, the unit of mouse event positions.
@@ -67,6 +71,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     bool _vsync = false;
+    bool _software = false;
     bool _minimised = false;
     std::vector<SdlEventSink*> _sinks;
 };

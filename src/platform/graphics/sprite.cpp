@@ -105,16 +105,28 @@ std::map<std::string, std::vector<SpritePtr>, std::less<>>& Cache() {
     return cache;
 }
 
+// The sidecar's text, absent when there is none or it cannot be read (said in the log).
+std::optional<std::string> SidecarOf(std::string_view path) {
+    try {
+        return Resources::LoadData(path);
+    } catch (const ResourceError& error) {
+        Log::Error(std::string(error.what()) + "; the picture is read as one frame");
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
+// A missing or unreadable picture is said once: the empty sheet is cached like any other.
 std::vector<SpritePtr> Sprites::LoadSheet(std::string_view path) {
     auto& cache = Cache();
     if (auto found = cache.find(path); found != cache.end()) return found->second;
+    std::vector<SpritePtr> sprites;
     std::optional<std::filesystem::path> file = Resources::Locate(path, ".png");
-    if (!file) return {};
-    std::shared_ptr<const Image> image = Image::Load(*file);
-    if (!image) return {};
-    std::vector<SpritePtr> sprites = SliceSheet(image, Resources::LoadData(path), path);
+    std::shared_ptr<const Image> image = file ? Image::Load(*file) : nullptr;
+    if (image) sprites = SliceSheet(image, SidecarOf(path), path);
+    else if (!file && Resources::IsSafePath(path) && !Resources::Exists(path, ".png"))
+        Log::Error("Picture '" + std::string(path) + "' is not in " + Resources::Root().string());
     cache.emplace(std::string(path), sprites);
     return sprites;
 }

@@ -17,6 +17,14 @@ bool AnyDown(const InputState& input, Key key, GamepadButton pad) {
     return input.KeysDown[static_cast<size_t>(key)] || input.PadDown[static_cast<size_t>(pad)];
 }
 
+// The presses that moved the focus or pressed a button are the menu's, not the game's.
+void TakeNavigationPresses(InputState& input) {
+    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter}) input.Take(key);
+    for (GamepadButton pad : {GamepadButton::DpadLeft, GamepadButton::DpadRight,
+                              GamepadButton::DpadUp, GamepadButton::DpadDown, GamepadButton::A})
+        input.Take(pad);
+}
+
 }  // namespace
 
 std::optional<Vec2> UiNavigation::Direction(const InputState& input) {
@@ -52,18 +60,24 @@ Button* UiNavigation::Nearest(const ScreenRect& from, Vec2 direction,
     return best;
 }
 
-void UiNavigation::Navigate(const InputState& input, const std::vector<Candidate>& candidates) {
+void UiNavigation::Navigate(InputState& input, const std::vector<Candidate>& candidates) {
     auto focused = std::find_if(candidates.begin(), candidates.end(),
                                 [&](const Candidate& c) { return c.Target == _focused.Get(); });
     if (std::optional<Vec2> direction = Direction(input)) {
+        if (candidates.empty()) {
+            _focused = nullptr;
+            return;  // no menu: the arrows are the game's
+        }
         if (focused == candidates.end()) {
-            _focused = candidates.empty() ? nullptr : candidates.front().Target;
+            _focused = candidates.front().Target;
         } else if (Button* next = Nearest(focused->Rect, *direction, candidates, focused->Target)) {
             _focused = next;
         }
+        TakeNavigationPresses(input);
         return;
     }
     if (focused != candidates.end() && AnyDown(input, Key::Enter, GamepadButton::A)) {
+        TakeNavigationPresses(input);
         Button& button = *focused->Target;
         button.PointerDown();
         button.PointerUp(true);

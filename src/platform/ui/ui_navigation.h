@@ -32,8 +32,9 @@ public:
 
     // Whether this frame's input asks anything of the navigation.
     static bool HasInput(const InputState& input);
-    // Applies this frame's navigation input to the candidates, in hierarchy order.
-    void Navigate(const InputState& input, const std::vector<Candidate>& candidates);
+    // Applies this frame's navigation input to the candidates, in hierarchy order. Presses it
+    // uses are taken from the input, so they go down for nothing else in this frame.
+    void Navigate(InputState& input, const std::vector<Candidate>& candidates);
     // The focus frame, when it shows.
     void AppendFrame(DrawList& list, const InputState& input,
                      const std::optional<ScreenRect>& focusedRect) const;

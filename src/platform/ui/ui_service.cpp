@@ -75,12 +75,14 @@ void UiService::RegisterOverlay() {
 
 void UiService::BeginFrame() {
     RegisterOverlay();
-    const InputState& input = Input::State();
+    InputState& input = Input::State();
     HandlePointers(input);
     if (UiNavigation::HasInput(input)) _navigation.Navigate(input, NavigationCandidates());
 }
 
 void UiService::HandlePointers(const InputState& input) {
+    // Before the lost captures are looked for: a tap's pointer is gone by now.
+    ReleaseTaps();
     ReleaseLostCaptures(input);
     bool down = input.MouseDown[LEFT];
     bool up = input.MouseUp[LEFT];
@@ -88,6 +90,8 @@ void UiService::HandlePointers(const InputState& input) {
     if (down && up && input.MouseHeld[LEFT]) {
         PointerUp(MOUSE_POINTER, input.Pointer);
         PointerDown(MOUSE_POINTER, input.Pointer);
+    } else if (down && up) {
+        Tap(MOUSE_POINTER, input.Pointer);
     } else {
         if (down) PointerDown(MOUSE_POINTER, input.Pointer);
         if (up) PointerUp(MOUSE_POINTER, input.Pointer);
@@ -95,6 +99,10 @@ void UiService::HandlePointers(const InputState& input) {
     // A copy: handlers may script input of their own.
     std::vector<Touch> touches = input.Touches;
     for (const Touch& touch : touches) {
+        if (touch.Began && touch.Ended) {
+            Tap(touch.FingerId, touch.Position);
+            continue;
+        }
         if (touch.Began) PointerDown(touch.FingerId, touch.Position);
         if (touch.Ended) PointerUp(touch.FingerId, touch.Position);
     }
@@ -129,6 +137,17 @@ SceneObject* UiService::PickCollider(Vec2 point) {
     Vec3 world = camera->ScreenToWorld(point, 0.0f);
     Collider* collider = Physics::OverlapPoint(world.XY(), Physics::ALL_LAYERS);
     return collider ? &collider->Owner() : nullptr;
+}
+
+void UiService::Tap(int64_t pointer, Vec2 position) {
+    PointerDown(pointer, position);
+    _tapReleases.push_back({pointer, position});
+}
+
+void UiService::ReleaseTaps() {
+    std::vector<PendingUp> releases;
+    releases.swap(_tapReleases);
+    for (const PendingUp& release : releases) PointerUp(release.Pointer, release.Position);
 }
 
 void UiService::PointerDown(int64_t pointer, Vec2 position) {

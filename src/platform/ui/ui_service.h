@@ -60,6 +60,10 @@ private:
     void RegisterOverlay();
 
     void HandlePointers(const InputState& input);
+    // A press and its release in one frame: down now, up at the start of the next frame, so
+    // that the button counts as held for the frame (a quick tap on a jump button jumps).
+    void Tap(int64_t pointer, Vec2 position);
+    void ReleaseTaps();
     void PointerDown(int64_t pointer, Vec2 position);
     void PointerUp(int64_t pointer, std::optional<Vec2> position);
     void ReleaseLostCaptures(const InputState& input);
@@ -67,6 +71,11 @@ private:
 
     std::vector<Ref<Canvas>> _canvases;  // in registration order
     std::vector<Capture> _captures;
+    struct PendingUp {
+        int64_t Pointer;
+        Vec2 Position;
+    };
+    std::vector<PendingUp> _tapReleases;  // the ups of last frame's taps
     UiNavigation _navigation;
     bool _overlayRegistered = false;
 };

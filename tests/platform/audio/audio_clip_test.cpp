@@ -154,10 +154,12 @@ TEST_F(AudioClipTest, LoadsAWavByPathWithoutExtensionAndSharesTheLiveClip) {
     EXPECT_EQ(AudioClip::Load("Sounds/Coin"), clip);
 }
 
-TEST_F(AudioClipTest, AMissingSoundIsAbsentAndABrokenOneSaysWhy) {
+TEST_F(AudioClipTest, AMissingSoundIsSaidOnceAndABrokenOneSaysWhy) {
     LogCapture log;
     EXPECT_FALSE(AudioClip::Load("Sounds/Nothing"));
-    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_FALSE(AudioClip::Load("Sounds/Nothing"));
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("Sound 'Sounds/Nothing' is not in " + folder.Path().string()));
 
     const uint8_t text[] = {'h', 'e', 'l', 'l', 'o'};
     Write("Sounds/Broken.wav", text);
@@ -166,6 +168,14 @@ TEST_F(AudioClipTest, AMissingSoundIsAbsentAndABrokenOneSaysWhy) {
     EXPECT_TRUE(log.Contains("not a RIFF WAVE file"));
 
     EXPECT_FALSE(AudioClip::Load("../Sounds/Coin"));  // refused by the resource store
+
+    // Something in a sound's place that is not a regular file is refused, and said.
+    std::filesystem::create_directories(folder.Path() / "Sounds");
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "Sounds/Zero.wav");
+    log.Clear();
+    EXPECT_FALSE(AudioClip::Load("Sounds/Zero"));
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("Zero.wav refused: it is not a regular file"));
 }
 
 TEST(AudioClipSilenceTest, MakesAPlayableWavOfTheAskedLength) {

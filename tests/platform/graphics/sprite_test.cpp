@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -55,11 +56,17 @@ TEST_F(SpriteStoreTest, LoadsByPathWithoutExtensionAndCaches) {
     EXPECT_EQ(Sprites::Load("Images/Coin"), coin);
 }
 
-TEST_F(SpriteStoreTest, MissingAndRefusedPathsAreAbsent) {
+TEST_F(SpriteStoreTest, MissingAndRefusedPathsAreAbsentAndSaidOnce) {
     LogCapture log;
     EXPECT_EQ(Sprites::Load("Images/Nothing"), nullptr);
-    EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_TRUE(Sprites::LoadSheet("Images/Nothing").empty());
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("Picture 'Images/Nothing' is not in"));
+    ::mkfifo((folder.Path() / "Images/Pipe.png").c_str(), 0600);
+    log.Clear();
+    EXPECT_EQ(Sprites::Load("Images/Pipe"), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("Pipe.png refused: it is not a regular file"));
     EXPECT_EQ(Sprites::Load("../Images/Coin"), nullptr);
     WriteText("Images/Broken.png", "not a picture");
     EXPECT_EQ(Sprites::Load("Images/Broken"), nullptr);

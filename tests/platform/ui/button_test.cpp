@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/util/log.h"
@@ -43,16 +44,27 @@ TEST_F(UiTest, MousePressReleaseAndClickOnTheSameButton) {
     EXPECT_EQ(button->Clicks, 1);
 }
 
-TEST_F(UiTest, PressAndReleaseWithinOneFrameIsAClick) {
+TEST_F(UiTest, PressAndReleaseWithinOneFrameHoldForThatFrameAndClickAtTheNext) {
     auto button = AddButton("Play", CENTER, {200, 100});
-    In().PressMouse(MouseButton::Left, CENTER);
-    In().ReleaseMouse(MouseButton::Left, CENTER);
-    TouchDown(7, CENTER);
-    TouchUp(7, CENTER);
-    Frame();
-    EXPECT_EQ(button->Presses, 2);
-    EXPECT_EQ(button->Releases, 2);
-    EXPECT_EQ(button->Clicks, 2);
+    const std::function<void()> taps[] = {[] {
+                                              In().PressMouse(MouseButton::Left, CENTER);
+                                              In().ReleaseMouse(MouseButton::Left, CENTER);
+                                          },
+                                          [] {
+                                              TouchDown(7, CENTER);
+                                              TouchUp(7, CENTER);
+                                          }};
+    for (int i = 0; i < 2; ++i) {
+        taps[i]();
+        Frame();
+        EXPECT_EQ(button->Presses, i + 1);
+        EXPECT_EQ(button->Releases, i) << "held through the frame of the tap";
+        EXPECT_TRUE(button->Target->IsHeld());
+        Frame();
+        EXPECT_EQ(button->Releases, i + 1);
+        EXPECT_EQ(button->Clicks, i + 1);
+        EXPECT_FALSE(button->Target->IsHeld());
+    }
 }
 
 TEST_F(UiTest, DisabledButtonIgnoresClicksAndShowsItsDisabledTint) {
@@ -115,6 +127,7 @@ TEST_F(UiTest, HitAreaCanBeLargerThanThePicture) {
     TouchDown(4, beside);
     TouchUp(4, beside);
     Frame();
+    Frame();
     EXPECT_EQ(button->Clicks, 1);
 }
 
@@ -168,6 +181,7 @@ TEST_F(UiTest, FailingHandlerIsLoggedAndTheFrameGoesOn) {
     LogCapture log;
     In().PressMouse(MouseButton::Left, CENTER);
     In().ReleaseMouse(MouseButton::Left, CENTER);
+    Frame();
     Frame();
     EXPECT_TRUE(log.Contains("no level"));
     EXPECT_EQ(button->Releases, 1);

@@ -1,0 +1,86 @@
+#include "platform/graphics/prescaled_textures.h"
+
+namespace Engine {
+
+PrescaledTextures::~PrescaledTextures() { DropAll(); }
+
+SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, const SDL_Rect& source,
+                                     int width, int height) {
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    if (pixels > MAX_PIXELS_OF_ONE) return nullptr;
+    Key key{imageId, source.x, source.y, source.w, source.h, width, height};
+    auto [entry, added] = _entries.try_emplace(key, Entry{nullptr, _frame});
+    if (added) return nullptr;
+    bool askedLastFrame = entry->second.LastFrame >= _frame - 1;
+    entry->second.LastFrame = _frame;
+    if (!entry->second.Scaled && askedLastFrame && _pixels + pixels <= MAX_PIXELS) {
+        entry->second.Scaled = Make(texture, source, width, height);
+        if (entry->second.Scaled) _pixels += pixels;
+    }
+    return entry->second.Scaled;
+}
+
+SDL_Texture* PrescaledTextures::Make(SDL_Texture* texture, const SDL_Rect& source, int width,
+                                     int height) {
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* scaled =
+        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled) return nullptr;
+    // The scaling keeps the picture's own colours and alpha; tints apply when it is drawn.
+    Uint8 red, green, blue, alpha;
+    SDL_BlendMode blend;
+    SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(_renderer, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    bool ok = SDL_SetRenderTarget(_renderer, scaled) == 0 &&
+              SDL_RenderCopy(_renderer, texture, &source, nullptr) == 0;
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureColorMod(texture, red, green, blue);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, blend);
+    if (ok) return scaled;
+    SDL_DestroyTexture(scaled);
+    return nullptr;
+}
+
+void PrescaledTextures::EndFrame(int outputWidth, int outputHeight) {
+    ++_frame;
+    if (outputWidth != _outputWidth || outputHeight != _outputHeight) {
+        DropAll();
+        _outputWidth = outputWidth;
+        _outputHeight = outputHeight;
+        return;
+    }
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        auto next = std::next(entry);
+        bool made = entry->second.Scaled != nullptr;
+        // A scaling asked for once is forgotten after a frame; a made one is kept a while.
+        if (_frame - entry->second.LastFrame > (made ? KEEP_FRAMES : 1)) Drop(entry);
+        entry = next;
+    }
+}
+
+void PrescaledTextures::Drop(std::map<Key, Entry>::iterator entry) {
+    if (SDL_Texture* scaled = entry->second.Scaled) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
+        _pixels -= static_cast<int64_t>(width) * height;
+        SDL_DestroyTexture(scaled);
+    }
+    _entries.erase(entry);
+}
+
+void PrescaledTextures::DropAll() {
+    while (!_entries.empty()) Drop(_entries.begin());
+}
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#include "platform/graphics/image.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
+#include "graphics_fixture.h"
+#include "platform/util/log.h"
+#include "platform/util/temporary_folder.h"
+
+namespace Engine::Testing {
+namespace {
+
+// A picture is written only over nothing or over a regular file, and only into a folder that
+// exists; whatever else is at the path is left as it was.
+TEST(ImageTest, SavePngRefusesSpecialPathsAndMissingFolders) {
+    Engine::TemporaryFolder folder;
+    const auto target = folder.Path() / "target";
+    std::ofstream(target) << "keep me";
+    struct Case {
+        const char* Name;
+        std::function<std::filesystem::path()> Path;
+        bool Written;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {"new file", [&] { return folder.Path() / "new.png"; }, true, ""},
+        {"over a regular file",
+         [&] {
+             std::ofstream(folder.Path() / "old.png") << "old";
+             return folder.Path() / "old.png";
+         },
+         true, ""},
+        {"a FIFO",
+         [&] {
+             ::mkfifo((folder.Path() / "fifo.png").c_str(), 0600);
+             return folder.Path() / "fifo.png";
+         },
+         false, "a FIFO, not a regular file"},
+        {"a link",
+         [&] {
+             std::filesystem::create_symlink(target, folder.Path() / "link.png");
+             return folder.Path() / "link.png";
+         },
+         false, "a symbolic link"},
+        {"a folder", [&] { return folder.Path(); }, false, "a folder"},
+        {"a missing folder", [&] { return folder.Path() / "missing" / "out.png"; }, false,
+         "does not exist"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path = c.Path();
+        const auto before = std::filesystem::symlink_status(path).type();
+        LogCapture log;
+        EXPECT_EQ(SolidImage(4, 4)->SavePng(path), c.Written) << c.Name;
+        if (c.Written) {
+            EXPECT_TRUE(Image::Load(path)) << c.Name;
+            continue;
+        }
+        EXPECT_TRUE(log.Contains(c.Said)) << c.Name;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.Name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+    // Nothing half-written is left beside the pictures.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+}
+
+}  // namespace
+}  // namespace Engine::Testing

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The player's package: the .deb that `make package` builds, unpacked with dpkg-deb -x into a
+# temporary folder, starts from another working directory, draws the title and ends by itself;
+# its desktop entry, metainfo, icons and manual pages are valid and lintian finds no warning.
+#   package_test.sh BUILD_DIR OUTPUT_DIR
+set -euo pipefail
+
+build_dir=$(realpath "$1")
+output=$2
+mkdir -p "$output"
+output=$(realpath "$output")
+rm -rf "$output"/*.png "$output"/*.log "$output/data" "$output/package" "$output/root" "$output/elsewhere"
+mkdir -p "$output/elsewhere"
+
+. "$(dirname "$0")/window_lib.sh"
+
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$output/package" >"$output/cpack.log" 2>&1 ||
+  fail "cpack failed: $(tail -5 "$output/cpack.log")"
+deb=$(ls "$output"/package/skipmoor_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libbox2d2; do
+  [[ "$depends" == *"$library "* ]] || fail "the package does not depend on $library: $depends"
+done
+lintian --fail-on error,warning "$deb" >"$output/lintian.log" 2>&1 ||
+  fail "lintian: $(grep -E '^[EW]:' "$output/lintian.log")"
+
+dpkg-deb -x "$deb" "$output/root"
+usr=$output/root/usr
+desktop-file-validate "$usr/share/applications/org.skipmoor.game.desktop" ||
+  fail "the desktop entry does not validate"
+appstreamcli validate --no-net "$usr/share/metainfo/org.skipmoor.game.metainfo.xml" >"$output/appstream.log" 2>&1 ||
+  fail "the metainfo does not validate: $(cat "$output/appstream.log")"
+for size in 16 32 48 64 128 256 512; do
+  icon=$usr/share/icons/hicolor/${size}x$size/apps/org.skipmoor.game.png
+  [ "$(identify -format '%w x %h' "$icon")" = "$size x $size" ] || fail "no $size-pixel icon"
+done
+for page in skipmoor skipmoor-tool; do
+  warnings=$(man --warnings -l "$usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page of $page: $warnings"
+done
+
+cd "$output/elsewhere"
+"$usr/bin/skipmoor-tool" dump-level 1 >"$output/level1.json" ||
+  fail "the unpacked skipmoor-tool could not build level 1"
+grep -q '^{"level":1,' "$output/level1.json" || fail "the unpacked skipmoor-tool did not build level 1"
+start_display
+check_starts_and_quits 300 "$usr/bin/skipmoor"
+[ -z "$(ls -A "$output/elsewhere")" ] || fail "the game wrote into its working directory"
+echo "package test: passed ($deb)"
