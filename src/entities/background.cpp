@@ -37,8 +37,10 @@ void Background::CreateInstance(int32_t xPos, int32_t yPos) {
 
 Engine::Vec3 Background::TileOffset(const Engine::Sprite& bg, int32_t xPos, int32_t yPos) const {
     const Engine::Vec3 size = bg.Bounds().Size();
-    return {size.x * static_cast<float>(xPos - _totalX / 2),
-            size.y * static_cast<float>(yPos - _totalY / 2), 0.0f};
+    // Whole tiles counted from the middle of the grid.
+    const int column = xPos - _totalX / 2;
+    const int row = yPos - _totalY / 2;
+    return {size.x * static_cast<float>(column), size.y * static_cast<float>(row), 0.0f};
 }
 
 void Background::SetPicture(Engine::SpritePtr bg) {
