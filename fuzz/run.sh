@@ -10,7 +10,8 @@
 #
 # Seeds: the committed corpus, plus real files: the authored level files for the level readers
 # and the level build, the generated sounds' first 4 KiB for the WAV header reader and the
-# generated pictures' sidecars (from the build folder's assets) for the sidecar reader.
+# generated pictures' sidecars (from the build folder's assets) for the sidecar reader. The
+# script reader's seeds are scripts like the tests', committed in its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,7 @@ build=$1
 seconds=$2
 work=$build/fuzz/work
 targets=(fuzz_level_content fuzz_level_settings fuzz_settings_store fuzz_wav_header
-         fuzz_sprite_sidecar fuzz_levels_package fuzz_level_build)
+         fuzz_sprite_sidecar fuzz_levels_package fuzz_level_build fuzz_script)
 # Only these run when named after the seconds: fuzz/run.sh BUILD 600 fuzz_wav_header
 if [ $# -gt 2 ]; then targets=("${@:3}"); fi
 

@@ -5,7 +5,6 @@
 // recorder kept across scenes receives the goals a loaded level reports and lists the builder's
 // clones after the frame of the build, before the end-of-frame sweep removes the coins that the
 // coin removal destroyed.
-#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -100,10 +99,7 @@ int RunDumpLevel(CommandArgs args) {
     const std::filesystem::path assets = AssetFolder(options);
 
     Engine::Resources::SetRoot(assets);
-    // The session reads the stored page when it is made; nothing is stored by this command, so
-    // the store's file is never written.
-    Engine::Settings::Open(std::filesystem::temp_directory_path() /
-                           ("skipmoor-tool-" + std::to_string(getpid())) / "settings");
+    OpenUnwrittenSettings();
     Engine::Log::SetQuiet(true);
     Engine::LogCapture log;
     Engine::World world;

@@ -1,7 +1,5 @@
 #include "level_tool_setup.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <filesystem>
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 
 namespace SkipmoorTool {
 
@@ -23,12 +22,16 @@ int32_t LevelNumber(std::string_view text) {
     return level;
 }
 
+void OpenUnwrittenSettings() {
+    // The session reads the stored page when it is made; nothing is stored by these commands,
+    // so the store's file is never written. The folder goes when the tool ends.
+    static const Engine::TemporaryFolder folder;
+    Engine::Settings::Open(folder.Path() / "settings");
+}
+
 void PrepareLevelRuns(const ToolArgs& options) {
     Engine::Resources::SetRoot(AssetFolder(options));
-    // The session reads the stored page when it is made; nothing is stored by these commands,
-    // so the store's file is never written.
-    Engine::Settings::Open(std::filesystem::temp_directory_path() /
-                           ("skipmoor-tool-" + std::to_string(getpid())) / "settings");
+    OpenUnwrittenSettings();
     Engine::Log::SetQuiet(true);
     Skipmoor::RegisterInfinityLevel();
 }

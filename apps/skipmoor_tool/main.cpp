@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "platform/util/log.h"
+#include "platform/util/temporary_folder.h"
 #include "tool_args.h"
 
 namespace {
@@ -59,6 +60,8 @@ bool Asks(const std::vector<std::string_view>& args, std::string_view option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A kill from outside (a test's timeout, Ctrl+C) leaves no settings folder behind.
+    Engine::TemporaryFolder::RemoveOnTermination();
     std::vector<std::string_view> args(argv + std::min(argc, 2), argv + argc);
     std::string_view name = argc >= 2 ? argv[1] : "";
     if (name == "--help") {

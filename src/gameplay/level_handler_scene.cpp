@@ -178,6 +178,8 @@ void LevelHandlerScene::LoadNextLevel() {
     StartAttempt(InitScene());
 }
 
+// The sign's event hands its hint over by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void LevelHandlerScene::DisplayHint(std::string message) {
     HintMessage->SetMessage(message);
     HintMessage->Show();

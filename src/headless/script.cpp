@@ -1,9 +1,11 @@
 #include "headless/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
+
+#include "platform/util/regular_file.h"
 
 namespace Skipmoor::Headless {
 
@@ -76,21 +78,33 @@ Step ParseStep(const std::vector<std::string>& words, int line) {
 
 }  // namespace
 
-std::vector<Step> ReadScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read the script '" + path + "'");
+std::vector<Step> ParseScript(std::string_view text, const std::string& name) {
     std::vector<Step> steps;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        std::vector<std::string> words = Words(text);
+    int line = 0;
+    for (size_t at = 0; at < text.size();) {
+        ++line;
+        size_t end = std::min(text.find('\n', at), text.size());
+        std::vector<std::string> words = Words(std::string(text.substr(at, end - at)));
+        at = end + 1;
         if (words.empty()) continue;
         try {
             steps.push_back(ParseStep(words, line));
         } catch (const std::invalid_argument& error) {
-            throw ScriptError(path, line, error.what());
+            throw ScriptError(name, line, error.what());
         }
     }
     return steps;
+}
+
+std::vector<Step> ReadScript(const std::string& path) {
+    // A link to a script is fine; a FIFO, a device or a folder is refused before any read.
+    Engine::FileRead file =
+        Engine::ReadRegularFile(path, {MAX_SCRIPT_SIZE, Engine::FileLinks::Follow});
+    if (file.Result == Engine::FileRead::Outcome::Missing)
+        throw std::runtime_error("cannot read the script '" + path + "': it does not exist");
+    if (file.IsRefused())
+        throw std::runtime_error("cannot read the script '" + path + "': " + file.Reason);
+    return ParseScript(file.Bytes, path);
 }
 
 void Perform(const Step& step, const std::string& script, HeadlessGame& game) {

@@ -8,8 +8,10 @@
 //   click NAME        press the mouse over the middle of the active widget NAME for one frame,
 //                     then release it there for one frame (a click)
 // KEY is one of Left Right Up Down Space Enter Escape Backspace Tab A D S W P.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "headless/headless_game.h"
@@ -34,8 +36,14 @@ public:
         : std::runtime_error(file + ":" + std::to_string(line) + ": " + what) {}
 };
 
-// The steps of the script file at `path`; a ScriptError names the first bad line, a
-// std::runtime_error a file that cannot be read.
+// The largest script read: far more than hours of play need.
+inline constexpr uint64_t MAX_SCRIPT_SIZE = 1 << 20;
+
+// The steps of a script's text; a ScriptError names `name` and the first bad line.
+std::vector<Step> ParseScript(std::string_view text, const std::string& name);
+// The steps of the script file at `path`, a regular file (or a link to one) of at most
+// MAX_SCRIPT_SIZE bytes; a ScriptError names the first bad line, a std::runtime_error a file
+// that cannot be read or is refused.
 std::vector<Step> ReadScript(const std::string& path);
 
 // Plays one step of the script `script`; a click on no active widget is a ScriptError.
