@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean
+.PHONY: bench-window play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
 # the two never part.
@@ -58,6 +58,21 @@ test: build
 	ctest --test-dir build/release --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
 
+# The long forms of the suite's slowest checks: the graph growth against the plain procedure over
+# more seeds, and every level from 1 to 200 dumped twice.
+test-long: build
+	build/release/tests/graph_generator/skipmoor_graph_generator_long_tests
+	cmake -DTOOL=build/release/bin/skipmoor-tool -DASSETS=build/release/assets -DLAST=200 \
+	      -P tests/level_content/dump_level_determinism.cmake
+
+# clang-format on every C++ file, clang-tidy on the files changed against main; lint-all runs
+# clang-tidy on every file the build compiles.
+lint: deps build/release/CMakeCache.txt
+	JOBS=$(JOBS) scripts/lint
+
+lint-all: deps build/release/CMakeCache.txt
+	JOBS=$(JOBS) scripts/lint --all
+
 # The window tests under Xvfb wait five times as long for this slower build.
 test-sanitize: sanitize
 	SKIPMOOR_WINDOW_TIME_SCALE=5 ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
@@ -76,6 +91,10 @@ fuzz-smoke: fuzz-build
 # The playtest bot on levels 1 to 200, one level per core: a JSON line per level, then a summary.
 playtest: build
 	build/release/bin/skipmoor-tool playtest 1 200
+
+# The real game under Xvfb with each renderer: first frame, CPU per frame shown, peak RSS.
+bench-window: build
+	bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-window
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -92,6 +92,7 @@ void AddContactSheet(AssetSink& sink) {
             {"Previews/Level/" + style.Name, "", 1, {}, DrawLevelPreview(sink, style.Name)});
     }
     std::vector<const PictureEntry*> entries;
+    entries.reserve(previews.size() + sink.Pictures().size());
     for (const PictureEntry& e : previews) entries.push_back(&e);
     for (const PictureEntry& e : sink.Pictures()) entries.push_back(&e);
     std::vector<std::pair<std::string, double>> headers;

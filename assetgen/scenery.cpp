@@ -1,5 +1,6 @@
 #include "scenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -153,6 +154,7 @@ void Tower(cairo_t* cr, double x, double groundY, double w, double h, Color body
     std::vector<int> lit;
     const int rows = static_cast<int>((h - 30) / 22);
     const int columns = static_cast<int>((w - 12) / 16);
+    lit.reserve(static_cast<size_t>(std::max(rows * columns, 0)));
     for (int i = 0; i < rows * columns; ++i) lit.push_back(prng.Int(0, 10));
     Repeat(cr, [&] {
         cairo_rectangle(cr, x, groundY - h, w, h + 4);

@@ -84,6 +84,7 @@ std::vector<Tone> EnemyDefeated() {
 
 std::vector<Tone> PlayerLoses() {
     std::vector<Tone> tones;
+    tones.reserve(4);
     const double notes[] = {67, 66, 65};
     for (int i = 0; i < 3; ++i) tones.push_back(Note(i * 0.28, 0.26, notes[i], Wave::Square, 0.4));
     Tone last = Glide(0.84, 0.9, Synth::NoteHz(64), Synth::NoteHz(58), Wave::Square, 0.4);

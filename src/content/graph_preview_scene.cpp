@@ -42,7 +42,7 @@ SpritePtr DotSprite() {
                 float dx = static_cast<float>(x) + 0.5f - SIZE / 2.0f;
                 float dy = static_cast<float>(y) + 0.5f - SIZE / 2.0f;
                 float inside = std::clamp(SIZE / 2.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-                uint8_t* pixel = &pixels[static_cast<size_t>((y * SIZE + x) * 4)];
+                uint8_t* pixel = &pixels[(y * SIZE + x) * 4];
                 pixel[0] = pixel[1] = pixel[2] = 255;
                 pixel[3] = static_cast<uint8_t>(inside * 255.0f);
             }

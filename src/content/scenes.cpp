@@ -32,6 +32,8 @@ void RegisterScenes(bool devTools) {
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelHandler),
                                     WithNoticesAndDevTools(BuildLevelHandler, devTools));
     Engine::SceneRegistry::Register("Shop", WithNoticesAndDevTools(BuildShop, devTools));
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
+                                    WithNoticesAndDevTools(BuildLevelEditor, devTools));
     RegisterInfinityLevel();
 }
 

@@ -30,8 +30,11 @@ void Background::CreateInstance(int32_t xPos, int32_t yPos) {
     tile.AddComponent<Engine::SpriteRenderer>(_bg).SetSortingOrder(TILE_SORTING_ORDER);
     const Engine::Vec3 camera = _boundsCam ? _boundsCam->Owner().Position() : Engine::Vec3();
     const Engine::Vec3 size = _bg->Bounds().Size();
-    tile.SetPosition(camera + Engine::Vec3(size.x * static_cast<float>(xPos - _totalX / 2),
-                                           size.y * static_cast<float>(yPos - _totalY / 2), 0.0f));
+    // Whole tiles counted from the middle of the grid.
+    const int column = xPos - _totalX / 2;
+    const int row = yPos - _totalY / 2;
+    tile.SetPosition(camera + Engine::Vec3(size.x * static_cast<float>(column),
+                                           size.y * static_cast<float>(row), 0.0f));
 }
 
 }  // namespace Skipmoor

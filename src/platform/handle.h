@@ -59,6 +59,7 @@ public:
         if (detail::g_cloneInProgress) detail::NoteCopiedRef(this);
     }
     RefBase& operator=(const RefBase& other) {
+        if (this == &other) return *this;
         _id = other._id;
         _object = other._object;
         return *this;

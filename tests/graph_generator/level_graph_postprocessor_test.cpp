@@ -131,6 +131,7 @@ TEST(LevelGraphPostprocessorTest, GrownGraphsBecomeTilesOnWholeBlocks) {
         auto graph = Graph::GraphHelper::GenerateLevelGraph<LevelGraphPoint>(80);
         LevelGraphProcessor::Process(graph, 10.0f);
         std::vector<size_t> halfEdges;
+        halfEdges.reserve(static_cast<size_t>(graph.Count()));
         for (int i = 0; i < graph.Count(); ++i) halfEdges.push_back(graph[i].Edges().size());
 
         LevelGraphPostprocessor postprocessor(graph);

@@ -41,7 +41,10 @@ TEST(LevelGraphProcessorTest, EachEdgeDrawsOneLengthSharedByItsTwoHalves) {
                 EXPECT_GE(edge.Length, 0.1f);
                 EXPECT_LE(edge.Length, std::max(difficulty, 0.1f));
                 for (const auto& back : edge.EndPoint().Edges()) {
-                    if (back.EndPoint().Id() == i) EXPECT_EQ(back.Length, edge.Length);
+                    // Braces: the macro holds an if of its own.
+                    if (back.EndPoint().Id() == i) {
+                        EXPECT_EQ(back.Length, edge.Length);
+                    }
                 }
             }
         }

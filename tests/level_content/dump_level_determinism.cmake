@@ -1,6 +1,17 @@
-# Runs "skipmoor-tool dump-level N" twice, in separate processes, for N = 1 to LAST and fails
-# when the two listings of a level differ. -DTOOL=<skipmoor-tool> -DASSETS=<dir> -DLAST=<n>
-foreach(level RANGE 1 ${LAST})
+# Runs "skipmoor-tool dump-level N" twice, in separate processes, for every N of LEVELS and fails
+# when the two listings of a level differ. -DTOOL=<skipmoor-tool> -DASSETS=<dir>
+# -DLEVELS=<n,n,...>, or -DLAST=<n> for levels 1 to n.
+if(DEFINED LEVELS)
+  set(NAMED "${LEVELS}")
+  string(REPLACE "," ";" LEVELS "${LEVELS}")
+else()
+  set(NAMED "1 to ${LAST}")
+  set(LEVELS)
+  foreach(level RANGE 1 ${LAST})
+    list(APPEND LEVELS ${level})
+  endforeach()
+endif()
+foreach(level IN LISTS LEVELS)
   foreach(run first second)
     execute_process(COMMAND ${TOOL} dump-level ${level} --assets ${ASSETS}
       OUTPUT_VARIABLE ${run} ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -15,4 +26,4 @@ foreach(level RANGE 1 ${LAST})
     message(FATAL_ERROR "dump-level ${level} printed nothing")
   endif()
 endforeach()
-message(STATUS "dump-level is the same twice for levels 1 to ${LAST}")
+message(STATUS "dump-level is the same twice for levels ${NAMED}")

@@ -109,6 +109,7 @@ TEST_F(GameplayTest, ThreeDeathsRestartTheLevelAndTheFourthEndsTheGameWithTheWho
         EXPECT_EQ(game.TextOf("LevelValue"), "Level 1");
         EXPECT_EQ(game.TextOf("IntroLivesValue"), std::to_string(lives));
         const std::string total = std::to_string(200 * death);
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
         EXPECT_EQ(ScoreLine(), "your score " + total + "\nbest score " + total);
 
         ASSERT_TRUE(RunUntil(State::Playing));

@@ -2,6 +2,7 @@
 // The headless game over the build's asset folder, with what the whole-game tests ask of it at
 // every step: a scene opened is loaded and started, a tap lets a frame pass after the release,
 // and a click on a widget that is not there fails the test.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +17,7 @@ public:
         HeadlessGame::Open(scene);
         Frames(2);
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
     // Holds a key for a number of frames, releases it and runs one more frame.
     void Tap(Engine::Key key, int frames = 1) {
         HeadlessGame::Tap(key, frames);

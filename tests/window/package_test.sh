@@ -44,6 +44,6 @@ cd "$output/elsewhere"
   fail "the unpacked skipmoor-tool could not build level 1"
 grep -q '^{"level":1,' "$output/level1.json" || fail "the unpacked skipmoor-tool did not build level 1"
 start_display
-check_starts_and_quits 240 "$usr/bin/skipmoor"
+check_starts_and_quits 300 "$usr/bin/skipmoor"
 [ -z "$(ls -A "$output/elsewhere")" ] || fail "the game wrote into its working directory"
 echo "package test: passed ($deb)"

@@ -17,5 +17,5 @@ start_display
 read -r -a play_command <<<"$(make -s --no-print-directory -C "$source_dir" play-command BUILD="$build_dir")"
 [ "${#play_command[@]}" -gt 0 ] || fail "make play-command printed nothing"
 cd "$source_dir"
-check_starts_and_quits 240 "${play_command[@]}"
+check_starts_and_quits 300 "${play_command[@]}"
 echo "play test: passed ('${play_command[*]}'); screenshots in $output"

@@ -64,15 +64,19 @@ check_starts_and_quits() {
   XDG_DATA_HOME="$output/data" "$@" --quit-after-frames "$frames" >"$output/skipmoor.log" 2>&1 &
   app_pid=$!
   local deadline=$((SECONDS + 20 * time_scale)) drawn=""
-  while kill -0 "$app_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+  # The game is stopped while each screenshot is taken, so that a fast machine cannot run all its
+  # frames between two of them.
+  while kill -STOP "$app_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
     shot title
+    kill -CONT "$app_pid"
     # The title's backdrop is a sky: blue above the logo.
     if above "$(measure title 640 30 '%[fx:mean.b - mean.r]')" 0.2 &&
        above "$(convert "$output/title.png" -format '%[fx:standard_deviation]' info:)" 0.05; then
       drawn=yes; break
     fi
-    sleep 0.1
+    sleep 0.05
   done
+  kill -CONT "$app_pid" 2>/dev/null || true
   [ -n "$drawn" ] || fail "no title drawn by '$*'"
   local status=0
   wait "$app_pid" || status=$?

@@ -1,9 +1,9 @@
 #include "platform/graphics/app_loop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/graphics/sdl_window.h"
 #include "platform/input.h"
@@ -11,27 +11,31 @@
 namespace Engine {
 
 int64_t RealTimeLoop::Run(World& world, SdlWindow& window, int64_t frameLimit) {
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double shortestFrame = 1.0 / std::min(window.RefreshRate(), MAX_UNSYNCED_FPS);
-    Uint64 last = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::min(window.RefreshRate(), MAX_UNSYNCED_FPS)));
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;  // the earliest start of the next frame without vsync
     int64_t run = 0;
     while (!Input::State().QuitRequested && (frameLimit <= 0 || run < frameLimit)) {
         window.PumpEvents();
         if (window.IsMinimised()) {
             // Nothing runs while minimised, and the time spent there is not played afterwards.
             window.WaitEvents(100);
-            last = SDL_GetPerformanceCounter();
+            last = due = Clock::now();
             continue;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        double seconds = static_cast<double>(now - last) / ticksPerSecond;
-        if (!window.HasVSync() && seconds < shortestFrame) {
-            SDL_Delay(static_cast<Uint32>(std::ceil((shortestFrame - seconds) * 1000.0)));
-            now = SDL_GetPerformanceCounter();
-            seconds = static_cast<double>(now - last) / ticksPerSecond;
+        if (!window.HasVSync()) {
+            // Frames start on a steady beat; a frame that ran late moves the beat instead of
+            // bringing a burst of catching up.
+            Clock::time_point now = Clock::now();
+            if (due > now) std::this_thread::sleep_until(due);
+            else if (now - due > period) due = now;
+            due += period;
         }
+        Clock::time_point now = Clock::now();
+        world.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
-        world.Frame(seconds);
         ++run;
     }
     return run;

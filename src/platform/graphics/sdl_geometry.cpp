@@ -11,7 +11,10 @@ namespace Engine {
 namespace {
 
 Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    // Never negative, so adding a half and truncating rounds to nearest.
+    const float scaled = std::clamp(value, 0.0f, 1.0f) * 255.0f;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<Uint8>(scaled + 0.5f);
 }
 
 SDL_Vertex ToSdlVertex(Vec2 pixel, Vec2 uv, SDL_Color tint) {

@@ -28,7 +28,9 @@ SdlRenderService::SdlRenderService(SdlWindow& window) : _window(window) {
         _prescaled = std::make_unique<PrescaledTextures>(window.Renderer());
 }
 
-SdlRenderService::~SdlRenderService() = default;
+SdlRenderService::~SdlRenderService() {
+    if (std::string summary = _statistics.Summary(); !summary.empty()) Log::Info(summary);
+}
 
 Viewport SdlRenderService::OutputViewport() const { return _window.DrawableViewport(); }
 
@@ -65,9 +67,12 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
     Vec2 size = viewport.ScreenSize();
     Vec2 topLeft = viewport.ScreenToWindow({0.0f, size.y});
     Vec2 bottomRight = viewport.ScreenToWindow({size.x, 0.0f});
+    // A size is never negative: adding a half and truncating rounds it.
+    // NOLINTBEGIN(bugprone-incorrect-roundings)
     SDL_Rect screen{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                     static_cast<int>(bottomRight.x - topLeft.x + 0.5f),
                     static_cast<int>(bottomRight.y - topLeft.y + 0.5f)};
+    // NOLINTEND(bugprone-incorrect-roundings)
     _drawCalls = ClearScreen(screen, background, list.StartsWithCover());
 
     SdlDrawTarget target{
@@ -86,6 +91,7 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
 
     WriteCaptures();
     SDL_RenderPresent(renderer);
+    if (_statistics.FrameShown()) Log::Info(_statistics.FirstFrameLine());
     if (++_frames % TEXTURE_SWEEP_FRAMES == 0) DropUnusedTextures();
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/graphics/frame_statistics.h"
 #include "platform/graphics/render_service.h"
 #include "platform/graphics/screen_capture.h"
 
@@ -43,6 +44,7 @@ private:
 
     SdlWindow& _window;
     std::unordered_map<uint64_t, std::unique_ptr<Texture>> _textures;
+    FrameStatistics _statistics;
     std::unique_ptr<PrescaledTextures> _prescaled;  // the software renderer's
     std::vector<std::filesystem::path> _captures;
     size_t _drawCalls = 0;

@@ -106,8 +106,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
-        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // SDL's software renderer says it has vsync but shows frames as fast as they come.
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !_software;
         Log::Info(std::string("Renderer: ") + info.name + (_vsync ? ", vsync" : ", no vsync"));
     }
     SDL_SetWindowMinimumSize(_window, 320, 180);

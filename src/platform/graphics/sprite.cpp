@@ -32,7 +32,9 @@ Sprite::Sprite(std::shared_ptr<const Image> image, PixelRect rect, Vec2 pivot, f
       _rect(rect),
       _pivot(pivot),
       _pixelsPerUnit(pixelsPerUnit > 0.0f ? pixelsPerUnit : DEFAULT_PIXELS_PER_UNIT),
-      _name(name.empty() && _image ? _image->Name() : std::move(name)) {}
+      _name(std::move(name)) {
+    if (_name.empty() && _image) _name = _image->Name();
+}
 
 SpritePtr Sprite::Whole(std::shared_ptr<const Image> image, float pixelsPerUnit) {
     if (!image) return nullptr;

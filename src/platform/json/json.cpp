@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+// nlohmann/json's move and destruction are not declared noexcept, though they never throw.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct JsonDocument::Node {
     nlohmann::json Value;
 };

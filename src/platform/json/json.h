@@ -95,9 +95,7 @@ template <class T>
 void ReadValue(const JsonValue& value, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         out = value.AsBool();
-    } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<T>(value.AsInt());
-    } else if constexpr (std::is_integral_v<T>) {
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         out = static_cast<T>(value.AsInt());
     } else if constexpr (std::is_floating_point_v<T>) {
         out = static_cast<T>(value.AsFloat());

@@ -57,7 +57,9 @@ struct BodyRecord {
 
 // Fixtures point at their collider's record, which lives until its fixtures are gone.
 inline ColliderRecord& RecordOf(const b2Fixture& fixture) {
-    // Box2D offers no const accessor for user data; reading it changes nothing.
+    // Box2D offers no const accessor for user data; reading it changes nothing. It keeps the
+    // user data as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return *reinterpret_cast<ColliderRecord*>(
         const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }

@@ -13,6 +13,8 @@ class PhysicsLink {
 public:
     PhysicsLink() = default;
     PhysicsLink(const PhysicsLink&) {}
+    // Keeps this link as it is, so assigning to itself is no different.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     PhysicsLink& operator=(const PhysicsLink&) { return *this; }
 
     Record* Get() const { return _record; }

@@ -78,6 +78,7 @@ void RunInChildren(int32_t from, int32_t to, int jobs,
             running.push_back(Spawn(static_cast<int32_t>(next++), work));
         }
         std::vector<pollfd> fds;
+        fds.reserve(running.size());
         for (const Child& child : running) fds.push_back({child.Pipe, POLLIN, 0});
         if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) Fail("poll");
         for (size_t i = running.size(); i-- > 0;) {

@@ -37,7 +37,8 @@ TEST_F(RenderServiceTest, SpritesOfOneImageShareABatchAcrossCreationOrder) {
     SpritePtr ground = Tagged(1), grass = Tagged(2), coin = Tagged(3);
     for (int i = 0; i < 30; ++i) {
         SpritePtr sprite = i % 3 == 0 ? ground : i % 3 == 1 ? grass : coin;
-        AddSprite({static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10), 0.0f}, sprite);
+        const int row = i / 10;
+        AddSprite({static_cast<float>(i % 10) - 5.0f, static_cast<float>(row), 0.0f}, sprite);
     }
     Draw();
     EXPECT_EQ(renderer->LastStats().Quads, 30u);
