@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         Skipmoor::AddSimulationServices(world);
         world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
         world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer, data));
-        world.AddService(std::make_unique<Engine::DesktopUriOpener>());
+        world.AddService(Engine::CreateSystemUriOpener());
 
         Skipmoor::RegisterScenes(options.Dev);
         Skipmoor::RegisterGraphicsTestScene();
