@@ -4,7 +4,8 @@
 // The values live in one small text file in the user's data folder. Every change is written
 // through at once by replacing the file atomically (write a temporary file, flush it to disk,
 // rename it over the old one), so that a crash at any instant leaves either the old or the new
-// values. A missing file reads as empty; a truncated, corrupted or newer-version file reads as
+// values (in the browser the folder is then copied to IndexedDB in one transaction, with the same
+// guarantee). A missing file reads as empty; a truncated, corrupted or newer-version file reads as
 // empty with an error line, and is replaced on the next write. The file is read only when it is
 // a regular file of sane size, never through a link; the temporary file gets a fresh random
 // name ("settings.tmp-XXXXXXXXXXXX") created exclusively, so nothing planted is ever followed.
