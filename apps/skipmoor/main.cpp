@@ -19,7 +19,7 @@
 #include "platform/graphics/sdl_window.h"
 #include "platform/input_sdl/sdl_input_sink.h"
 #include "platform/system/asset_folder.h"
-#include "platform/system/desktop_uri_opener.h"
+#include "platform/system/uri_opener.h"
 #include "platform/system/user_data.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         Skipmoor::AddSimulationServices(world);
         world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
         world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer, data));
-        world.AddService(std::make_unique<Engine::DesktopUriOpener>());
+        world.AddService(Engine::CreateSystemUriOpener());
 
         Skipmoor::RegisterScenes(options.Dev);
         Skipmoor::RegisterGraphicsTestScene();
