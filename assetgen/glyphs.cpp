@@ -33,6 +33,14 @@ void Shape(cairo_t* cr, Glyph glyph) {
             Draw::RoundedRect(cr, -26, -32, 18, 64, 5);
             Draw::RoundedRect(cr, 8, -32, 18, 64, 5);
             return;
+        case Glyph::Pencil: {
+            // Lying from the lower left (the point) to the upper right (the end).
+            const double pencil[] = {-36, 36, -28, 12, 16, -32, 32, -16, -12, 28};
+            Draw::Polygon(cr, pencil, 5);
+            const double end[] = {20, -36, 26, -42, 42, -26, 36, -20};
+            Draw::Polygon(cr, end, 4);
+            return;
+        }
         case Glyph::Play: {
             const double play[] = {-22, -34, 34, 0, -22, 34};
             Draw::Polygon(cr, play, 3);

@@ -19,6 +19,7 @@ enum class Glyph {
     Note,
     Speaker,
     Clock,
+    Pencil,
 };
 
 // Draws `glyph` centred on (cx, cy), `size` pixels across.

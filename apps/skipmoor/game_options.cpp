@@ -26,8 +26,11 @@ const char* GameUsage() {
            "  --assets DIR             pictures, sounds and levels (default: beside the program)\n"
            "  --data DIR               settings and screenshots (default: the user's data folder)\n"
            "  --level N                plays level N in the gameplay scene\n"
+           "  --edit FILE_OR_NAME      opens the level editor on a level of \"My levels\" or a\n"
+           "                           level file (its settings file beside it)\n"
            "  --scene NAME             opens that scene instead of the title (developer scenes:\n"
-           "                           GraphicsTest, GraphPreview, LevelPlaytest, Shop)\n"
+           "                           GraphicsTest, GraphPreview, LevelPlaytest, Shop; the\n"
+           "                           level editor is LevelEditor)\n"
            "  --dev                    developer features: F3 guide lines, screenshots on a\n"
            "                           right click\n"
            "  --quit-after-frames N    ends the game by itself after N drawn frames\n"
@@ -43,12 +46,13 @@ std::string ParseGameOptions(int argc, char** argv, GameOptions& options) {
         else if (name == "--version") options.Version = true;
         else if (name == "--dev") options.Dev = true;
         else if (name != "--assets" && name != "--data" && name != "--scene" && name != "--level" &&
-                 name != "--quit-after-frames")
+                 name != "--edit" && name != "--quit-after-frames")
             return "unknown option '" + std::string(name) + "'";
         else if (!hasValue) return std::string(name) + " needs a value";
         else if (name == "--assets") options.Assets = argv[++i];
         else if (name == "--data") options.Data = argv[++i];
         else if (name == "--scene") options.Scene = argv[++i];
+        else if (name == "--edit") options.Edit = argv[++i];
         else if (name == "--level") {
             options.Level = ParsePositive<int32_t>(argv[++i], INT32_MAX);
             if (options.Level == 0) return "--level needs a whole number from 1 on";

@@ -7,6 +7,7 @@
 #include "content/game_services.h"
 #include "content/graph_preview_scene.h"
 #include "content/scenes.h"
+#include "editor/open_level_argument.h"
 #include "flow/base_scene.h"
 #include "flow/session.h"
 #include "game_options.h"
@@ -66,6 +67,11 @@ int main(int argc, char** argv) {
         Skipmoor::RegisterGraphPreviewScene();
         using Scene = Skipmoor::BaseScene::Scene;
         if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
+        if (!options.Edit.empty()) {
+            Skipmoor::Editor::OpenLevelArgument(
+                Skipmoor::Editor::LevelLibrary(Skipmoor::CustomLevelsFolder()), options.Edit);
+            options.Scene = Skipmoor::BaseScene::SceneName(Scene::LevelEditor);
+        }
         if (options.Scene.empty()) {
             options.Scene = Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler
                                                                              : Scene::Title);

@@ -29,6 +29,8 @@ void RegisterScenes(bool devTools) {
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelHandler),
                                     WithDevTools(BuildLevelHandler, devTools));
     Engine::SceneRegistry::Register("Shop", WithDevTools(BuildShop, devTools));
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
+                                    WithDevTools(BuildLevelEditor, devTools));
     RegisterInfinityLevel();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Every authored scene of the game, registered by name.
+#include <filesystem>
+
 #include "platform/world.h"
 
 namespace Skipmoor {
@@ -7,6 +9,10 @@ namespace Skipmoor {
 void BuildTitle(Engine::World& world);
 void BuildLevelSelect(Engine::World& world);
 void BuildLevelHandler(Engine::World& world);
+// The level editor, "LevelEditor".
+void BuildLevelEditor(Engine::World& world);
+// Where "My levels" are kept: the folder "levels" beside the settings file.
+std::filesystem::path CustomLevelsFolder();
 // The developer scene "Shop", reached only by name (skipmoor --scene Shop).
 void BuildShop(Engine::World& world);
 

@@ -7,7 +7,7 @@
 //   ├── Backdrop             the park, over the whole screen
 //   ├── ActiveZone           the touch zone: anywhere on the screen opens the level select
 //   ├── Logo, Prompt         the name of the game and "Tap to play"
-//   ├── MusicButton, SoundButton, RateButton
+//   ├── MusicButton, SoundButton, RateButton, EditButton (the level editor)
 //   └── BuildInfo            the build-info text (empty)
 #include "content/scenes.h"
 #include "content/ui_kit.h"
@@ -50,6 +50,9 @@ void BuildTitle(Engine::World& world) {
                                           Call(title, &TitleScene::SoundButtonOnClick));
     PictureButton(canvas, "RateButton", "Images/UI/ButtonRate",
                   {BOTTOM_RIGHT, {-90, 90}, {110, 110}}, Call(rate, &RateManager::RateUs));
+    PictureButton(canvas, "EditButton", "Images/UI/ButtonEdit",
+                  {BOTTOM_RIGHT, {-220, 90}, {110, 110}},
+                  Call(title, &TitleScene::EditButtonOnClick));
     title.MusicImage = music.Owner().GetComponent<Engine::ImageWidget>();
     title.SoundImage = sound.Owner().GetComponent<Engine::ImageWidget>();
     title.MusicOnSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOn");

@@ -18,6 +18,7 @@ const char* BaseScene::SceneName(Scene scene) {
         case Scene::Title: return "Title";
         case Scene::LevelSelect: return "LevelSelect";
         case Scene::LevelHandler: return "LevelHandler";
+        case Scene::LevelEditor: return "LevelEditor";
     }
     return "Title";
 }

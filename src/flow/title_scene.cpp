@@ -23,6 +23,8 @@ void TitleScene::SetBuildInfo() {
 
 void TitleScene::ActiveZoneOnClick() { GoToScene(Scene::LevelSelect); }
 
+void TitleScene::EditButtonOnClick() { GoToScene(Scene::LevelEditor); }
+
 void TitleScene::MusicButtonOnClick() {
     AudioPlayer::SetMusicOn(!Engine::Audio::MusicEnabled());
     ShowSwitches();

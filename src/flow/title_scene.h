@@ -16,6 +16,8 @@ public:
 
     void SetBuildInfo();
     void ActiveZoneOnClick();
+    // The pencil: opens the level editor.
+    void EditButtonOnClick();
     // The music and sound switches of the title.
     void MusicButtonOnClick();
     void SoundButtonOnClick();

@@ -13,6 +13,7 @@
 #include "entities/interactive_sign_controller.h"
 #include "entities/level_handler_utils.h"
 #include "entities/player_controller.h"
+#include "flow/custom_level.h"
 #include "flow/session.h"
 #include "monetisation/ad_manager.h"
 #include "platform/input.h"
@@ -99,7 +100,7 @@ Engine::Sequence LevelHandlerScene::InitScene() {
     Show(*Transition, true);
     Transition->DisplayIntro(true);
     Transition->DisplayGameOver(false);
-    Transition->SetIntro(_levelId, "", _lives);
+    ShowIntro();
 
     LevelHandlerUtils::DestroyLevel();
     co_await LevelHandlerUtils::LoadLevel(LEVEL_SCENE);
@@ -118,14 +119,14 @@ Engine::Sequence LevelHandlerScene::InitScene() {
 
 Engine::Sequence LevelHandlerScene::GameOver() {
     // The score line and the best score take the whole visit, the final life's coins included.
-    Transition->WriteScore(_totalscore);
+    WriteScore();
     HideAllThePanels();
     Show(*Transition, true);
     Transition->DisplayIntro(false);
     Transition->DisplayGameOver(true);
     LevelHandlerUtils::DestroyLevel();
     co_await Engine::WaitForSeconds{GAME_OVER_SECONDS};
-    GoToScene(Scene::Title);
+    LeaveVisit();
     ShowAdvert();
 }
 
@@ -224,7 +225,8 @@ void LevelHandlerScene::LevelFinish() {
     GoalMenu->SetScore(_score);
     GoalMenu->SetTreasures(_treasuresCollected);
     HideAllThePanels();
-    GoalMenu->EnableNext(Session::Instance().HasNext());
+    // A level made in the editor has no next level and unlocks nothing.
+    GoalMenu->EnableNext(!CustomLevel::Current() && Session::Instance().HasNext());
     Show(*GoalMenu, true);
     FocusMenu(*GoalMenu);
     ShowAdvert();
@@ -246,8 +248,8 @@ void LevelHandlerScene::RestartLevel() {
     Show(*Transition, true);
     Transition->DisplayIntro(true);
     Transition->DisplayGameOver(false);
-    Transition->WriteScore(_totalscore);
-    Transition->SetIntro(_levelId, "", _lives);
+    WriteScore();
+    ShowIntro();
     LevelHandlerUtils::DestroyLevel();
     StartAttempt(InitScene());
 }
@@ -274,7 +276,25 @@ void LevelHandlerScene::PlayButtonOnClick() {
 void LevelHandlerScene::QuitButtonOnClick() {
     Engine::Log::Info("QuitButtonOnClick called...");
     Engine::Time::SetTimeScale(1.0f);
-    GoToScene(Scene::Title);
+    LeaveVisit();
+}
+
+void LevelHandlerScene::ShowIntro() {
+    const CustomLevelFiles* custom = CustomLevel::Current();
+    Transition->SetIntro(_levelId, custom ? custom->Name : "", _lives);
+}
+
+void LevelHandlerScene::WriteScore() {
+    Transition->WriteScore(_totalscore, CustomLevel::Current() == nullptr);
+}
+
+void LevelHandlerScene::LeaveVisit() {
+    const CustomLevelFiles* custom = CustomLevel::Current();
+    if (custom && !custom->ReturnScene.empty()) {
+        GoToScene(custom->ReturnScene);
+    } else {
+        GoToScene(Scene::Title);
+    }
 }
 
 void LevelHandlerScene::NextButtonOnClick() {

@@ -103,6 +103,11 @@ private:
     void UpdateGameInfoUI();
     void UpdateTimerCountdown();
     void LoadNextLevel();
+    // The intro's level line, the score line (a level made in the editor keeps no best score),
+    // and the scene the visit ends in: the title, or the editor a level came from.
+    void ShowIntro();
+    void WriteScore();
+    void LeaveVisit();
     // Offers an interstitial through the AdManager on the child "AdsRateManager".
     void ShowAdvert();
     // Gives the keyboard and gamepad focus to the first button of a menu that has just opened.

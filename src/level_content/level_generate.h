@@ -73,6 +73,9 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> Solid;
     std::vector<Engine::Ref<Engine::SceneObject>> Coins;
 
+    // How far down (in cells) BuildLevel moves the piece of a cell kind; 0 for kinds without one.
+    static float PieceOffset(::Level::Enums::LevelItemType type);
+
     using Template = Engine::Prefab Level_generate::*;
     // The field's name ("SideWall") for messages.
     static std::string_view TemplateName(Template field);

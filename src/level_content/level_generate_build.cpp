@@ -7,6 +7,7 @@
 
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
+#include "flow/custom_level.h"
 #include "game_core/level_goals_receiver.h"
 #include "game_core/player_possibility.h"
 #include "level_content/level_errors.h"
@@ -109,6 +110,11 @@ std::vector<Level_generate::Template> Level_generate::AllTemplates() {
     return fields;
 }
 
+float Level_generate::PieceOffset(LevelItemType type) {
+    const CellPiece* piece = FindPiece(type);
+    return piece ? piece->Offset : 0.0f;
+}
+
 std::string_view Level_generate::TemplateName(Template field) {
     for (const TemplateField& entry : TEMPLATE_FIELDS) {
         if (entry.Field == field) return entry.Name;
@@ -118,7 +124,14 @@ std::string_view Level_generate::TemplateName(Template field) {
 
 void Level_generate::Start() {
     SetDifficulties();
-    std::optional<::Level::LevelStructure> level = ::LevelLoader::LevelLoader::Load(levelid);
+    std::optional<::Level::LevelStructure> level;
+    if (const CustomLevelFiles* custom = CustomLevel::Current()) {
+        level = ::LevelLoader::LevelLoader::LoadTexts(
+            custom->Content, custom->Name + "/LevelContent", custom->Settings,
+            custom->Name + "/LevelSettings");
+    } else {
+        level = ::LevelLoader::LevelLoader::Load(levelid);
+    }
     if (!level) {
         SetLevelStyle(LevelStyle::None);
         Generation();

@@ -13,6 +13,21 @@ void InputState::ClearFrameEvents() {
     std::erase_if(Touches, [](const Touch& touch) { return touch.Ended; });
     for (Touch& touch : Touches) touch.Began = false;
     FocusLost = false;
+    Text.clear();
+}
+
+void Input::StartTextInput() {
+    _textInputActive = true;
+    if (_textInputSwitch) _textInputSwitch(true);
+}
+
+void Input::StopTextInput() {
+    _textInputActive = false;
+    if (_textInputSwitch) _textInputSwitch(false);
+}
+
+void Input::SetTextInputSwitch(std::function<void(bool)> onSwitch) {
+    _textInputSwitch = std::move(onSwitch);
 }
 
 void InputState::Press(Key key) {

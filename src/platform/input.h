@@ -5,6 +5,8 @@
 // between frames. Each frame sees what went down since the previous frame ended.
 #include <bitset>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -61,6 +63,8 @@ struct InputState {
     bool FocusLost = false;
     // The device that was used last: the on-screen controls fade while it is a keyboard or pad.
     enum class Device { Pointer, Keyboard, Gamepad } LastDevice = Device::Pointer;
+    // Text typed during the frame (UTF-8), while text entry is on (Input::StartTextInput).
+    std::string Text;
 
     // Called by the world at the end of every frame: what went down or up belonged to that frame.
     void ClearFrameEvents();
@@ -86,6 +90,12 @@ public:
     static bool GetMouseButtonUp(MouseButton b) { return State().MouseUp[Index(b)]; }
     static Vec2 PointerPosition() { return State().Pointer; }
     static const std::vector<Touch>& Touches() { return State().Touches; }
+    // Text entry for a text field: typed text arrives in State().Text, and a phone shows its
+    // on-screen keyboard until StopTextInput. The device service installs the switch.
+    static void StartTextInput();
+    static void StopTextInput();
+    static bool TextInputActive() { return _textInputActive; }
+    static void SetTextInputSwitch(std::function<void(bool)> onSwitch);
     static bool GetPadButton(GamepadButton b) { return State().PadHeld[Index(b)]; }
     static bool GetPadButtonDown(GamepadButton b) { return State().PadDown[Index(b)]; }
     static float PadStickX() { return State().PadStickX; }
@@ -95,6 +105,8 @@ private:
     static size_t Index(E value) {
         return static_cast<size_t>(value);
     }
+    static inline bool _textInputActive = false;
+    static inline std::function<void(bool)> _textInputSwitch;
 };
 
 }  // namespace Engine

@@ -30,8 +30,8 @@ void TransitionPanel::DisplayGameOver(bool enabled) {
     Score->SetActive(enabled);
 }
 
-void TransitionPanel::WriteScore(int32_t yourscore) {
-    if (StoredKeys::Read(StoredKeys::BEST_SCORE) < yourscore)
+void TransitionPanel::WriteScore(int32_t yourscore, bool storeBest) {
+    if (storeBest && StoredKeys::Read(StoredKeys::BEST_SCORE) < yourscore)
         Engine::Settings::SetInt(StoredKeys::BEST_SCORE, yourscore);
     int32_t best = StoredKeys::Read(StoredKeys::BEST_SCORE);
     Score->GetComponent<Engine::Text>()->SetText("your score " + std::to_string(yourscore) +

@@ -57,8 +57,9 @@ class TransitionPanel : public Engine::Component {
 public:
     void DisplayIntro(bool enabled);
     void DisplayGameOver(bool enabled);
-    // Raises the stored best score when beaten, and writes the two-line score line.
-    void WriteScore(int32_t yourscore);
+    // Raises the stored best score when beaten (unless storeBest is false: a level made in the
+    // editor), and writes the two-line score line.
+    void WriteScore(int32_t yourscore, bool storeBest = true);
     void SetIntro(int32_t levelId, const std::string& levelName, int32_t lives);
 
     PartRef IntroContainer, GameOverContainer, Score;

@@ -97,6 +97,9 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, Inp
         case SDL_WINDOWEVENT: HandleWindow(event.window, state); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key, state); break;
+        case SDL_TEXTINPUT:
+            if (Input::TextInputActive()) state.Text += event.text.text;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, viewport, state); break;
         case SDL_MOUSEMOTION:

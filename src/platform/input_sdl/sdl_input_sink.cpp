@@ -15,9 +15,20 @@ SdlInputSink::ControllerSupport::~ControllerSupport() {
     if (Started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-SdlInputSink::SdlInputSink(SdlWindow& window) : _window(window) { _window.AddEventSink(*this); }
+SdlInputSink::SdlInputSink(SdlWindow& window) : _window(window) {
+    _window.AddEventSink(*this);
+    // Text arrives only while a text field asks for it; a phone shows its keyboard meanwhile.
+    SDL_StopTextInput();
+    Input::SetTextInputSwitch([](bool on) {
+        if (on) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    });
+}
 
-SdlInputSink::~SdlInputSink() { _window.RemoveEventSink(*this); }
+SdlInputSink::~SdlInputSink() {
+    Input::SetTextInputSwitch(nullptr);
+    _window.RemoveEventSink(*this);
+}
 
 void SdlInputSink::HandleEvent(const SDL_Event& event, const Viewport& viewport) {
     if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||

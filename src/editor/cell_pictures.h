@@ -1,0 +1,14 @@
+#pragma once
+// The picture the builder's piece shows for each cell kind, in the current level style, so the
+// editor's grid looks like the level it will build.
+#include "game_core/level_enums.h"
+#include "platform/graphics/sprite.h"
+
+namespace Skipmoor::Editor {
+
+// Loads the style's pictures (as the builder does) for the pictures below.
+void LoadCellPictures(::Level::Enums::LevelStyle style);
+// Absent for None and for a picture the assets lack.
+Engine::SpritePtr CellPicture(::Level::Enums::LevelItemType kind);
+
+}  // namespace Skipmoor::Editor

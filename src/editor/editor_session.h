@@ -1,0 +1,83 @@
+#pragma once
+// What the editor holds between scene changes: the level being edited, its undo history, the
+// tool in hand, the view, the keyboard cursor and the bot's last verdict. It is class-wide, so
+// that playing the level and coming back finds the editor exactly as it was left.
+//
+// Gestures: a pencil or eraser stroke is BeginStroke, PaintAt for every cell the pointer
+// crosses, EndStroke; a rectangle is BeginStroke at one corner and EndStroke at the other. Each
+// gesture that changed something is one undo step.
+#include <optional>
+#include <string>
+
+#include "editor/edit_history.h"
+#include "editor/level_document.h"
+#include "editor/level_verdict.h"
+#include "platform/math.h"
+
+namespace Skipmoor::Editor {
+
+enum class Tool { Pencil, Rectangle, Eraser };
+
+class EditorSession {
+public:
+    static EditorSession& Current();
+    // A fresh editor with an empty level (a start, ground and a flag to begin with).
+    static void Reset();
+
+    const LevelDocument& Level() const { return _level; }
+    EditHistory& History() { return _history; }
+
+    // Replaces the level (a file opened): the history starts again.
+    void Load(LevelDocument level, std::string name);
+    // Any other change of the level, as one undo step; false when it changed nothing.
+    template <class Edit>
+    bool Change(Edit change) {
+        LevelDocument before = _level;
+        if (!change(_level)) return false;
+        _history.Record(before);
+        Touch();
+        return true;
+    }
+    bool Undo();
+    bool Redo();
+
+    // The gestures of the pencil, the eraser and the rectangle.
+    void BeginStroke(Cell cell);
+    void PaintAt(Cell cell);
+    void EndStroke(Cell cell);
+    void CancelStroke();
+    bool InStroke() const { return _strokeStart.has_value(); }
+    // The other corner while a rectangle is being drawn.
+    std::optional<Cell> RectangleAnchor() const;
+
+    // The kind the pencil and the rectangle place (None for the eraser).
+    LevelItemType PaintKind() const;
+
+    Tool tool = Tool::Pencil;
+    LevelItemType kind = LevelItemType::Land;
+    // The view: the world point at the middle of the grid area and the cells shown across it.
+    Engine::Vec2 viewCenter;
+    float cellsAcross = 24.0f;
+    Cell cursor;
+    // The name the level was saved or opened under; empty for a new level.
+    std::string name;
+    // The bot's last verdict on the level as it is now; cleared by every change.
+    std::optional<LevelVerdict> verdict;
+    // Bumped by every change of the level, so views know when to redraw.
+    int revision = 0;
+    bool unsaved = false;
+
+private:
+    void Touch();
+
+    LevelDocument _level;
+    EditHistory _history;
+    std::optional<Cell> _strokeStart;
+    std::optional<LevelDocument> _beforeStroke;
+};
+
+// A small level to start from: ground along the bottom, the start on the left and the flag on
+// the right.
+LevelDocument StarterLevel();
+
+}  // namespace Skipmoor::Editor

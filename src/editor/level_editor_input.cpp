@@ -1,0 +1,198 @@
+// The grid's input: the mouse (left paints, right or middle drags the view), touches (one finger
+// paints, two pan and pinch-zoom), and the keyboard or gamepad cursor.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/level_editor_scene.h"
+#include "game_core/player_possibility.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+
+namespace Skipmoor::Editor {
+
+namespace {
+
+constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
+// The part of the logical screen that the panels leave to the grid.
+constexpr float AREA_LEFT = 176.0f;
+constexpr float AREA_RIGHT = 1080.0f;
+constexpr float AREA_BOTTOM = 68.0f;
+constexpr float AREA_TOP = 656.0f;
+constexpr float CAMERA_Z = -10.0f;
+
+using Engine::GamepadButton;
+using Engine::Input;
+using Engine::Key;
+
+bool Down(Key key, GamepadButton button) {
+    return Input::GetKeyDown(key) || Input::GetPadButtonDown(button);
+}
+
+}  // namespace
+
+bool LevelEditorScene::InEditingArea(Engine::Vec2 screen) const {
+    return screen.x >= AREA_LEFT && screen.x <= AREA_RIGHT && screen.y >= AREA_BOTTOM &&
+           screen.y <= AREA_TOP;
+}
+
+Cell LevelEditorScene::CellUnder(Engine::Vec2 screen) const {
+    return EditorGridView::CellAt(GridCamera->ScreenToWorld(screen, 0.0f).XY());
+}
+
+void LevelEditorScene::ApplyCamera() {
+    if (!GridCamera) return;
+    const EditorSession& session = EditorSession::Current();
+    const float aspect = static_cast<float>(Engine::Screen::HEIGHT) / Engine::Screen::WIDTH;
+    GridCamera->SetOrthographicSize(session.cellsAcross * CELL * aspect * 0.5f);
+    GridCamera->Owner().SetPosition(Engine::Vec3(session.viewCenter, CAMERA_Z));
+}
+
+void LevelEditorScene::HandleGridInput() {
+    if (!Input::Touches().empty() || _touchStroke || _pinch) {
+        HandleTouches();
+    } else {
+        HandleMouse();
+    }
+    HandleKeys();
+}
+
+void LevelEditorScene::StrokeTo(Cell cell) {
+    EditorSession& session = EditorSession::Current();
+    // Every cell on the way from the last one, so a quick stroke leaves no gaps.
+    const Cell from = _lastStrokeCell.value_or(cell);
+    const int steps = std::max(std::abs(cell.Row - from.Row), std::abs(cell.Column - from.Column));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        session.PaintAt(
+            {static_cast<int32_t>(std::lround(from.Row + (cell.Row - from.Row) * t)),
+             static_cast<int32_t>(std::lround(from.Column + (cell.Column - from.Column) * t))});
+    }
+    _lastStrokeCell = cell;
+    session.cursor = cell;
+}
+
+void LevelEditorScene::HandleMouse() {
+    EditorSession& session = EditorSession::Current();
+    const Engine::Vec2 pointer = Input::PointerPosition();
+    const Cell cell = CellUnder(pointer);
+    if (Input::GetMouseButtonDown(Engine::MouseButton::Left) && InEditingArea(pointer)) {
+        session.BeginStroke(cell);
+        _lastStrokeCell = cell;
+        session.cursor = cell;
+    } else if (session.InStroke() && Input::GetMouseButtonUp(Engine::MouseButton::Left)) {
+        StrokeTo(cell);
+        session.EndStroke(cell);
+        _lastStrokeCell.reset();
+    } else if (session.InStroke() && Input::GetMouseButton(Engine::MouseButton::Left)) {
+        StrokeTo(cell);
+        if (session.tool == Tool::Rectangle) session.cursor = cell;
+    }
+    const bool panning = Input::GetMouseButton(Engine::MouseButton::Right) ||
+                         Input::GetMouseButton(Engine::MouseButton::Middle);
+    const bool panStarts = Input::GetMouseButtonDown(Engine::MouseButton::Right) ||
+                           Input::GetMouseButtonDown(Engine::MouseButton::Middle);
+    if (panStarts && InEditingArea(pointer))
+        _panFrom = GridCamera->ScreenToWorld(pointer, 0.0f).XY();
+    if (!panning) _panFrom.reset();
+    if (_panFrom) {
+        const Engine::Vec2 now = GridCamera->ScreenToWorld(pointer, 0.0f).XY();
+        session.viewCenter = session.viewCenter + (*_panFrom - now);
+    }
+}
+
+void LevelEditorScene::HandleTouches() {
+    EditorSession& session = EditorSession::Current();
+    const auto& touches = Input::Touches();
+    std::vector<const Engine::Touch*> held;
+    for (const Engine::Touch& touch : touches) {
+        if (!touch.Ended) held.push_back(&touch);
+    }
+    if (held.size() >= 2) {
+        // A second finger turns a stroke into a pan: the stroke is taken back.
+        session.CancelStroke();
+        _touchStroke = false;
+        _lastStrokeCell.reset();
+        const Engine::Vec2 a = held[0]->Position;
+        const Engine::Vec2 b = held[1]->Position;
+        const float distance = std::max(1.0f, Engine::Vec2::Distance(a, b));
+        const Engine::Vec2 middle = (a + b) * 0.5f;
+        if (_pinch) {
+            const Engine::Vec2 before = GridCamera->ScreenToWorld(_pinch->second, 0.0f).XY();
+            ZoomBy(_pinch->first / distance);
+            ApplyCamera();
+            const Engine::Vec2 after = GridCamera->ScreenToWorld(middle, 0.0f).XY();
+            session.viewCenter = session.viewCenter + (before - after);
+        }
+        _pinch = {distance, middle};
+        return;
+    }
+    _pinch.reset();
+    if (held.empty()) {
+        // The finger lifted: its last place ends the stroke.
+        if (_touchStroke && !touches.empty()) {
+            const Cell cell = CellUnder(touches.front().Position);
+            StrokeTo(cell);
+            session.EndStroke(cell);
+        }
+        _touchStroke = false;
+        _lastStrokeCell.reset();
+        return;
+    }
+    const Engine::Touch& finger = *held.front();
+    const Cell cell = CellUnder(finger.Position);
+    if (finger.Began && InEditingArea(finger.Position) && !session.InStroke()) {
+        session.BeginStroke(cell);
+        _touchStroke = true;
+        _lastStrokeCell = cell;
+        session.cursor = cell;
+    } else if (_touchStroke) {
+        StrokeTo(cell);
+    }
+}
+
+void LevelEditorScene::HandleKeys() {
+    EditorSession& session = EditorSession::Current();
+    Cell& cursor = session.cursor;
+    const Cell before = cursor;
+    if (Down(Key::Left, GamepadButton::DpadLeft)) --cursor.Column;
+    if (Down(Key::Right, GamepadButton::DpadRight)) ++cursor.Column;
+    if (Down(Key::Up, GamepadButton::DpadUp)) --cursor.Row;
+    if (Down(Key::Down, GamepadButton::DpadDown)) ++cursor.Row;
+    const LevelDocument& level = session.Level();
+    cursor.Row = std::clamp(cursor.Row, 0, level.Rows() - 1);
+    cursor.Column = std::clamp(cursor.Column, 0, level.Columns() - 1);
+    if (!(cursor == before)) KeepCursorInView();
+
+    if (Down(Key::Space, GamepadButton::A)) {
+        if (session.tool == Tool::Rectangle && session.InStroke()) {
+            session.EndStroke(cursor);
+        } else {
+            session.BeginStroke(cursor);
+            if (session.tool != Tool::Rectangle) session.EndStroke(cursor);
+        }
+    }
+    if (Down(Key::Tab, GamepadButton::X)) {
+        const auto& kinds = PaletteKinds();
+        auto at = std::find(kinds.begin(), kinds.end(), session.kind);
+        const size_t next =
+            at == kinds.end() ? 0 : (static_cast<size_t>(at - kinds.begin()) + 1) % kinds.size();
+        ChooseTool(Tool::Pencil, kinds[next]);
+    }
+    if (Down(Key::Backspace, GamepadButton::Y)) ChooseTool(Tool::Eraser, LevelItemType::None);
+    if (Down(Key::P, GamepadButton::Start)) PlayButtonOnClick();
+    else if (BackPressed()) BackButtonOnClick();
+}
+
+void LevelEditorScene::KeepCursorInView() {
+    EditorSession& session = EditorSession::Current();
+    const Engine::Vec2 at = EditorGridView::CellCenter(session.cursor);
+    const Engine::Vec3 screen = GridCamera->WorldToScreen(Engine::Vec3(at, 0.0f));
+    const float margin = 60.0f;
+    if (screen.x < AREA_LEFT + margin || screen.x > AREA_RIGHT - margin ||
+        screen.y < AREA_BOTTOM + margin || screen.y > AREA_TOP - margin) {
+        session.viewCenter = at;
+    }
+}
+
+}  // namespace Skipmoor::Editor

@@ -1,0 +1,242 @@
+#include "editor/level_editor_scene.h"
+
+#include <algorithm>
+
+#include "editor/cell_pictures.h"
+#include "editor/level_file_texts.h"
+#include "flow/custom_level.h"
+#include "flow/session.h"
+#include "platform/input.h"
+#include "platform/util/log.h"
+
+namespace Skipmoor::Editor {
+
+namespace {
+
+constexpr float MIN_CELLS_ACROSS = 6.0f;
+constexpr float MAX_CELLS_ACROSS = 160.0f;
+constexpr const char* NEW_LEVEL_NAME = "New level";
+
+// Each segment the bot tries costs a copy of the game's process, some milliseconds for a game
+// with its pictures loaded: a walled-off level spends the whole budget in about a minute.
+const Playtest::SearchSettings BOT_SEARCH{15, 100.0f, 3000};
+
+}  // namespace
+
+void LevelEditorScene::Start() {
+    // Back from playing: numbered levels are the game's again until the next Play.
+    CustomLevel::Clear();
+    LoadCellPictures(EditorSession::Current().Level().Settings().LevelStyle);
+    Engine::SceneObject& canvas = *Interface;
+    BuildToolbar(canvas);
+    BuildPalette(canvas);
+    BuildGoals(canvas);
+    BuildBottomBar(canvas);
+    BuildMyLevels(canvas);
+    BuildTextEntry(canvas);
+    BuildConfirm(canvas);
+    EditorSession& session = EditorSession::Current();
+    Say(session.verdict ? VerdictSummary(*session.verdict)
+                        : "Paint with the palette; Play tries the level at once.");
+    RefreshInterface();
+    ApplyCamera();
+}
+
+void LevelEditorScene::Update() {
+    PollCheck();
+    if (_textEntry && _textEntry->ActiveSelf()) {
+        UpdateTextEntry();
+    } else if (ModalOpen()) {
+        if (BackPressed()) {
+            if (_confirm->ActiveSelf()) _confirm->SetActive(false);
+            else _myLevels->SetActive(false);
+        }
+    } else {
+        HandleGridInput();
+    }
+    RefreshInterface();
+    ApplyCamera();
+}
+
+void LevelEditorScene::OnDestroy() {
+    _check->Cancel();
+    if (Engine::Input::TextInputActive()) Engine::Input::StopTextInput();
+}
+
+bool LevelEditorScene::ModalOpen() const {
+    return (_textEntry && _textEntry->ActiveSelf()) || (_confirm && _confirm->ActiveSelf()) ||
+           (_myLevels && _myLevels->ActiveSelf());
+}
+
+void LevelEditorScene::Say(std::string message) {
+    _status = std::move(message);
+    if (_statusText) _statusText->SetText(_status);
+}
+
+CustomLevelFiles LevelEditorScene::Files() const {
+    const EditorSession& session = EditorSession::Current();
+    const LevelDocument& level = session.Level();
+    return {session.name.empty() ? NEW_LEVEL_NAME : session.name, ContentText(level),
+            SettingsText(level), SceneName(Scene::LevelEditor)};
+}
+
+void LevelEditorScene::BackButtonOnClick() { GoToScene(Scene::Title); }
+
+void LevelEditorScene::NewButtonOnClick() {
+    auto start = [this] {
+        _check->Cancel();
+        EditorSession::Current().Load(StarterLevel(), "");
+        Say("A new level.");
+    };
+    if (EditorSession::Current().unsaved) Confirm("Drop the changes not saved?", start);
+    else start();
+}
+
+void LevelEditorScene::LevelsButtonOnClick() { ShowMyLevels(0); }
+
+void LevelEditorScene::SaveButtonOnClick() {
+    EditorSession& session = EditorSession::Current();
+    if (!session.name.empty()) {
+        SaveAs(session.name);
+        return;
+    }
+    OpenTextEntry("Name of the level", Library().FreeName("My level"), LevelLibrary::MAX_NAME,
+                  [this](const std::string& name) { SaveAs(name); });
+}
+
+void LevelEditorScene::SaveAs(const std::string& name) {
+    EditorSession& session = EditorSession::Current();
+    try {
+        LevelLibrary library = Library();
+        library.Save(name, session.Level());
+        session.name = name;
+        session.unsaved = false;
+        if (session.verdict) library.SetVerdict(name, VerdictJson(*session.verdict));
+        Say("Saved as \"" + name + "\".");
+    } catch (const std::exception& error) {
+        Say(std::string("Not saved: ") + error.what());
+    }
+}
+
+void LevelEditorScene::OpenSaved(const std::string& name) {
+    try {
+        LevelLibrary library = Library();
+        EditorSession& session = EditorSession::Current();
+        session.Load(library.Open(name), name);
+        if (std::optional<std::string> verdict = library.Verdict(name)) {
+            try {
+                session.verdict = ParseVerdictJson(*verdict);
+            } catch (const std::exception&) {
+                session.verdict.reset();
+            }
+        }
+        _myLevels->SetActive(false);
+        Say("Opened \"" + name + "\".");
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        Say(std::string("Cannot open: ") + error.what());
+    }
+}
+
+void LevelEditorScene::PlayButtonOnClick() {
+    EditorSession& session = EditorSession::Current();
+    session.CancelStroke();
+    if (session.Level().CountOf(LevelItemType::Finish) == 0) {
+        Say("Place the goal flag first: without it the level cannot end.");
+        return;
+    }
+    _check->Cancel();
+    CustomLevel::Set(Files());
+    GoToScene(Scene::LevelHandler);
+}
+
+void LevelEditorScene::CheckButtonOnClick() {
+    if (_check->Running()) {
+        _check->Cancel();
+        Say("Check stopped.");
+        return;
+    }
+    if (!BackgroundCheck::Available()) return;
+    EditorSession::Current().verdict.reset();
+    if (_check->Start(Files(), BotSetup, BOT_SEARCH, CHECK_SECONDS)) {
+        Say("Checking...");
+    } else {
+        Say("The bot cannot run here.");
+    }
+}
+
+void LevelEditorScene::PollCheck() {
+    if (!_check->Running()) return;
+    std::optional<LevelVerdict> verdict = _check->Poll();
+    if (!verdict) {
+        static constexpr const char* SPINNER[] = {"|", "/", "-", "\\"};
+        const int turn = static_cast<int>(_check->Elapsed() * 4.0) % 4;
+        Say(std::string("Checking ") + SPINNER[turn] + " " +
+            std::to_string(static_cast<int>(_check->Elapsed())) + " s of at most " +
+            std::to_string(static_cast<int>(CHECK_SECONDS)) + " s");
+        return;
+    }
+    EditorSession& session = EditorSession::Current();
+    session.verdict = *verdict;
+    Say(VerdictSummary(*verdict));
+    if (!session.name.empty() && !session.unsaved) {
+        try {
+            Library().SetVerdict(session.name, VerdictJson(*verdict));
+        } catch (const std::exception& error) {
+            Engine::Log::Error(error.what());
+        }
+    }
+}
+
+void LevelEditorScene::UndoButtonOnClick() {
+    if (!EditorSession::Current().Undo()) Say("Nothing to undo.");
+}
+
+void LevelEditorScene::RedoButtonOnClick() {
+    if (!EditorSession::Current().Redo()) Say("Nothing to redo.");
+}
+
+void LevelEditorScene::StyleButtonOnClick() {
+    using ::Level::Enums::LevelStyle;
+    EditorSession::Current().Change([](LevelDocument& level) {
+        const int next = (static_cast<int>(level.Settings().LevelStyle) + 1) %
+                         static_cast<int>(LevelStyle::Last);
+        level.SetStyle(static_cast<LevelStyle>(next));
+        return true;
+    });
+}
+
+void LevelEditorScene::ZoomBy(float factor) {
+    EditorSession& session = EditorSession::Current();
+    session.cellsAcross =
+        std::clamp(session.cellsAcross * factor, MIN_CELLS_ACROSS, MAX_CELLS_ACROSS);
+}
+
+void LevelEditorScene::EditCaption(size_t index) {
+    const std::string title = "Caption of the signs " + std::to_string(index + 1);
+    OpenTextEntry(
+        title, EditorSession::Current().Level().Caption(index), 200,
+        [index](const std::string& text) {
+            EditorSession::Current().Change([&](LevelDocument& level) {
+                if (level.Caption(index) == text && level.Settings().TableCaptions.size() > index) {
+                    return false;
+                }
+                level.SetCaption(index, text);
+                return true;
+            });
+        });
+}
+
+void LevelEditorScene::ChooseTool(Tool tool, LevelItemType kind) {
+    EditorSession& session = EditorSession::Current();
+    session.CancelStroke();
+    if (kind == LevelItemType::None) {
+        session.tool = tool;
+        return;
+    }
+    // A kind is painted with the pencil or the rectangle, whichever is in hand.
+    session.kind = kind;
+    if (session.tool == Tool::Eraser) session.tool = Tool::Pencil;
+}
+
+}  // namespace Skipmoor::Editor

@@ -1,0 +1,157 @@
+#pragma once
+// Runs the level editor scene: the toolbar, the palette, the goals, the resize buttons, the
+// status line, and the panels for text entry, "My levels" and confirmations; the pointer, touch
+// (one finger paints, two pan and pinch-zoom), keyboard and gamepad (a cursor) on the grid; and
+// the bot's check in the background. Everything it edits lives in EditorSession, so playing the
+// level and coming back finds the editor as it was.
+//
+// Keys: arrows or d-pad move the cursor, Space or A applies the tool there, Tab or X picks the
+// next kind, Backspace or Y the eraser, P or Start plays, Escape or B goes back.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/background_check.h"
+#include "editor/editor_grid_view.h"
+#include "editor/editor_session.h"
+#include "editor/level_library.h"
+#include "flow/base_scene.h"
+#include "platform/graphics/camera.h"
+#include "platform/handle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image_widget.h"
+#include "platform/ui/text.h"
+#include "playtest/playtest_attempt.h"
+
+namespace Skipmoor::Editor {
+
+class LevelEditorScene : public BaseScene {
+    SKIPMOOR_COMPONENT(LevelEditorScene)
+public:
+    // Wall seconds the bot may search before the check is stopped.
+    static constexpr double CHECK_SECONDS = 150.0;
+
+    // Set by the scene's builder: the camera over the grid, the canvas for the interface, the
+    // grid view, where "My levels" live and how the bot builds a level.
+    Engine::Ref<Engine::Camera> GridCamera;
+    Engine::Ref<Engine::SceneObject> Interface;
+    Engine::Ref<EditorGridView> Grid;
+    std::filesystem::path LibraryRoot;
+    Playtest::AttemptSetup BotSetup;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Toolbar handlers.
+    void BackButtonOnClick();
+    void NewButtonOnClick();
+    void LevelsButtonOnClick();
+    void SaveButtonOnClick();
+    void PlayButtonOnClick();
+    void CheckButtonOnClick();
+    void UndoButtonOnClick();
+    void RedoButtonOnClick();
+    void StyleButtonOnClick();
+    void ZoomBy(float factor);
+    void EditCaption(size_t index);
+    // A tool (kind None), or a kind to paint with the pencil or rectangle in hand.
+    void ChooseTool(Tool tool, LevelItemType kind);
+
+    // What the tests read.
+    const std::string& Status() const { return _status; }
+    bool Checking() const { return _check->Running(); }
+    bool ModalOpen() const;
+
+private:
+    // Interface builders (level_editor_interface.cpp).
+    void BuildToolbar(Engine::SceneObject& canvas);
+    void BuildPalette(Engine::SceneObject& canvas);
+    void BuildGoals(Engine::SceneObject& canvas);
+    void BuildBottomBar(Engine::SceneObject& canvas);
+    void BuildTextEntry(Engine::SceneObject& canvas);
+    void BuildConfirm(Engine::SceneObject& canvas);
+    void BuildMyLevels(Engine::SceneObject& canvas);
+    void RefreshInterface();
+
+    // The grid's input (level_editor_input.cpp).
+    void HandleGridInput();
+    void HandleTouches();
+    void HandleMouse();
+    void HandleKeys();
+    bool InEditingArea(Engine::Vec2 screen) const;
+    Cell CellUnder(Engine::Vec2 screen) const;
+    void StrokeTo(Cell cell);
+    void ApplyCamera();
+    void KeepCursorInView();
+
+    // Panels (level_editor_panels.cpp).
+    void OpenTextEntry(const std::string& title, const std::string& value, size_t maxBytes,
+                       std::function<void(const std::string&)> onDone);
+    void UpdateTextEntry();
+    void CloseTextEntry(bool accept);
+    void Confirm(const std::string& question, std::function<void()> onYes);
+    void ShowMyLevels(int page);
+    void OpenSaved(const std::string& name);
+    void SaveAs(const std::string& name);
+
+    void PollCheck();
+    void Say(std::string message);
+    CustomLevelFiles Files() const;
+    LevelLibrary Library() const { return LevelLibrary(LibraryRoot); }
+
+    std::string _status;
+    // Shared by copies of the component (it is never cloned in practice).
+    std::shared_ptr<BackgroundCheck> _check = std::make_shared<BackgroundCheck>();
+    std::optional<Cell> _lastStrokeCell;
+    std::optional<Engine::Vec2> _panFrom;
+    // Two fingers: their distance and middle in the previous frame.
+    std::optional<std::pair<float, Engine::Vec2>> _pinch;
+    bool _touchStroke = false;
+
+    Engine::Ref<Engine::Text> _statusText;
+    Engine::Ref<Engine::Text> _styleText;
+    std::vector<std::pair<Engine::Ref<Engine::Button>, std::pair<Tool, LevelItemType>>>
+        _toolButtons;
+    Engine::Ref<Engine::Button> _checkButton;
+    struct GoalRow {
+        LevelItemType Kind;
+        Engine::Ref<Engine::SceneObject> Row;
+        Engine::Ref<Engine::Text> Count;
+    };
+    std::vector<GoalRow> _goalRows;
+    Engine::Ref<Engine::Text> _noGoals;
+
+    Engine::Ref<Engine::SceneObject> _textEntry;
+    Engine::Ref<Engine::Text> _textTitle;
+    Engine::Ref<Engine::Text> _textValue;
+    std::string _textBuffer;
+    size_t _textMax = 0;
+    std::function<void(const std::string&)> _textDone;
+
+    Engine::Ref<Engine::SceneObject> _confirm;
+    Engine::Ref<Engine::Text> _confirmText;
+    std::function<void()> _confirmYes;
+
+    Engine::Ref<Engine::SceneObject> _myLevels;
+    struct EntryRow {
+        Engine::Ref<Engine::SceneObject> Row;
+        Engine::Ref<Engine::Text> Name;
+        Engine::Ref<Engine::Text> Verdict;
+        Engine::Ref<Engine::ImageWidget> Picture;
+    };
+    std::vector<EntryRow> _entries;
+    Engine::Ref<Engine::Text> _pageText;
+    std::vector<std::string> _names;
+    int _page = 0;
+    int _shownRevision = -1;
+    ::Level::Enums::LevelStyle _paletteStyle = ::Level::Enums::LevelStyle::Last;
+};
+
+// A small picture of a level: a few pixels per cell of the completed grid, coloured by kind.
+Engine::SpritePtr LevelThumbnail(const LevelDocument& level);
+
+}  // namespace Skipmoor::Editor

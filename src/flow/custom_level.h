@@ -1,0 +1,31 @@
+#pragma once
+// A level made in the editor, played in place of a numbered one. While it is set, the level
+// start builds it from its two texts, and the gameplay scene neither stores progress nor the best
+// score for it, offers no next level and leaves to the scene it came from. Class-wide, so it
+// holds across scene changes and in the worlds the playtest bot makes.
+#include <optional>
+#include <string>
+
+namespace Skipmoor {
+
+struct CustomLevelFiles {
+    // Shown on the intro and used in error messages.
+    std::string Name;
+    std::string Content;
+    std::string Settings;
+    // The scene that quitting, the game over and the win screen lead back to.
+    std::string ReturnScene;
+};
+
+class CustomLevel {
+public:
+    static void Set(CustomLevelFiles files) { _current = std::move(files); }
+    static void Clear() { _current.reset(); }
+    // Absent while numbered levels are played.
+    static const CustomLevelFiles* Current() { return _current ? &*_current : nullptr; }
+
+private:
+    static inline std::optional<CustomLevelFiles> _current;
+};
+
+}  // namespace Skipmoor

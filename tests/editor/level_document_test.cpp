@@ -1,0 +1,77 @@
+#include "editor/level_document.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Skipmoor::Editor::Cell;
+using Skipmoor::Editor::Edge;
+using Skipmoor::Editor::LevelDocument;
+using K = Level::Enums::LevelItemType;
+
+TEST(LevelDocument, FillCoversTheRectangleOfTwoCornersClippedToTheGrid) {
+    LevelDocument level(4, 5);
+    EXPECT_TRUE(level.Fill({3, 4}, {2, -7}, K::Land));
+    EXPECT_EQ(level.CountOf(K::Land), 10);
+    EXPECT_EQ(level.At({2, 0}), K::Land);
+    EXPECT_EQ(level.At({1, 0}), K::None);
+    EXPECT_FALSE(level.Fill({3, 0}, {2, 4}, K::Land)) << "nothing changed";
+    EXPECT_FALSE(level.Set({9, 9}, K::Coin));
+    EXPECT_EQ(level.At({9, 9}), K::None);
+}
+
+struct ResizeCase {
+    Edge edge;
+    int32_t count;
+    int32_t rows, columns;
+    Cell marked;  // where the cell marked at (0, 0) is afterwards
+};
+
+TEST(LevelDocument, ResizeAddsAndRemovesAtEachEdgeKeepingTheCells) {
+    const ResizeCase cases[] = {
+        {Edge::Top, 2, 5, 4, {2, 0}},     {Edge::Bottom, 2, 5, 4, {0, 0}},
+        {Edge::Left, 3, 3, 7, {0, 3}},    {Edge::Right, 3, 3, 7, {0, 0}},
+        {Edge::Bottom, -2, 1, 4, {0, 0}}, {Edge::Right, -3, 3, 1, {0, 0}},
+    };
+    for (const ResizeCase& c : cases) {
+        LevelDocument level(3, 4);
+        level.Set({0, 0}, K::Coin);
+        EXPECT_TRUE(level.Resize(c.edge, c.count));
+        EXPECT_EQ(level.Rows(), c.rows);
+        EXPECT_EQ(level.Columns(), c.columns);
+        EXPECT_EQ(level.At(c.marked), K::Coin) << "edge " << static_cast<int>(c.edge);
+    }
+    LevelDocument one(1, 1);
+    EXPECT_FALSE(one.Resize(Edge::Top, -5)) << "a level keeps one row";
+    EXPECT_FALSE(one.Resize(Edge::Left, -1));
+    LevelDocument wide(1, LevelDocument::MAX_COLUMNS);
+    EXPECT_FALSE(wide.Resize(Edge::Right, 1));
+}
+
+TEST(LevelDocument, GoalsAskOnlyForItemsPlacedAndFollowThemWhenRemoved) {
+    LevelDocument level(2, 6);
+    level.Fill({0, 0}, {0, 2}, K::MoneyBag);
+    level.Set({1, 0}, K::Map);
+    EXPECT_EQ(level.PlacedGoalKinds(), (std::vector<K>{K::MoneyBag, K::Map}));
+    level.SetGoal(K::MoneyBag, 9);
+    EXPECT_EQ(level.GoalCount(K::MoneyBag), 3) << "no more than are placed";
+    level.SetGoal(K::Food, 2);
+    EXPECT_EQ(level.GoalCount(K::Food), 0) << "none placed";
+    EXPECT_THROW(level.SetGoal(K::Coin, 1), std::invalid_argument);
+
+    level.Set({0, 0}, K::None);
+    EXPECT_EQ(level.GoalCount(K::MoneyBag), 2);
+    level.Fill({0, 0}, {0, 5}, K::None);
+    EXPECT_TRUE(level.Settings().LevelGoals.empty());
+}
+
+TEST(LevelDocument, CaptionsAndStyleAreChecked) {
+    LevelDocument level;
+    level.SetCaption(1, "second");
+    EXPECT_EQ(level.Caption(0), "");
+    EXPECT_EQ(level.Caption(1), "second");
+    EXPECT_THROW(level.SetCaption(2, "x"), std::invalid_argument);
+    EXPECT_THROW(level.SetStyle(Level::Enums::LevelStyle::Last), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "editor/level_library.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "editor/level_file_texts.h"
+#include "platform/util/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Skipmoor::Editor::LevelDocument;
+using Skipmoor::Editor::LevelLibrary;
+using Skipmoor::Editor::LevelLibraryError;
+using K = Level::Enums::LevelItemType;
+
+TEST(LevelLibrary, NamesThatCouldLeaveTheFolderAreRefused) {
+    for (const char* name :
+         {"First steps", "a", "level-2_b", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"})
+        EXPECT_TRUE(LevelLibrary::IsSafeName(name)) << name;
+    for (const char* name : {"", "..", ".", "../x", "a/b", "a\\b", "a.txt", " lead", "trail ",
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcde", "tab\t", "ünï"})
+        EXPECT_FALSE(LevelLibrary::IsSafeName(name)) << name;
+    Engine::TemporaryFolder folder;
+    LevelLibrary library(folder.Path());
+    EXPECT_THROW(library.Save("../escape", LevelDocument()), LevelLibraryError);
+    EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "escape"));
+}
+
+TEST(LevelLibrary, SavesExactlyTheTwoLevelFilesAndReplacesAPairWhole) {
+    Engine::TemporaryFolder folder;
+    LevelLibrary library(folder.Path() / "levels");
+    LevelDocument level(2, 3);
+    level.Set({1, 0}, K::Land);
+    library.Save("Mine", level);
+    level.Set({1, 1}, K::Land);
+    library.Save("Mine", level);
+
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "levels" / "Mine"))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"LevelContent.txt", "LevelSettings.txt"}));
+    EXPECT_EQ(library.ContentText("Mine"), "0;0;0\r\n10;10;0\r\n");
+    EXPECT_EQ(library.Open("Mine"), level);
+    EXPECT_EQ(library.Names(), std::vector<std::string>{"Mine"}) << "no temporary folder left";
+}
+
+TEST(LevelLibrary, AFailedSaveLeavesTheOldPair) {
+    Engine::TemporaryFolder folder;
+    LevelLibrary library(folder.Path());
+    LevelDocument level(1, 2);
+    library.Save("Kept", level);
+    // A read-only library folder: the fresh pair cannot even be started.
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    level.Set({0, 0}, K::Coin);
+    const bool enforced = ::geteuid() != 0;
+    if (enforced) {
+        EXPECT_THROW(library.Save("Kept", level), LevelLibraryError);
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    if (enforced) {
+        EXPECT_EQ(library.Open("Kept"), LevelDocument(1, 2));
+    }
+}
+
+TEST(LevelLibrary, DuplicatesRenamesAndDeletesWithTheirVerdicts) {
+    Engine::TemporaryFolder folder;
+    LevelLibrary library(folder.Path());
+    library.Save("One", LevelDocument(1, 2));
+    library.SetVerdict("One", "{\"verdict\":\"finishable\"}");
+    library.Duplicate("One", "Two");
+    EXPECT_EQ(library.Verdict("Two"), library.Verdict("One"));
+    EXPECT_THROW(library.Duplicate("One", "Two"), LevelLibraryError) << "the name is taken";
+    library.Rename("Two", "Three");
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"One", "Three"}));
+    EXPECT_TRUE(library.Verdict("Three"));
+    EXPECT_FALSE(library.Verdict("Two"));
+    library.Delete("One");
+    EXPECT_EQ(library.Names(), std::vector<std::string>{"Three"});
+    EXPECT_FALSE(library.Verdict("One"));
+    EXPECT_THROW(library.Delete("One"), LevelLibraryError);
+    EXPECT_EQ(library.FreeName("Three"), "Three 2");
+}
+
+TEST(LevelLibrary, ABadPairOnDiskGivesTheReadersError) {
+    Engine::TemporaryFolder folder;
+    LevelLibrary library(folder.Path());
+    library.Save("Broken", LevelDocument(1, 2));
+    std::ofstream(library.ContentPath("Broken"), std::ios::binary) << "0;zz\r\n";
+    try {
+        library.Open("Broken");
+        ADD_FAILURE() << "opened a bad pair";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("LevelContent.txt, line 1, cell 2: 'zz' is not a number"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+}  // namespace

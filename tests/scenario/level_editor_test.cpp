@@ -1,0 +1,194 @@
+// The level editor driven headless through its buttons and the pointer: paint, set a goal, save,
+// reopen, play through the gameplay scene to the flag and come back; the bot's verdicts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/game_services.h"
+#include "content/infinity_level.h"
+#include "content/scenes.h"
+#include "editor/editor_grid_view.h"
+#include "editor/editor_session.h"
+#include "editor/level_editor_scene.h"
+#include "editor/level_file_texts.h"
+#include "editor/level_library.h"
+#include "editor/level_verdict.h"
+#include "gameplay/level_handler_scene.h"
+#include "platform/graphics/camera.h"
+#include "platform/input.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using namespace Skipmoor::Editor;
+using K = Level::Enums::LevelItemType;
+using State = Skipmoor::LevelHandlerScene::GameState;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct LevelEditorTest : ::testing::Test {
+    LevelEditorTest() {
+        EditorSession::Reset();
+        game.Open("LevelEditor");
+    }
+
+    LevelEditorScene& Editor() { return *game.World().FindObjectOfType<LevelEditorScene>(); }
+    Engine::Vec2 ScreenOf(Cell cell) {
+        return Editor()
+            .GridCamera->WorldToScreen(Engine::Vec3(EditorGridView::CellCenter(cell), 0.0f))
+            .XY();
+    }
+    // Presses the mouse on one cell, drags over the cells between and lets go on the last.
+    void Drag(Cell from, Cell to) {
+        Engine::InputState& input = Engine::Input::State();
+        input.PressMouse(Engine::MouseButton::Left, ScreenOf(from));
+        game.Frames(1);
+        input.Pointer = ScreenOf(to);
+        game.Frames(1);
+        input.ReleaseMouse(Engine::MouseButton::Left, ScreenOf(to));
+        game.Frames(1);
+    }
+    const LevelDocument& Level() { return EditorSession::Current().Level(); }
+    LevelLibrary Library() { return LevelLibrary(game.DataFolder() / "levels"); }
+
+    GameHarness game;
+};
+
+TEST_F(LevelEditorTest, PaintSaveReopenPlayToTheFlagAndComeBackAsItWas) {
+    const int32_t ground = Level().Rows() - 1;
+    game.Click("ToolCoin");
+    Drag({ground - 1, 4}, {ground - 1, 8});
+    EXPECT_EQ(Level().CountOf(K::Coin), 5) << "every cell the stroke crossed";
+    game.Click("ToolMoneyBag");
+    Drag({ground - 1, 10}, {ground - 1, 10});
+    ASSERT_NE(game.Find("GoalMoneyBag"), nullptr) << "the goal row of a kind placed shows";
+    EXPECT_EQ(game.Find("GoalMap"), nullptr) << "kinds not placed are not offered";
+    game.Click("GoalMoneyBagMore");
+    game.Click("GoalMoneyBagMore");
+    EXPECT_EQ(Level().GoalCount(K::MoneyBag), 1) << "no more than are placed";
+    EXPECT_EQ(game.TextOf("GoalMoneyBagCount"), "1 / 1");
+
+    game.Click("SaveButton");
+    ASSERT_NE(game.Find("TextEntry"), nullptr);
+    Engine::Input::State().Text = " 1";
+    game.Frames(1);
+    game.Click("TextEntryOk");
+    ASSERT_EQ(Library().Names(), std::vector<std::string>{"My level 1"});
+    const LevelDocument saved = Level();
+    EXPECT_EQ(ReadFile(Library().ContentPath("My level 1")), ContentText(saved));
+
+    game.Click("ToolSpike");
+    Drag({ground - 1, 12}, {ground - 1, 12});
+    game.Click("LevelsButton");
+    EXPECT_EQ(game.TextOf("Entry0Name"), "My level 1");
+    game.Click("Entry0Open");
+    EXPECT_EQ(Level(), saved);
+    EXPECT_EQ(EditorSession::Current().History().UndoSteps(), 0u);
+    game.Click("ToolCoin");
+    Drag({ground - 3, 14}, {ground - 3, 14});
+
+    EditorSession& session = EditorSession::Current();
+    const size_t steps = session.History().UndoSteps();
+    const Engine::Vec2 view = session.viewCenter;
+    const std::string settingsBefore = ReadFile(game.DataFolder() / "settings");
+
+    game.Click("PlayButton");
+    game.Frames(2);
+    ASSERT_EQ(game.World().ActiveSceneName(), "LevelHandler");
+    game.Seconds(2.0);
+    auto* play = game.World().FindObjectOfType<Skipmoor::LevelHandlerScene>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_EQ(play->GetGameState(), State::Playing);
+    ASSERT_EQ(play->CurrentGoals().size(), 1u);
+    Engine::Input::State().Press(Engine::Key::Right);
+    for (int i = 0; i < 60 * 15 && play->GetGameState() != State::Win; ++i) game.Frames(1);
+    Engine::Input::State().Release(Engine::Key::Right);
+    ASSERT_EQ(play->GetGameState(), State::Win);
+    EXPECT_EQ(play->CurrentGoals()[0].Count, 1);
+    EXPECT_EQ(play->Score(), 500) << "the five coins on the way";
+    const Engine::SceneObject* next = game.Find("NextButton");
+    EXPECT_TRUE(!next || !next->GetComponent<Engine::Button>()->IsInteractable())
+        << "a level made in the editor has no next level";
+
+    game.Click("GoalQuitButton");
+    game.Frames(2);
+    ASSERT_EQ(game.World().ActiveSceneName(), "LevelEditor");
+    EXPECT_EQ(session.History().UndoSteps(), steps);
+    EXPECT_EQ(session.tool, Tool::Pencil);
+    EXPECT_EQ(session.kind, K::Coin);
+    EXPECT_EQ(session.viewCenter.x, view.x);
+    EXPECT_EQ(session.viewCenter.y, view.y);
+    EXPECT_EQ(ReadFile(game.DataFolder() / "settings"), settingsBefore)
+        << "a custom level stores no progress and no best score";
+    game.Click("UndoButton");
+    EXPECT_EQ(Level(), saved);
+}
+
+TEST_F(LevelEditorTest, UndoRedoResizeAndTheGridShowsTheLevelAsBuilt) {
+    const int32_t ground = Level().Rows() - 1;
+    game.Click("ToolRectangle");
+    game.Click("ToolLand");
+    Drag({ground - 3, 5}, {ground - 2, 6});
+    EXPECT_EQ(Level().CountOf(K::Land), Level().Columns() + 4);
+    game.Frames(1);
+    const EditorGridView& grid = *Editor().Grid;
+    EXPECT_EQ(grid.ShownAt({ground - 3, 5}), K::Grass) << "surface ground is shown as grass";
+    EXPECT_EQ(grid.ShownAt({ground - 2, 5}), K::Land);
+    EXPECT_EQ(grid.ShownAt({ground - 1, 5}), K::None) << "a platform keeps the air below it";
+    EXPECT_EQ(grid.ShownAt({ground + 1, 5}), K::CollisionlessBlock) << "the fill below the ground";
+    EXPECT_EQ(grid.ShownAt({ground + 5, 0}), K::CollisionlessBlock) << "down to the added rows";
+
+    game.Click("GrowTop");
+    game.Click("ShrinkRight");
+    EXPECT_EQ(Level().Rows(), LevelDocument::DEFAULT_ROWS + 1);
+    EXPECT_EQ(Level().Columns(), LevelDocument::DEFAULT_COLUMNS - 1);
+    for (int i = 0; i < 3; ++i) game.Click("UndoButton");
+    EXPECT_EQ(Level(), StarterLevel());
+    game.Click("RedoButton");
+    EXPECT_EQ(Level().CountOf(K::Land), Level().Columns() + 4);
+}
+
+TEST_F(LevelEditorTest, TheBotFindsARouteInTheBackgroundOnAFairLevel) {
+    game.Click("CheckButton");
+    EXPECT_TRUE(Editor().Checking());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (Editor().Checking() && std::chrono::steady_clock::now() < until) game.Frames(1);
+    const std::optional<LevelVerdict>& verdict = EditorSession::Current().verdict;
+    ASSERT_TRUE(verdict);
+    EXPECT_TRUE(verdict->Finishable) << VerdictSummary(*verdict);
+    EXPECT_GT(verdict->RouteX.size(), 2u);
+    EXPECT_GT(verdict->RouteX.back(), EditorGridView::CellCenter({0, 20}).x);
+    EXPECT_TRUE(Editor().Grid->RouteShown());
+    EXPECT_NE(Editor().Status().find("finishable"), std::string::npos);
+}
+
+TEST(LevelVerdict, AColumnOfLandTallerThanTheDoubleJumpWallsOffTheFlag) {
+    GameHarness game;
+    LevelDocument level = StarterLevel();
+    level.Resize(Edge::Top, 6);
+    const int32_t ground = level.Rows() - 1;
+    const int32_t wall = 12;
+    level.Fill({2, wall}, {ground, wall}, K::Land);
+    const Skipmoor::CustomLevelFiles files{"walled", ContentText(level), SettingsText(level), ""};
+    const LevelVerdict verdict =
+        CheckLevel(files, {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
+                   {15, 100.0f, 600});
+    EXPECT_FALSE(verdict.Finishable);
+    EXPECT_EQ(verdict.Unreached, "the goal flag");
+    EXPECT_TRUE(verdict.Error.empty()) << verdict.Error;
+    EXPECT_LT(verdict.EndX, EditorGridView::CellCenter({0, wall}).x);
+    EXPECT_NE(VerdictSummary(verdict).find("not finishable: could not reach the goal flag"),
+              std::string::npos);
+    EXPECT_TRUE(verdict.RouteX.empty());
+    EXPECT_NEAR(ParseVerdictJson(VerdictJson(verdict)).EndX, verdict.EndX, 0.001f);
+}
+
+}  // namespace
