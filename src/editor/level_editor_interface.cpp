@@ -94,7 +94,9 @@ void LevelEditorScene::BuildPalette(Engine::SceneObject& canvas) {
             TOP_LEFT,
             {32.0f + 56.0f * static_cast<float>(i % 3), -32.0f - 56.0f * static_cast<float>(i / 3)},
             {52, 52}};
-        auto action = Call(*this, [tool, kind](LevelEditorScene& s) { s.ChooseTool(tool, kind); });
+        // Copied in by name: the browser build's clang 14 cannot capture structured bindings.
+        auto action = Call(
+            *this, [tool = tool, kind = kind](LevelEditorScene& s) { s.ChooseTool(tool, kind); });
         Engine::Button* button;
         if (kind == LevelItemType::None) {
             button = &TextButton(palette, std::string("Tool") + TOOL_NAMES[i], TOOL_NAMES[i], place,
