@@ -50,12 +50,4 @@ void DesktopUriOpener::BeginFrame() {
     });
 }
 
-std::unique_ptr<UriOpener> CreateSystemUriOpener() {
-#ifdef __EMSCRIPTEN__
-    return std::make_unique<SdlUriOpener>();
-#else
-    return std::make_unique<DesktopUriOpener>();
-#endif
-}
-
 }  // namespace Engine
