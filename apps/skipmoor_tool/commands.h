@@ -27,7 +27,10 @@ int RunSoak(CommandArgs args);
 // playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]
 int RunPlaytest(CommandArgs args);
 
-// render-level N OUT.png [--assets DIR] [--scale PX_PER_CELL]
+// render-level N OUT.png [--assets DIR] [--scale PX_PER_CELL], or CONTENT SETTINGS in place of N
 int RunRenderLevel(CommandArgs args);
+
+// check-level CONTENT SETTINGS [--assets DIR] [--segments N]: the playtest bot's verdict
+int RunCheckLevel(CommandArgs args);
 
 }  // namespace SkipmoorTool

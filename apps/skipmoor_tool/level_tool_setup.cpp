@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/infinity_level.h"
+#include "editor/level_file_texts.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
@@ -20,6 +21,18 @@ int32_t LevelNumber(std::string_view text) {
                          std::to_string(INT32_MAX) + ", not '" + std::string(text) + "'");
     }
     return level;
+}
+
+bool IsLevelNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+Skipmoor::CustomLevelFiles ReadLevelPair(std::string_view content, std::string_view settings) {
+    const std::string contentFile(content);
+    const std::string settingsFile(settings);
+    Skipmoor::Editor::ReadLevelFiles(contentFile, settingsFile);
+    return {contentFile, Skipmoor::Editor::ReadLevelFile(contentFile),
+            Skipmoor::Editor::ReadLevelFile(settingsFile), ""};
 }
 
 void OpenUnwrittenSettings() {

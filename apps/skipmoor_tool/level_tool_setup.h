@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <string_view>
 
+#include "flow/custom_level.h"
+
 #include "tool_args.h"
 
 namespace SkipmoorTool {
 
 // A level number from 1 on; a UsageError otherwise.
 int32_t LevelNumber(std::string_view text);
+// Whether an argument is a level number rather than a file.
+bool IsLevelNumber(std::string_view text);
+
+// A level file pair, read as the editor reads it, so that a bad pair fails with the error it
+// gives in play; ready to be played as the custom level.
+Skipmoor::CustomLevelFiles ReadLevelPair(std::string_view content, std::string_view settings);
 
 // A settings store in a fresh temporary folder, for commands that never store anything.
 void OpenUnwrittenSettings();

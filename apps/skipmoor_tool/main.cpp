@@ -26,8 +26,10 @@ constexpr Command COMMANDS[] = {
     {"load-level", "load-level CONTENT_FILE [SETTINGS_FILE]", &SkipmoorTool::RunLoadLevel},
     {"playtest", "playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]",
      &SkipmoorTool::RunPlaytest},
-    {"render-level", "render-level N OUT.png [--assets DIR] [--scale PX_PER_CELL]",
+    {"render-level", "render-level N|CONTENT SETTINGS OUT.png [--assets DIR] [--scale PX_PER_CELL]",
      &SkipmoorTool::RunRenderLevel},
+    {"check-level", "check-level CONTENT SETTINGS [--assets DIR] [--segments N]",
+     &SkipmoorTool::RunCheckLevel},
     {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
     {"soak", "soak --minutes M [--seed S] [--assets DIR]", &SkipmoorTool::RunSoak},
 };

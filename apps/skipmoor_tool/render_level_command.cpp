@@ -1,6 +1,7 @@
 // render-level N OUT.png [--assets DIR] [--scale PX_PER_CELL]: a picture of the whole of level N
 // as the game builds it: every piece, the walls and the backdrop, and the player at the start,
-// seen straight on through an orthographic view, without a window.
+// seen straight on through an orthographic view, without a window. With a grid file and a
+// settings file in place of N (render-level CONTENT SETTINGS OUT.png), the level of that pair.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -30,11 +31,16 @@ constexpr float MAX_PIXELS_PER_CELL = 256.0f;
 
 int RunRenderLevel(CommandArgs args) {
     if (args.size() < 2) throw UsageError("needs a level number and a PNG file");
-    const int32_t level = LevelNumber(args[0]);
-    const std::string file(args[1]);
-    ToolArgs options(args.subspan(2), {"--assets", "--scale"});
+    const bool pair = !IsLevelNumber(args[0]);
+    if (pair && args.size() < 3)
+        throw UsageError("needs a grid file, a settings file and a PNG file");
+    const int32_t level = pair ? 1 : LevelNumber(args[0]);
+    const std::string file(args[pair ? 2 : 1]);
+    ToolArgs options(args.subspan(pair ? 3 : 2), {"--assets", "--scale"});
     const float pixelsPerCell =
         options.GetFloat("--scale", 1.0f, MAX_PIXELS_PER_CELL, DEFAULT_PIXELS_PER_CELL);
+    // Read before the log goes quiet, so that a bad pair is reported.
+    if (pair) Skipmoor::CustomLevel::Set(ReadLevelPair(args[0], args[1]));
     PrepareLevelRuns(options);
 
     Skipmoor::Playtest::LevelAttempt attempt(
@@ -55,7 +61,8 @@ int RunRenderLevel(CommandArgs args) {
                            std::max(layout.Max.y, layout.Start.y) + margin + CELL * 0.5f};
     const Engine::Rect area{min.x, min.y, max.x - min.x, max.y - min.y};
     if (!Engine::RenderAreaToPng(area, pixelsPerCell / CELL, background, file)) return 1;
-    std::printf("%s: level %d, %.1f x %.1f units at %.0f pixels per cell\n", file.c_str(), level,
+    const std::string what = pair ? std::string(args[0]) : "level " + std::to_string(level);
+    std::printf("%s: %s, %.1f x %.1f units at %.0f pixels per cell\n", file.c_str(), what.c_str(),
                 area.width, area.height, pixelsPerCell);
     return 0;
 }

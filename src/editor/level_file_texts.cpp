@@ -4,6 +4,7 @@
 
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
+#include "platform/util/regular_file.h"
 
 namespace Skipmoor::Editor {
 
@@ -33,6 +34,19 @@ std::string Place(const std::string& source, size_t row, size_t column) {
 }
 
 }  // namespace
+
+std::string ReadLevelFile(const std::filesystem::path& file) {
+    Engine::FileRead read = Engine::ReadRegularFile(file, {MAX_LEVEL_FILE_BYTES});
+    if (read.IsRead()) return std::move(read.Bytes);
+    throw ::Level::LevelFormatError(file.string() +
+                                    (read.IsRefused() ? ": " + read.Reason : " is missing"));
+}
+
+LevelDocument ReadLevelFiles(const std::filesystem::path& content,
+                             const std::filesystem::path& settings) {
+    return ReadLevelTexts(ReadLevelFile(content), content.string(), ReadLevelFile(settings),
+                          settings.string());
+}
 
 bool IsBuildableKind(LevelItemType kind) {
     if (kind == LevelItemType::None) return true;

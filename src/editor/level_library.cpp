@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "editor/level_file_texts.h"
@@ -49,14 +47,6 @@ void SyncFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelLibraryError("cannot read " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // Puts the folder fresh in place of target in one step: an exchange when target exists, so
@@ -171,17 +161,16 @@ void LevelLibrary::Save(std::string_view name, const LevelDocument& level) {
 }
 
 std::string LevelLibrary::ContentText(std::string_view name) const {
-    return ReadFile(ContentPath(name));
+    return ReadLevelFile(ContentPath(name));
 }
 
 std::string LevelLibrary::SettingsText(std::string_view name) const {
-    return ReadFile(SettingsPath(name));
+    return ReadLevelFile(SettingsPath(name));
 }
 
 LevelDocument LevelLibrary::Open(std::string_view name) const {
     RequireExisting(name);
-    return ReadLevelTexts(ContentText(name), ContentPath(name).string(), SettingsText(name),
-                          SettingsPath(name).string());
+    return ReadLevelFiles(ContentPath(name), SettingsPath(name));
 }
 
 void LevelLibrary::Duplicate(std::string_view from, std::string_view to) {
@@ -214,7 +203,7 @@ std::optional<std::string> LevelLibrary::Verdict(std::string_view name) const {
     std::error_code error;
     const fs::path path = VerdictPath(name);
     if (!fs::is_regular_file(path, error)) return std::nullopt;
-    return ReadFile(path);
+    return ReadLevelFile(path);
 }
 
 void LevelLibrary::SetVerdict(std::string_view name, const std::string& verdictJson) {

@@ -1,26 +1,11 @@
 #include "editor/open_level_argument.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "editor/editor_session.h"
 #include "editor/level_file_texts.h"
 
 namespace Skipmoor::Editor {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelLibraryError("cannot read " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-}  // namespace
 
 fs::path SettingsFileFor(const fs::path& contentFile) {
     std::string name = contentFile.filename().string();
@@ -41,9 +26,7 @@ void OpenLevelArgument(const LevelLibrary& library, const std::string& fileOrNam
     if (!fs::is_regular_file(content, error)) {
         throw LevelLibraryError("'" + fileOrName + "' is neither a saved level nor a level file");
     }
-    const fs::path settings = SettingsFileFor(content);
-    LevelDocument level =
-        ReadLevelTexts(ReadFile(content), content.string(), ReadFile(settings), settings.string());
+    LevelDocument level = ReadLevelFiles(content, SettingsFileFor(content));
     // A file from elsewhere is saved under a name of its own when the player saves it.
     session.Load(std::move(level), "");
 }

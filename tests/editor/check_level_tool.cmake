@@ -1,0 +1,41 @@
+# skipmoor-tool check-level and render-level on level file pairs: authored level 1 is finishable
+# with a route that ends right of where it starts, a level walled off by a column of land is not
+# (naming the flag), a bad pair fails with the file, line and cell; render-level of the pair
+# draws the same picture as render-level of the level's number.
+cmake_minimum_required(VERSION 3.20)
+set(levels ${SOURCE}/assets/Levels)
+execute_process(COMMAND ${TOOL} check-level ${levels}/LevelContent1.txt ${levels}/LevelSettings1.txt
+                        --assets ${ASSETS}
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(JSON verdict GET "${out}" verdict)
+string(JSON points LENGTH "${out}" route_x)
+if(NOT rc EQUAL 0 OR NOT verdict STREQUAL "finishable" OR points LESS 10)
+  message(FATAL_ERROR "level 1: exit ${rc}, ${out}")
+endif()
+
+file(WRITE ${WORK}/walled_content.txt "0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;66;0;0;0;10;0;88;0\r\n10;10;10;10;10;10;10;10;10\r\n")
+file(WRITE ${WORK}/walled_settings.txt "{\"LevelStyle\":1,\"TableCaptions\":[],\"LevelGoals\":[]}")
+execute_process(COMMAND ${TOOL} check-level ${WORK}/walled_content.txt ${WORK}/walled_settings.txt
+                        --assets ${ASSETS} --segments 400
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(JSON verdict GET "${out}" verdict)
+string(JSON unreached GET "${out}" unreached)
+if(NOT rc EQUAL 2 OR NOT verdict STREQUAL "not finishable" OR NOT unreached STREQUAL "the goal flag")
+  message(FATAL_ERROR "walled level: exit ${rc}, ${out}")
+endif()
+
+file(WRITE ${WORK}/bad_content.txt "0;66;zz\r\n")
+execute_process(COMMAND ${TOOL} check-level ${WORK}/bad_content.txt ${WORK}/walled_settings.txt
+                ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "bad_content.txt, line 1, cell 3: 'zz' is not a number")
+  message(FATAL_ERROR "bad pair: exit ${rc}, ${err}")
+endif()
+
+execute_process(COMMAND ${TOOL} render-level ${levels}/LevelContent2.txt ${levels}/LevelSettings2.txt
+                        ${WORK}/pair.png --assets ${ASSETS} RESULT_VARIABLE rc1)
+execute_process(COMMAND ${TOOL} render-level 2 ${WORK}/number.png --assets ${ASSETS} RESULT_VARIABLE rc2)
+file(SHA256 ${WORK}/pair.png pair)
+file(SHA256 ${WORK}/number.png number)
+if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT pair STREQUAL number)
+  message(FATAL_ERROR "render-level of the pair differs from level 2 (exits ${rc1}, ${rc2})")
+endif()
