@@ -161,7 +161,8 @@ void SetUpLevelObject(SceneObject& level) {
     root.SetTotalTime(60);
     root.SetGravity(-30.0f);
     root.SetBgm(Sound("Music/Level"));
-    root.SetBackground(Engine::Sprites::Load("Images/Backdrops/Camera"));
+    // Until the level's style gives its own sky.
+    root.SetBackground(Engine::Sprites::Load("Images/LevelStyle/None/Sky"));
 }
 
 void SetUpPlayer(SceneObject& player) {

@@ -21,9 +21,11 @@ void LevelSelectScene::InitLevelSlots() {
         IsAllLevelsUnlocked ? ALL_UNLOCKED : StoredKeys::Read(StoredKeys::CURRENT_PROGRESS);
     int32_t page = Session::Instance().page;
     for (size_t i = 0; i < LevelSlots.size(); ++i) {
-        // Pages are unbounded: past the last 32-bit level number the slots stay locked.
-        int64_t n = static_cast<int64_t>(i) + static_cast<int64_t>(page) * SLOTS_PER_PAGE;
-        if (n >= INT32_MAX) n = INT32_MAX - 1;
+        const int64_t n = static_cast<int64_t>(i) + static_cast<int64_t>(page) * SLOTS_PER_PAGE;
+        if (n + 1 > Session::LAST_LEVEL) {
+            LevelSlots[i]->ShowEmpty();
+            continue;
+        }
         LevelSlots[i]->Init(n < progress, static_cast<int32_t>(n + 1),
                             [this](int32_t levelId) { LevelSlotOnClick(levelId); });
     }
@@ -36,7 +38,7 @@ void LevelSelectScene::LevelSlotOnClick(int32_t levelId) {
 
 void LevelSelectScene::Next_Page() {
     Session& session = Session::Instance();
-    if (session.page >= INT32_MAX / SLOTS_PER_PAGE) return;  // the last page a level number reaches
+    if (session.page >= Session::LAST_LEVEL / SLOTS_PER_PAGE) return;  // the last level's page
     ++session.page;
     InitLevelSlots();
     Engine::Settings::SetInt(StoredKeys::CURRENT_PAGE, session.page);

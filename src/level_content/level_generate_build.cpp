@@ -7,6 +7,7 @@
 
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
+#include "entities/level.h"
 #include "flow/custom_level.h"
 #include "game_core/level_goals_receiver.h"
 #include "game_core/player_possibility.h"
@@ -152,6 +153,8 @@ void Level_generate::SetLevelStyle(LevelStyle levelStyle) {
         levelStyle = static_cast<LevelStyle>(Engine::Random::Range(0, 7));
     }
     ::Level::LevelStyleHandler::SetLevelStyle(levelStyle);
+    if (Level* level = Level::Instance(); level && ::Level::LevelStyleHandler::Sky())
+        level->SetSky(::Level::LevelStyleHandler::Sky());
 }
 
 void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {

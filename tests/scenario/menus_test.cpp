@@ -100,6 +100,29 @@ TEST_F(MenusTest, AllUnlockedModeUnlocksEverySlotOfEveryPage) {
     }
 }
 
+TEST_F(MenusTest, TheLastPageShowsSlotsPastTheLastLevelLockedAndEmpty) {
+    game.Open("Title");
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, Session::LAST_LEVEL);
+    Settings::SetInt(StoredKeys::CURRENT_PAGE, Session::LAST_LEVEL / 15 - 1);
+    game.Restart();
+    game.Open("Title");
+    game.Open("LevelSelect");
+    game.Click("NextPage");
+    game.Click("NextPage");  // there is no page after the last level's
+    const auto page = Page();
+    ASSERT_EQ(page.size(), 15u);
+    for (size_t i = 0; i < page.size(); ++i) {
+        const int64_t level = int64_t{Session::LAST_LEVEL} / 15 * 15 + 1 + int64_t(i);
+        const auto expected = level <= Session::LAST_LEVEL
+                                  ? std::make_pair(std::to_string(level), true)
+                                  : std::make_pair(std::string(), false);
+        EXPECT_EQ(page[i], expected) << "slot " << i + 1;
+    }
+    game.Click("Slot15");
+    game.Frames(1);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
+}
+
 TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown) {
     game.Open("Title");
     Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 99);

@@ -116,4 +116,12 @@ bool Image::SavePng(const std::filesystem::path& file) const {
     return fail("the rename failed");
 }
 
+std::optional<Color> Image::PixelColor(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return std::nullopt;
+    const auto* row =
+        static_cast<const uint8_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
+    const uint8_t* pixel = row + static_cast<ptrdiff_t>(x) * 4;
+    return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
 }  // namespace Engine

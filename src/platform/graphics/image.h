@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/math.h"
 
 struct SDL_Surface;
 
@@ -43,6 +46,8 @@ public:
     bool IsOpaque() const { return _opaque; }
     // Unique over the run, never reused: drawing backends key their textures by it.
     uint64_t Id() const { return _id; }
+    // The colour of the pixel in column x and row y from the top; nullopt outside the picture.
+    std::optional<Color> PixelColor(int x, int y) const;
     // The pixels, in RGBA byte order; for the engine's drawing backends and screen capture.
     SDL_Surface* Surface() const { return _surface; }
 
