@@ -1,5 +1,7 @@
 #include "flow/level_select_scene.h"
 
+#include <algorithm>
+
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
 #include "platform/util/settings_store.h"
@@ -29,6 +31,14 @@ void LevelSelectScene::InitLevelSlots() {
         LevelSlots[i]->Init(n < progress, static_cast<int32_t>(n + 1),
                             [this](int32_t levelId) { LevelSlotOnClick(levelId); });
     }
+    if (Engine::Text* label = PageLabel.Get()) label->SetText(PageCaption(page));
+}
+
+std::string LevelSelectScene::PageCaption(int32_t page) {
+    // The same numbers as the slots, which stop at the last 32-bit level number.
+    auto level = [](int64_t n) { return std::to_string(std::min<int64_t>(n, INT32_MAX)); };
+    const int64_t first = static_cast<int64_t>(page) * SLOTS_PER_PAGE + 1;
+    return "Levels " + level(first) + "\u2013" + level(first + SLOTS_PER_PAGE - 1);
 }
 
 void LevelSelectScene::LevelSlotOnClick(int32_t levelId) {

@@ -156,6 +156,8 @@ TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown
     game.Click("PreviousPage");
     EXPECT_EQ(Settings::GetInt(StoredKeys::CURRENT_PAGE), 1);
     EXPECT_EQ(Page().front().first, "16");
+    EXPECT_EQ(game.World().Find("PageLabel")->GetComponent<Engine::Text>()->GetText(),
+              "Levels 16\u201330");
 
     game.Restart();
     game.Open("Title");
@@ -168,6 +170,12 @@ TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown
     game.Click("Slot3");
     EXPECT_EQ(Session::Instance().GetLevelId(), 18);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelHandler");
+}
+
+TEST(LevelSelectPageCaption, NamesTheFirstAndLastLevelOfThePageUpToTheLastLevelNumber) {
+    EXPECT_EQ(LevelSelectScene::PageCaption(0), "Levels 1\u201315");
+    EXPECT_EQ(LevelSelectScene::PageCaption(INT32_MAX / LevelSelectScene::SLOTS_PER_PAGE),
+              "Levels 2147483641\u20132147483647");
 }
 
 TEST_F(MenusTest, ALockedSlotIgnoresClicks) {
