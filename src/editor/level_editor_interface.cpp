@@ -90,13 +90,12 @@ void LevelEditorScene::BuildPalette(Engine::SceneObject& canvas) {
     const char* TOOL_NAMES[] = {"Pencil", "Rectangle", "Eraser"};
     for (size_t i = 0; i < tools.size(); ++i) {
         const auto [tool, kind] = tools[i];
-        const size_t column = i % 3;
-        const size_t row = i / 3;
+        const size_t column = i % 3, row = i / 3;
         const Place place{
             TOP_LEFT,
             {32.0f + 56.0f * static_cast<float>(column), -32.0f - 56.0f * static_cast<float>(row)},
             {52, 52}};
-        // Copied by name: clang 14 (the fuzz build, the static checks) cannot capture a binding.
+        // Copied in by name: the browser build's clang 14 cannot capture structured bindings.
         auto action = Call(
             *this, [tool = tool, kind = kind](LevelEditorScene& s) { s.ChooseTool(tool, kind); });
         Engine::Button* button;
