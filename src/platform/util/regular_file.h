@@ -10,6 +10,7 @@
 // or link planted under a guessed name is never opened, followed or overwritten.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -50,6 +51,9 @@ struct NewFile {
     std::string Reason;
 };
 NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix);
+// The same with names from `name`, asked again while a name is taken (up to 100 times).
+NewFile CreateNewFile(const std::filesystem::path& folder,
+                      const std::function<std::string()>& name);
 
 // Whether a path may be replaced by a new regular file: it is missing or a regular file (not a
 // link, device, FIFO or folder), and its parent folder exists. Otherwise false with the reason.

@@ -39,16 +39,7 @@ std::string Timestamp() {
 
 // A new file named prefix and the time, created exclusively (never through a planted link).
 NewFile CreateCopyFile(const std::filesystem::path& file) {
-    NewFile created;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created.Path = FolderOf(file) / (CopyPrefix(file) + Timestamp());
-        created.Descriptor = ::open(created.Path.c_str(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (created.Descriptor >= 0) return created;
-        if (errno != EEXIST) break;
-    }
-    created.Reason = std::strerror(errno);
-    return created;
+    return CreateNewFile(FolderOf(file), [&] { return CopyPrefix(file) + Timestamp(); });
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
