@@ -111,14 +111,13 @@ std::string ReadNamedFile(const std::filesystem::path& file, uint64_t maxSize,
 }
 
 NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix) {
-    return CreateNewFile(folder, [&] { return prefix + RandomSuffix(); });
+    return CreateExclusiveFile([&] { return folder / (prefix + RandomSuffix()); });
 }
 
-NewFile CreateNewFile(const std::filesystem::path& folder,
-                      const std::function<std::string()>& name) {
+NewFile CreateExclusiveFile(const std::function<std::filesystem::path()>& nextName) {
     NewFile created;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        created.Path = folder / name();
+        created.Path = nextName();
         created.Descriptor = ::open(created.Path.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (created.Descriptor >= 0) return created;

@@ -51,9 +51,8 @@ struct NewFile {
     std::string Reason;
 };
 NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix);
-// The same with names from `name`, asked again while a name is taken (up to 100 times).
-NewFile CreateNewFile(const std::filesystem::path& folder,
-                      const std::function<std::string()>& name);
+// The same for names from a generator, asked again while the name it gave is taken.
+NewFile CreateExclusiveFile(const std::function<std::filesystem::path()>& nextName);
 
 // Whether a path may be replaced by a new regular file: it is missing or a regular file (not a
 // link, device, FIFO or folder), and its parent folder exists. Otherwise false with the reason.
