@@ -168,7 +168,10 @@ void SetUpLevelObject(SceneObject& level) {
 void SetUpPlayer(SceneObject& player) {
     player.SetTag("Player");
     player.SetLayer(Layers::PLAYER);
-    player.AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Load("Images/Player/Idle"));
+    // In front of every piece of the level (signs, blocks, spikes, enemies); a foreground
+    // decoration would take a higher order still.
+    player.AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Load("Images/Player/Idle"))
+        .SetSortingOrder(PLAYER_SORTING_ORDER);
     player.AddComponent<Engine::Animator>(PlayerAnimations());
     auto& body = player.AddComponent<Engine::Rigidbody>();
     body.SetFreezeRotation(true);

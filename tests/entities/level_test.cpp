@@ -2,12 +2,14 @@
 // backdrop and the level scene's loading and discarding.
 #include "entities/level.h"
 #include "entities/background.h"
+#include "entities/interactive_sign_controller.h"
 #include "entities/level_camera.h"
 #include "entities/level_handler_utils.h"
 #include "level_content/level_style_handler.h"
 #include "level_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/render_service.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/sequence.h"
 #include "platform/util/log.h"
@@ -75,6 +77,23 @@ TEST_F(LevelSceneTest, GravitySetOnAStartedLevelTakesEffectAtOnce) {
     OpenLevel(1);
     Skipmoor::Level::Instance()->SetGravity(-12.0f);
     EXPECT_EQ(Engine::Physics::Gravity(), Engine::Vec2(0.0f, -12.0f));
+}
+
+TEST_F(LevelSceneTest, ThePlayerIsDrawnInFrontOfEveryPieceSignsIncluded) {
+    OpenLevel(1);  // starts between two signs
+    Skipmoor::Level* level = Skipmoor::Level::Instance();
+    ASSERT_TRUE(level && level->player);
+    auto* sign = world->FindObjectOfType<Skipmoor::InteractiveSignController>();
+    ASSERT_TRUE(sign);
+    // The player stands at the sign.
+    level->player->Owner().SetPosition(sign->Owner().Position());
+    Step();
+    const auto* render = world->GetService<Engine::RenderService>();
+    const auto& batches = render->LastDrawList().Batches();
+    ASSERT_FALSE(batches.empty());
+    const auto* player = level->player->Owner().GetComponent<Engine::SpriteRenderer>();
+    EXPECT_EQ(batches.back().Texture, player->GetSprite()->GetImage())
+        << "the level scene has no interface: the player's picture is drawn last";
 }
 
 TEST_F(LevelSceneTest, CameraLooksBelowThePlayerAndHoldsWhenTheTargetGoes) {

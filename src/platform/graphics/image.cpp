@@ -51,6 +51,11 @@ Image::Image(SDL_Surface* surface, std::string name)
 
 Image::~Image() { SDL_FreeSurface(_surface); }
 
+void Image::ReleasePixels() const {
+    SDL_FreeSurface(_surface);
+    _surface = nullptr;
+}
+
 std::shared_ptr<Image> Image::Load(const std::filesystem::path& file) {
     FileRead read = Resources::Read(file, MAX_FILE_SIZE);
     if (!read.IsRead()) {
@@ -96,6 +101,7 @@ bool Image::SavePng(const std::filesystem::path& file) const {
         Log::Error("Cannot write the picture " + file.string() + ": " + why);
         return false;
     };
+    if (!_surface) return fail("its pixels were released once it was drawn");
     std::string reason;
     if (!IsReplaceableFile(file, reason)) return fail(reason);
     // Written under a fresh name beside its place and renamed over it, so that the file is
