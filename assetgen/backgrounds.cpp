@@ -13,11 +13,19 @@ namespace {
 using namespace Scenery;
 constexpr double W = BACKDROP_WIDTH;
 constexpr double H = BACKDROP_HEIGHT;
-constexpr std::uint32_t CAMERA_SKY_TOP = 0x5AB2F0;  // the level's clear colour matches it
+// The level builder lays a backdrop with its foot 1.66 units (83 pixels) below the ground's
+// top, so the ground hides everything under GROUND_LINE except in pits. The painters draw the
+// scenery standing on a line SCENERY_LIFT lower; it is lifted onto the ground line. Suns, moons
+// and clouds keep clear of the lifted top edge, where the style's sky carries on.
+constexpr double GROUND_LINE = H - 83;
+constexpr double SCENERY_LIFT = 466 - GROUND_LINE;
+// The sky is lifted with the scenery: the picture's top row shows the sky's colour that far down.
+constexpr double SKY_TOP_SHARE = SCENERY_LIFT / H;
+constexpr double SCENERY_HAZE = 0.35;
 
 void PaintNone(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
-    Clouds(cr, prng, 5, 60, 200, 1.0, Palette::WHITE);
+    Clouds(cr, prng, 5, 110, 220, 1.0, Palette::WHITE);
     Ridge(cr, 330, 60, 11, s.Far);
     Ridge(cr, 400, 40, 12, s.Mid);
     Ridge(cr, 460, 24, 13, s.Near);
@@ -25,8 +33,8 @@ void PaintNone(cairo_t* cr, const StyleLook& s, Prng& prng) {
 
 void PaintTown(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
-    Sun(cr, 820, 90, 34, Hex(0xFFE066));
-    Clouds(cr, prng, 4, 50, 170, 0.9, Palette::WHITE);
+    Sun(cr, 820, 190, 30, Hex(0xFFE066));
+    Clouds(cr, prng, 4, 110, 200, 0.9, Palette::WHITE);
     Ridge(cr, 300, 50, 21, s.Far);
     Ridge(cr, 370, 30, 22, s.Mid);
     const Color walls[] = {Hex(0xF7E1B5), Hex(0xFFC9A8), Hex(0xD7ECF7), Hex(0xF3D98B)};
@@ -46,7 +54,7 @@ void PaintTown(cairo_t* cr, const StyleLook& s, Prng& prng) {
 void PaintDownTown(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
     Stars(cr, prng, 25, 140);
-    Clouds(cr, prng, 3, 120, 200, 0.8, Hex(0xFFB8A8, 0.8));
+    Clouds(cr, prng, 3, 125, 210, 0.8, Hex(0xFFB8A8, 0.8));
     for (double x = 0; x < W; x += prng.Uniform(60, 90)) {
         Tower(cr, x, 470, prng.Uniform(44, 70), prng.Uniform(160, 300), s.Far,
               WithAlpha(s.Accent, 0.35), prng);
@@ -54,13 +62,11 @@ void PaintDownTown(cairo_t* cr, const StyleLook& s, Prng& prng) {
     for (double x = 30; x < W - 40; x += prng.Uniform(100, 140)) {
         Tower(cr, x, 480, prng.Uniform(60, 90), prng.Uniform(120, 240), s.Mid, s.Accent, prng);
     }
-    cairo_rectangle(cr, 0, 470, W, H - 470);
-    Draw::Gradient(cr, s.Near, Darker(s.Near, 0.3));
 }
 
 void PaintPark(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
-    Clouds(cr, prng, 5, 50, 190, 1.0, Palette::WHITE);
+    Clouds(cr, prng, 5, 110, 210, 1.0, Palette::WHITE);
     Ridge(cr, 320, 50, 41, s.Far);
     for (int i = 0; i < 9; ++i)
         Tree(cr, i * W / 9 + prng.Uniform(0, 60), 390, 0.8, Hex(0x8A5A36), Darker(s.Mid, 0.05));
@@ -69,39 +75,25 @@ void PaintPark(cairo_t* cr, const StyleLook& s, Prng& prng) {
         Tree(cr, i * W / 6 + prng.Uniform(20, 120), 450, 1.25, Hex(0x7A4A28), s.Near);
     for (int i = 0; i < 10; ++i)
         Bush(cr, i * W / 10 + prng.Uniform(0, 80), 470, 1.1, Lighter(s.Near, 0.08));
-    cairo_rectangle(cr, 0, 466, W, H - 466);
-    Draw::Gradient(cr, s.Near, Darker(s.Near, 0.2));
-    for (int i = 0; i < 40; ++i) {
-        const double x = prng.Uniform(0, W);
-        const double y = prng.Uniform(478, 505);
-        const Color petal = i % 3 == 0 ? s.Accent : (i % 3 == 1 ? Palette::WHITE : Hex(0xFFE066));
-        Wrapped(cr, W, 0, [&] {
-            Draw::Star(cr, x, y, 4.5, 2.2, 5);
-            Draw::SetColor(cr, petal);
-            cairo_fill(cr);
-        });
-    }
 }
 
 void PaintNigthPark(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
     Stars(cr, prng, 120, 300);
-    Moon(cr, 760, 110, 46);
+    Moon(cr, 760, 215, 40);
     Ridge(cr, 330, 50, 51, s.Far);
     for (int i = 0; i < 8; ++i)
         Tree(cr, i * W / 8 + prng.Uniform(0, 60), 400, 0.9, Hex(0x2A2238), s.Mid);
     Ridge(cr, 420, 16, 52, s.Mid);
     for (int i = 0; i < 5; ++i)
         Tree(cr, i * W / 5 + prng.Uniform(30, 140), 470, 1.3, Hex(0x1E1828), s.Near);
-    cairo_rectangle(cr, 0, 466, W, H - 466);
-    Draw::Gradient(cr, s.Near, Darker(s.Near, 0.3));
     for (int i = 0; i < 22; ++i) Firefly(cr, prng.Uniform(0, W), prng.Uniform(300, 480), s.Accent);
 }
 
 void PaintBeach(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
-    Sun(cr, 240, 110, 40, s.Accent);
-    Clouds(cr, prng, 4, 60, 180, 0.9, Palette::WHITE);
+    Sun(cr, 240, 205, 34, s.Accent);
+    Clouds(cr, prng, 4, 110, 200, 0.9, Palette::WHITE);
     Ridge(cr, 300, 26, 61, Hex(0x9CCFB8));
     Sea(cr, 300, 420, s.Far, s.Mid, prng);
     cairo_move_to(cr, 0, 418);
@@ -113,27 +105,19 @@ void PaintBeach(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Palm(cr, 120, 470, 1.1, Hex(0xB9834F), Hex(0x3FAE5A));
     Palm(cr, 640, 480, 1.25, Hex(0xB9834F), Hex(0x4DBE62));
     Palm(cr, 900, 460, 0.85, Hex(0xB9834F), Hex(0x3FAE5A));
-    for (int i = 0; i < 30; ++i) {
-        const double x = prng.Uniform(0, W);
-        const double y = prng.Uniform(440, 505);
-        Wrapped(cr, W, 0, [&] {
-            Draw::Ellipse(cr, x, y, 2.2, 1.6);
-            Draw::SetColor(cr, Darker(s.Near, 0.2));
-            cairo_fill(cr);
-        });
-    }
 }
 
 void PaintCave(cairo_t* cr, const StyleLook& s, Prng& prng) {
     Sky(cr, s.SkyTop, s.SkyBottom);
     Ridge(cr, 300, 80, 71, s.Far);
-    // The ceiling: a band of rock with spires hanging from it.
-    cairo_rectangle(cr, 0, 0, W, 40);
+    // The ceiling: a band of rock with spires hanging from it, reaching the picture's top edge
+    // after the lift, where the cave's sky of rock carries it on.
+    cairo_rectangle(cr, 0, 0, W, 40 + SCENERY_LIFT);
     Draw::SetColor(cr, s.Near);
     cairo_fill(cr);
     for (int i = 0; i < 18; ++i) {
-        Spire(cr, i * W / 18 + prng.Uniform(0, 30), 36, prng.Uniform(26, 48), prng.Uniform(50, 140),
-              s.Mid);
+        Spire(cr, i * W / 18 + prng.Uniform(0, 30), 36 + SCENERY_LIFT, prng.Uniform(26, 48),
+              prng.Uniform(50, 140), s.Mid);
     }
     for (int i = 0; i < 14; ++i) {
         Spire(cr, i * W / 14 + prng.Uniform(0, 40), 470, prng.Uniform(30, 54),
@@ -143,8 +127,6 @@ void PaintCave(cairo_t* cr, const StyleLook& s, Prng& prng) {
     for (int i = 0; i < 7; ++i) {
         Crystal(cr, i * W / 7 + prng.Uniform(10, 100), 476, prng.Uniform(22, 34), crystals[i % 3]);
     }
-    cairo_rectangle(cr, 0, 470, W, H - 470);
-    Draw::Gradient(cr, s.Near, Darker(s.Near, 0.3));
 }
 
 using Painter = void (*)(cairo_t*, const StyleLook&, Prng&);
@@ -169,30 +151,68 @@ constexpr StripSky STRIP_SKIES[STRIP_BACKDROP_COUNT] = {
 
 }  // namespace
 
+Color SkyJoinColor(int styleIndex) {
+    const StyleLook& s = Styles().at(static_cast<size_t>(styleIndex));
+    if (s.Name == "Cave") return s.Near;
+    return Mix(s.SkyTop, s.SkyBottom, SKY_TOP_SHARE);
+}
+
 Canvas DrawStyleBackground(int styleIndex) {
     if (styleIndex < 0 || styleIndex >= STYLE_COUNT) {
         throw std::out_of_range("no style " + std::to_string(styleIndex));
     }
+    const StyleLook& style = Styles()[styleIndex];
     Canvas canvas(BACKDROP_WIDTH, BACKDROP_HEIGHT);
+    cairo_t* cr = canvas.Cr();
     Prng prng(static_cast<std::uint32_t>(1000 + styleIndex));
-    PAINTERS[styleIndex](canvas.Cr(), Styles()[styleIndex], prng);
+    cairo_save(cr);
+    cairo_translate(cr, 0, -SCENERY_LIFT);
+    PAINTERS[styleIndex](cr, style, prng);
+    cairo_restore(cr);
+    // Haze of the sky's own colour over the scenery: it reads as distant, and the ground blocks
+    // in front stand out from it. The top edge keeps the sky's colour.
+    cairo_rectangle(cr, 0, 0, W, GROUND_LINE);
+    Draw::SetColor(cr, WithAlpha(SkyJoinColor(styleIndex), SCENERY_HAZE));
+    cairo_fill(cr);
+    // What a pit shows under the ground's edge: shade that deepens downward, nothing to stand on.
+    cairo_rectangle(cr, 0, GROUND_LINE, W, H - GROUND_LINE);
+    Draw::Gradient(cr, Darker(style.Far, 0.65), Darker(style.Far, 0.85));
     return canvas;
 }
 
-Canvas DrawCameraBackdrop() {
-    // Twice as tall as the other backdrops: the level camera sees it 20 units deep, 5 units below
-    // its eye, where the view is about 10 units tall; the upper half is sky that carries the
-    // gradient on, so no edge shows when the camera rises with a jump.
-    Canvas canvas(BACKDROP_WIDTH, 2 * BACKDROP_HEIGHT);
+Canvas DrawStyleSky(int styleIndex) {
+    if (styleIndex < 0 || styleIndex >= STYLE_COUNT) {
+        throw std::out_of_range("no style " + std::to_string(styleIndex));
+    }
+    const StyleLook& style = Styles()[styleIndex];
+    // Three backdrops tall: seen 20 units deep and centred 5 units below the camera, it reaches
+    // past the top of the view of the highest jump on the tallest screen.
+    Canvas canvas(BACKDROP_WIDTH, SKY_HEIGHT);
     cairo_t* cr = canvas.Cr();
-    cairo_rectangle(cr, 0, 0, W, H);
-    Draw::Gradient(cr, Hex(CAMERA_SKY_TOP), Hex(0x6FBFF5));
-    cairo_translate(cr, 0, H);
-    Prng prng(77);
-    Sky(cr, Hex(0x6FBFF5), Hex(0xE6F7FF));
-    Clouds(cr, prng, 6, 40, 260, 1.2, WithAlpha(Palette::WHITE, 0.9));
-    Ridge(cr, 380, 70, 81, Hex(0xB4D9E8));
-    Ridge(cr, 440, 40, 82, Hex(0x9BCCDA));
+    cairo_rectangle(cr, 0, 0, W, SKY_HEIGHT);
+    Draw::SetColor(cr, SkyJoinColor(styleIndex));
+    cairo_fill(cr);
+    // Only small things: anything large would be cut off by the backdrop's straight top edge.
+    Prng prng(static_cast<std::uint32_t>(2000 + styleIndex));
+    if (style.Name == "NigthPark" || style.Name == "DownTown") {
+        Stars(cr, prng, style.Name == "NigthPark" ? 260 : 90, SKY_HEIGHT);
+    } else if (style.Name == "Cave") {
+        for (int i = 0; i < 160; ++i) {
+            const double x = prng.Uniform(0, W);
+            const double y = prng.Uniform(0, SKY_HEIGHT);
+            const double rx = prng.Uniform(2, 6);
+            const double ry = prng.Uniform(1.5, 4);
+            Wrapped(cr, W, 0, [&] {
+                Draw::Ellipse(cr, x, y, rx, ry);
+                Draw::SetColor(cr, Lighter(SkyJoinColor(styleIndex), 0.08));
+                cairo_fill(cr);
+            });
+        }
+    }
+    // The game reads its clear colour from the top-left pixel.
+    cairo_rectangle(cr, 0, 0, 8, 8);
+    Draw::SetColor(cr, SkyJoinColor(styleIndex));
+    cairo_fill(cr);
     return canvas;
 }
 

@@ -98,15 +98,8 @@ Canvas LevelSlot(bool locked) {
     Draw::Shaded(cr, locked ? Hex(0x8C8A9C) : Palette::BLUE, 5);
     Draw::RoundedRect(cr, 16, 12, SLOT - 32, 30, 14);
     Draw::Gradient(cr, WithAlpha(Palette::WHITE, 0.45), WithAlpha(Palette::WHITE, 0.0));
-    if (locked) {
-        Glyphs::PaintPadlock(cr, SLOT / 2.0, SLOT / 2.0, 64);
-    } else {
-        // Three little stars along the bottom; the level number is written over the middle.
-        for (int i = 0; i < 3; ++i) {
-            Draw::Star(cr, SLOT / 2.0 + (i - 1) * 22, 100 - (i == 1 ? 4 : 0), 9, 4, 5);
-            Draw::Flat(cr, Palette::GOLD, 2);
-        }
-    }
+    // The level number is written over the middle of an open slot; there is no star rating.
+    if (locked) Glyphs::PaintPadlock(cr, SLOT / 2.0, SLOT / 2.0, 64);
     return canvas;
 }
 

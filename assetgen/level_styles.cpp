@@ -16,6 +16,8 @@ void AddLevelStyles(AssetSink& sink) {
         // The level builder lays the backdrop out from its bottom-left corner.
         sink.AddPicture(folder + "Background", DrawStyleBackground(i),
                         style.Name + " backdrop, tiles horizontally", 1, Pivot{0.0, 0.0});
+        sink.AddPicture(folder + "Sky", DrawStyleSky(i),
+                        style.Name + " sky that travels with the camera, tiles horizontally");
     }
 }
 

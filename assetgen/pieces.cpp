@@ -234,8 +234,6 @@ void AddPieces(AssetSink& sink) {
     sink.AddPicture("Images/Pieces/EnemyWalk", DrawEnemyWalk(), "walking enemy walk cycle",
                     ENEMY_WALK_FRAMES);
     sink.AddPicture("Images/Pieces/EnemyDefeated", DrawEnemyDefeated(), "walking enemy flattened");
-    sink.AddPicture("Images/Backdrops/Camera", DrawCameraBackdrop(),
-                    "sky that travels with the camera, tiles horizontally");
     for (int i = 0; i < STRIP_BACKDROP_COUNT; ++i) {
         sink.AddPicture("Images/Backdrops/Strip" + std::to_string(i), DrawStripBackdrop(i),
                         "backdrop of the horizontal strip, style index " + std::to_string(i) +

@@ -18,7 +18,7 @@ const std::array<StyleLook, STYLE_COUNT>& Styles() {
         {"Park", Hex(0x6EC6FF), Hex(0xE9FAD7), Hex(0xB7E2A8), Hex(0x7CC46A), Hex(0x4E9F48),
          Hex(0xFF7FA8), Hex(0x8D5A32), Hex(0x6B4124), Hex(0xB07A4A), Soil, Hex(0xFFD84A), Leaf},
         {"NigthPark", Hex(0x0E1640), Hex(0x2F3F84), Hex(0x283A6E), Hex(0x1C2B55), Hex(0x13203F),
-         Hex(0xFFF1A8), Hex(0x4E6B63), Hex(0x36504A), Hex(0x6F8F84), Soil, Hex(0xE8C95A), Nightcap},
+         Hex(0xFFF1A8), Hex(0x6A7F4E), Hex(0x4A5C36), Hex(0x8CA06C), Soil, Hex(0xE8C95A), Nightcap},
         {"Beach", Hex(0x3FB8F5), Hex(0xCFF2FF), Hex(0x7FD6E8), Hex(0x2EA3C9), Hex(0xF4D28C),
          Hex(0xFFB23F), Hex(0xF0C978), Hex(0xD6A85A), Hex(0xFFE3A6), Sand, Hex(0xFFD23F), SunHat},
         {"Cave", Hex(0x1B1326), Hex(0x3D2A4E), Hex(0x3E2E52), Hex(0x35264A), Hex(0x241934),

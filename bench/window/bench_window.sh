@@ -13,6 +13,7 @@ assets=$(realpath "$2")
 output=${3:-$(mktemp -d)}
 mkdir -p "$output"
 output=$(realpath "$output")
+rm -f "$output"/first-* "$output"/play-*
 runs=${RUNS:-7}
 seconds=${PLAY_SECONDS:-20}
 level=${LEVEL:-60}

@@ -22,6 +22,7 @@
 #include "gameplay/level_handler_scene.h"
 #include "monetisation/ad_manager.h"
 #include "platform/graphics/camera.h"
+#include "ui/device_words.h"
 
 namespace Skipmoor {
 
@@ -107,6 +108,7 @@ HintMessagePanel& BuildHintMessage(SceneObject& canvas) {
         .BlocksPointers = false;
     panel.Container = &box;
     panel.MessageValue = &Label(box, "MessageValue", "", 32, {CENTER, {0, 0}, {740, 110}}, INK);
+    panel.MessageValue->Owner().AddComponent<DeviceWordedText>();
     return panel;
 }
 

@@ -161,13 +161,17 @@ void SetUpLevelObject(SceneObject& level) {
     root.SetTotalTime(60);
     root.SetGravity(-30.0f);
     root.SetBgm(Sound("Music/Level"));
-    root.SetBackground(Engine::Sprites::Load("Images/Backdrops/Camera"));
+    // Until the level's style gives its own sky.
+    root.SetBackground(Engine::Sprites::Load("Images/LevelStyle/None/Sky"));
 }
 
 void SetUpPlayer(SceneObject& player) {
     player.SetTag("Player");
     player.SetLayer(Layers::PLAYER);
-    player.AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Load("Images/Player/Idle"));
+    // In front of every piece of the level (signs, blocks, spikes, enemies); a foreground
+    // decoration would take a higher order still.
+    player.AddComponent<Engine::SpriteRenderer>(Engine::Sprites::Load("Images/Player/Idle"))
+        .SetSortingOrder(PLAYER_SORTING_ORDER);
     player.AddComponent<Engine::Animator>(PlayerAnimations());
     auto& body = player.AddComponent<Engine::Rigidbody>();
     body.SetFreezeRotation(true);

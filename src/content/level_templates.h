@@ -17,6 +17,10 @@ inline constexpr int HAZARD = 11;
 inline constexpr int PICKUP = 12;
 }  // namespace Layers
 
+// Drawing orders of the level's pictures: the pieces at 0 (the spikes' points at 1), the player
+// in front of them all.
+inline constexpr int PLAYER_SORTING_ORDER = 2;
+
 // Names the layers and fills the collision matrix; the same every call.
 void DefinePhysicsLayers();
 

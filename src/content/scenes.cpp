@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/infinity_level.h"
+#include "content/notices.h"
 #include "flow/base_scene.h"
 #include "platform/scene.h"
 #include "tools/make_screenshot_by_mouse_click.h"
@@ -9,12 +10,14 @@ namespace Skipmoor {
 
 namespace {
 
-// With the developer tools, every scene holds the screenshot utility.
-Engine::SceneRegistry::Builder WithDevTools(Engine::SceneRegistry::Builder build, bool devTools) {
-    if (!devTools) return build;
-    return [build = std::move(build)](Engine::World& world) {
+// Every scene has the notice line over it; with the developer tools, every scene also holds the
+// screenshot utility.
+Engine::SceneRegistry::Builder WithNoticesAndDevTools(Engine::SceneRegistry::Builder build,
+                                                      bool devTools) {
+    return [build = std::move(build), devTools](Engine::World& world) {
         build(world);
-        world.CreateObject("Screenshots").AddComponent<MakeScreenshotByMouseClick>();
+        EnsureNotices(world);
+        if (devTools) world.CreateObject("Screenshots").AddComponent<MakeScreenshotByMouseClick>();
     };
 }
 
@@ -23,14 +26,14 @@ Engine::SceneRegistry::Builder WithDevTools(Engine::SceneRegistry::Builder build
 void RegisterScenes(bool devTools) {
     using Scene = BaseScene::Scene;
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::Title),
-                                    WithDevTools(BuildTitle, devTools));
+                                    WithNoticesAndDevTools(BuildTitle, devTools));
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelSelect),
-                                    WithDevTools(BuildLevelSelect, devTools));
+                                    WithNoticesAndDevTools(BuildLevelSelect, devTools));
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelHandler),
-                                    WithDevTools(BuildLevelHandler, devTools));
-    Engine::SceneRegistry::Register("Shop", WithDevTools(BuildShop, devTools));
+                                    WithNoticesAndDevTools(BuildLevelHandler, devTools));
+    Engine::SceneRegistry::Register("Shop", WithNoticesAndDevTools(BuildShop, devTools));
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
-                                    WithDevTools(BuildLevelEditor, devTools));
+                                    WithNoticesAndDevTools(BuildLevelEditor, devTools));
     RegisterInfinityLevel();
 }
 

@@ -6,7 +6,8 @@
 //   TitleCanvas
 //   ├── Backdrop             the park, over the whole screen
 //   ├── ActiveZone           the touch zone: anywhere on the screen opens the level select
-//   ├── Logo, Prompt         the name of the game and "Tap to play"
+//   ├── Logo, Prompt         the name of the game and "Tap or press Enter to play" (worded for
+//   │                        the keyboard or the gamepad once one is used)
 //   ├── MusicButton, SoundButton, RateButton, EditButton (the level editor)
 //   └── BuildInfo            the build-info text (empty)
 #include "content/scenes.h"
@@ -15,6 +16,7 @@
 #include "flow/title_scene.h"
 #include "monetisation/rate_manager.h"
 #include "platform/graphics/camera.h"
+#include "ui/device_words.h"
 
 namespace Skipmoor {
 
@@ -40,7 +42,10 @@ void BuildTitle(Engine::World& world) {
     title.ActiveZone = &zone;
 
     Picture(canvas, "Logo", "Images/UI/Logo", {TOP, {0, -170}, {720, 210}}).PreserveAspect = true;
-    Label(canvas, "Prompt", "Tap to play", 44, {CENTER, {0, -40}, {600, 60}});
+    Label(canvas, "Prompt", "", 44, {CENTER, {0, -40}, {800, 60}})
+        .Owner()
+        .AddComponent<DeviceWordedText>()
+        .SetText("Tap or press Enter to play");
 
     Engine::Button& music = PictureButton(canvas, "MusicButton", "Images/UI/ButtonMusicOn",
                                           {BOTTOM_LEFT, {90, 90}, {110, 110}},

@@ -48,6 +48,15 @@ void Level::SetGravity(float gravity) {
     if (_gravityApplied) SetGravity();
 }
 
+void Level::SetSky(Engine::SpritePtr picture) {
+    if (!picture) return;
+    if (auto corner = picture->GetImage()->PixelColor(picture->Rect().x, picture->Rect().y))
+        SkyColor = *corner;
+    _background = picture;
+    if (playerCamera) playerCamera->Camera()->SetBackgroundColor(SkyColor);
+    if (background) background->SetPicture(std::move(picture));
+}
+
 void Level::SetGravity() {
     _gravityApplied = true;
     const Engine::Vec2 gravity = Engine::Physics::Gravity();

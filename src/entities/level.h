@@ -17,13 +17,16 @@ namespace Skipmoor {
 class Level : public Engine::Component {
     SKIPMOOR_COMPONENT(Level)
 public:
-    static constexpr Engine::Vec3 CAMERA_OFFSET{0.0f, 1.0f, -15.8f};
+    // The camera looks 1.25 units below the player's feet, so that the spikes at the bottom of a
+    // pit two cells deep show above the on-screen buttons at the foot of the screen.
+    static constexpr Engine::Vec3 CAMERA_OFFSET{0.0f, -1.25f, -15.8f};
 
     // The current level, found among the loaded scenes when the remembered one is gone; nullptr
     // when no level is loaded.
     static Level* Instance();
 
-    // What the camera shows where no picture is drawn: the top colour of the camera backdrop.
+    // What the camera shows where no picture is drawn: the colour of the camera backdrop's
+    // top-left pixel, once SetSky has given one.
     Engine::Color SkyColor{0.353f, 0.698f, 0.941f, 1.0f};
 
     Engine::Ref<PlayerController> player;
@@ -39,6 +42,9 @@ public:
     void SetBgm(Clip bgm) { _bgm = std::move(bgm); }
     const Engine::SpritePtr& GetBackground() const { return _background; }
     void SetBackground(Engine::SpritePtr picture) { _background = std::move(picture); }
+    // The style's sky: the camera backdrop's picture and the clear colour read from its
+    // top-left pixel, taking effect at once when the level has already started.
+    void SetSky(Engine::SpritePtr picture);
     const Engine::SpritePtr& Background2() const { return _background2; }
     void SetBackground2(Engine::SpritePtr picture) { _background2 = std::move(picture); }
 

@@ -51,6 +51,9 @@ void PlayerController::FixedUpdate() {
         }
     }
     _jumping = false;
+    // Standing still stays still: no contact may push the character sideways, not even the
+    // corner of a ledge under its round foot.
+    body.SetFreezePositionX(_xVel == 0.0f);
     body.SetVelocity({_xVel, _yVel});
     UpdateAnimationParams();
 }

@@ -1,5 +1,7 @@
 #include "flow/level_select_scene.h"
 
+#include <algorithm>
+
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
 #include "platform/util/settings_store.h"
@@ -21,12 +23,22 @@ void LevelSelectScene::InitLevelSlots() {
         IsAllLevelsUnlocked ? ALL_UNLOCKED : StoredKeys::Read(StoredKeys::CURRENT_PROGRESS);
     int32_t page = Session::Instance().page;
     for (size_t i = 0; i < LevelSlots.size(); ++i) {
-        // Pages are unbounded: past the last 32-bit level number the slots stay locked.
-        int64_t n = static_cast<int64_t>(i) + static_cast<int64_t>(page) * SLOTS_PER_PAGE;
-        if (n >= INT32_MAX) n = INT32_MAX - 1;
+        const int64_t n = static_cast<int64_t>(i) + static_cast<int64_t>(page) * SLOTS_PER_PAGE;
+        if (n + 1 > Session::LAST_LEVEL) {
+            LevelSlots[i]->ShowEmpty();
+            continue;
+        }
         LevelSlots[i]->Init(n < progress, static_cast<int32_t>(n + 1),
                             [this](int32_t levelId) { LevelSlotOnClick(levelId); });
     }
+    if (Engine::Text* label = PageLabel.Get()) label->SetText(PageCaption(page));
+}
+
+std::string LevelSelectScene::PageCaption(int32_t page) {
+    // The same numbers as the slots, which stop at the last 32-bit level number.
+    auto level = [](int64_t n) { return std::to_string(std::min<int64_t>(n, INT32_MAX)); };
+    const int64_t first = static_cast<int64_t>(page) * SLOTS_PER_PAGE + 1;
+    return "Levels " + level(first) + "\u2013" + level(first + SLOTS_PER_PAGE - 1);
 }
 
 void LevelSelectScene::LevelSlotOnClick(int32_t levelId) {
@@ -36,7 +48,7 @@ void LevelSelectScene::LevelSlotOnClick(int32_t levelId) {
 
 void LevelSelectScene::Next_Page() {
     Session& session = Session::Instance();
-    if (session.page >= INT32_MAX / SLOTS_PER_PAGE) return;  // the last page a level number reaches
+    if (session.page >= Session::LAST_LEVEL / SLOTS_PER_PAGE) return;  // the last level's page
     ++session.page;
     InitLevelSlots();
     Engine::Settings::SetInt(StoredKeys::CURRENT_PAGE, session.page);

@@ -1,11 +1,13 @@
 #pragma once
 // Runs the level select: pages of 15 level slots unlocked by the stored progress.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "flow/base_scene.h"
 #include "flow/level_slot.h"
 #include "platform/handle.h"
+#include "platform/ui/text.h"
 
 namespace Skipmoor {
 
@@ -23,8 +25,13 @@ public:
     void Next_Page();
     void Previous_Page();
 
+    // Which levels a page shows: "Levels 16–30" for the second page.
+    static std::string PageCaption(int32_t page);
+
     bool IsAllLevelsUnlocked = false;
     std::vector<Engine::Ref<LevelSlot>> LevelSlots;
+    // Shows PageCaption of the current page, when set.
+    Engine::Ref<Engine::Text> PageLabel;
 };
 
 }  // namespace Skipmoor

@@ -24,4 +24,12 @@ void LevelSlot::Init(bool isOn, int32_t levelId, const std::function<void(int32_
     if (cb) _button->OnClick = [cb, levelId] { cb(levelId); };
 }
 
+void LevelSlot::ShowEmpty() {
+    _button->SetInteractable(false);
+    _image->SetSprite(OffStateSprite);
+    Label->SetColor(LOCKED_LABEL);
+    Label->SetText("");
+    _button->OnClick = nullptr;
+}
+
 }  // namespace Skipmoor

@@ -20,6 +20,8 @@ public:
     void OnCreate() override;
     // Shows the slot for a level; a click then reports levelId to cb (replacing an earlier one).
     void Init(bool isOn, int32_t levelId, const std::function<void(int32_t)>& cb);
+    // Shows a slot with no level behind it (past the last level number): locked, no number.
+    void ShowEmpty();
 
     Engine::SpritePtr OnStateSprite;
     Engine::SpritePtr OffStateSprite;

@@ -14,9 +14,11 @@ void Session::OnCreate() {
 }
 
 bool Session::HasNext() {
-    if (StoredKeys::Read(StoredKeys::CURRENT_PROGRESS) < _currentLevelId + 1)
-        Engine::Settings::SetInt(StoredKeys::CURRENT_PROGRESS, _currentLevelId + 1);
-    return true;
+    const bool hasNext = _currentLevelId < LAST_LEVEL;
+    const int32_t unlocked = hasNext ? _currentLevelId + 1 : LAST_LEVEL;
+    if (StoredKeys::Read(StoredKeys::CURRENT_PROGRESS) < unlocked)
+        Engine::Settings::SetInt(StoredKeys::CURRENT_PROGRESS, unlocked);
+    return hasNext;
 }
 
 const LevelMetadata& Session::GetLevelMetadata() const {

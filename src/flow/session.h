@@ -12,10 +12,17 @@ class Session : public Singleton<Session> {
 public:
     void OnCreate() override;
 
+    // The largest level number there is.
+    static constexpr int32_t LAST_LEVEL = INT32_MAX;
+
     void PlayLevel(int32_t id) { _currentLevelId = id; }
-    void PlayNext() { ++_currentLevelId; }
+    // The following level number; the last level stays the last.
+    void PlayNext() {
+        if (_currentLevelId < LAST_LEVEL) ++_currentLevelId;
+    }
     int32_t GetLevelId() const { return _currentLevelId; }
-    // Raises the stored progress to unlock the next level; always true.
+    // Raises the stored progress to unlock the next level; true unless this is the last level,
+    // whose win unlocks only itself.
     bool HasNext();
     // The catalogue entry of the current level; an error outside 1 to GetTotalLevels().
     const LevelMetadata& GetLevelMetadata() const;

@@ -83,6 +83,8 @@ public:
     static std::vector<Template> AllTemplates();
 
 private:
+    void StartLevel();
+    ::Level::Enums::LevelStyle KnownStyle(::Level::Enums::LevelStyle style) const;
     const Engine::Prefab& Require(Template field) const;
     // A clone of the template below this object at a world position.
     Engine::SceneObject& Place(Template field, Engine::Vec3 position);

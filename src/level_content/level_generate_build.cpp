@@ -7,13 +7,16 @@
 
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
+#include "entities/level.h"
 #include "flow/custom_level.h"
 #include "game_core/level_goals_receiver.h"
+#include "game_core/player_notice.h"
 #include "game_core/player_possibility.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/util/log.h"
 #include "platform/util/random.h"
 #include "platform/world.h"
 
@@ -123,6 +126,17 @@ std::string_view Level_generate::TemplateName(Template field) {
 }
 
 void Level_generate::Start() {
+    try {
+        StartLevel();
+    } catch (const std::exception&) {
+        // The engine logs the error with this object's name; the player is told in passing.
+        PlayerNotice::Post("Level " + std::to_string(levelid) +
+                           " could not be built as made: see the log");
+        throw;
+    }
+}
+
+void Level_generate::StartLevel() {
     SetDifficulties();
     std::optional<::Level::LevelStructure> level;
     if (const CustomLevelFiles* custom = CustomLevel::Current()) {
@@ -138,11 +152,21 @@ void Level_generate::Start() {
         return;
     }
     const ::Level::LevelSettings& settings = level->levelSettings.value();
-    SetLevelStyle(settings.LevelStyle);
+    SetLevelStyle(KnownStyle(settings.LevelStyle));
     BuildLevel(*level);
     if (auto* receiver = Engine::World::Current().FindObjectOfType<ILevelGoalsReceiver>()) {
         receiver->SetGoals(settings.LevelGoals);
     }
+}
+
+// A style the pictures exist for; another number would leave the ground invisible, so it is
+// drawn as for None, and said.
+LevelStyle Level_generate::KnownStyle(LevelStyle style) const {
+    if (style >= LevelStyle::None && style < LevelStyle::Last) return style;
+    Engine::Log::Error(::LevelLoader::LevelLoader::SettingsPath(levelid) + ": LevelStyle " +
+                       std::to_string(static_cast<int32_t>(style)) +
+                       " is not a style (0 to 6); drawn as for 0");
+    return LevelStyle::None;
 }
 
 void Level_generate::SetLevelStyle(LevelStyle levelStyle) {
@@ -152,6 +176,8 @@ void Level_generate::SetLevelStyle(LevelStyle levelStyle) {
         levelStyle = static_cast<LevelStyle>(Engine::Random::Range(0, 7));
     }
     ::Level::LevelStyleHandler::SetLevelStyle(levelStyle);
+    if (Level* level = Level::Instance(); level && ::Level::LevelStyleHandler::Sky())
+        level->SetSky(::Level::LevelStyleHandler::Sky());
 }
 
 void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {

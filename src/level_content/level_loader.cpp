@@ -30,6 +30,15 @@ std::string_view TrimWhiteSpace(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Some editors start a UTF-8 text with a byte-order mark; it belongs to no cell.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    return text;
+}
+
 std::string Where(const std::string& source, int line) {
     return source + ", line " + std::to_string(line);
 }
@@ -37,7 +46,8 @@ std::string Where(const std::string& source, int line) {
 LevelItemType ParseCell(std::string_view cell, const std::string& source, int line, int column) {
     if (cell.empty()) return LevelItemType::None;
     std::string_view number = TrimWhiteSpace(cell);
-    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    // One sign at most: a plus goes only before a digit ("+-5" is no number).
+    if (number.size() > 1 && number.front() == '+' && IsDigit(number[1])) number.remove_prefix(1);
     int32_t value = 0;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     bool whole = !number.empty() && end == number.data() + number.size();
@@ -113,6 +123,7 @@ bool LevelLoader::IsGround(LevelItemType item) {
 }
 
 Grid LevelLoader::ParseContent(std::string_view text, const std::string& source) {
+    text = WithoutByteOrderMark(text);
     Grid grid;
     int firstRowLine = 0;
     int lineNumber = 0;

@@ -10,6 +10,7 @@ void LevelStyleHandler::SetLevelStyle(Enums::LevelStyle levelStyle) {
     _land = Engine::Sprites::Load(folder + "/Land");
     _walkingEnemy = Engine::Sprites::Load(folder + "/WalkingEnemy");
     _background = Engine::Sprites::Load(folder + "/Background");
+    _sky = Engine::Sprites::Load(folder + "/Sky");
 }
 
 }  // namespace Level

@@ -1,5 +1,5 @@
 #pragma once
-// The three pictures of the current visual style, shared by every level piece that shows them.
+// The pictures of the current visual style, shared by every level piece that shows them.
 // They keep the last style loaded until the next SetLevelStyle.
 #include "game_core/level_enums.h"
 #include "platform/graphics/sprite.h"
@@ -8,14 +8,16 @@ namespace Level {
 
 class LevelStyleHandler {
 public:
-    // Loads Images/LevelStyle/<style name>/Land, /WalkingEnemy and /Background, in that order;
-    // a missing picture becomes absent.
+    // Loads Images/LevelStyle/<style name>/Land, /WalkingEnemy, /Background and /Sky, in that
+    // order; a missing picture becomes absent.
     static void SetLevelStyle(Enums::LevelStyle levelStyle);
 
     // Absent before the first SetLevelStyle or when the style lacks the picture.
     static const Engine::SpritePtr& Land() { return _land; }
     static const Engine::SpritePtr& WalkingEnemy() { return _walkingEnemy; }
     static const Engine::SpritePtr& Background() { return _background; }
+    // The distant sky above the backdrop, for the camera's own backdrop.
+    static const Engine::SpritePtr& Sky() { return _sky; }
     // The style last loaded (None before the first SetLevelStyle).
     static Enums::LevelStyle Style() { return _style; }
 
@@ -23,6 +25,7 @@ private:
     static inline Engine::SpritePtr _land;
     static inline Engine::SpritePtr _walkingEnemy;
     static inline Engine::SpritePtr _background;
+    static inline Engine::SpritePtr _sky;
     static inline Enums::LevelStyle _style = Enums::LevelStyle::None;
 };
 

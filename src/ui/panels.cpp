@@ -3,6 +3,7 @@
 #include "game_core/stored_keys.h"
 #include "platform/util/locale.h"
 #include "platform/util/settings_store.h"
+#include "ui/device_words.h"
 #include "ui/game_utils.h"
 
 namespace Skipmoor {
@@ -19,7 +20,12 @@ void GoalMenuPanel::SetTreasures(int32_t totalTreasures) {
 void GoalMenuPanel::EnableNext(bool enabled) { NextButton->SetActive(enabled); }
 
 void HintMessagePanel::OnCreate() { Container->SetActive(false); }
-void HintMessagePanel::SetMessage(const std::string& message) { MessageValue->SetText(message); }
+void HintMessagePanel::SetMessage(const std::string& message) {
+    // The level files write their captions for a touch screen; the words follow the device.
+    if (auto* worded = MessageValue->Owner().GetComponent<DeviceWordedText>())
+        worded->SetText(message);
+    else MessageValue->SetText(message);
+}
 void HintMessagePanel::Show() { Container->SetActive(true); }
 void HintMessagePanel::Hide() { Container->SetActive(false); }
 

@@ -142,13 +142,13 @@ TEST(Pictures, TilesAreOpaqueAndSeamless) {
     std::vector<Tile> tiles = {{"Images/Pieces/Fill", true},
                                {"Images/Pieces/SideWall", true},
                                {"Images/Pieces/BackWall", true},
-                               {"Images/Pieces/Grass", false},
-                               {"Images/Backdrops/Camera", false}};
+                               {"Images/Pieces/Grass", false}};
     for (int i = 0; i < 4; ++i)
         tiles.push_back({"Images/Backdrops/Strip" + std::to_string(i), false});
     for (const char* style : STYLES) {
         tiles.push_back({std::string("Images/LevelStyle/") + style + "/Land", true});
         tiles.push_back({std::string("Images/LevelStyle/") + style + "/Background", false});
+        tiles.push_back({std::string("Images/LevelStyle/") + style + "/Sky", false});
     }
     for (const Tile& tile : tiles) {
         const Surface surface = LoadPicture(tile.Path);

@@ -2,11 +2,15 @@
 // backdrop and the level scene's loading and discarding.
 #include "entities/level.h"
 #include "entities/background.h"
+#include "entities/interactive_sign_controller.h"
 #include "entities/level_camera.h"
 #include "entities/level_handler_utils.h"
+#include "level_content/level_style_handler.h"
 #include "level_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/render_service.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/sequence.h"
 #include "platform/util/log.h"
 
@@ -28,6 +32,16 @@ TEST_F(LevelSceneTest, LevelStartUpSetsGravityStartsMusicAndMakesCameraAndBackgr
     EXPECT_TRUE(root.FindChild("PlayerCamera")->FindChild("Background"))
         << "moved under the camera";
     EXPECT_EQ(level->background->Owner().ChildCount(), 3u);
+    // The backdrop and the clear colour are the level style's sky, the town's here.
+    const Engine::SpritePtr& sky = ::Level::LevelStyleHandler::Sky();
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->GetImage()->Name(), "Sky");
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(
+            level->background->Owner().Child(i).GetComponent<Engine::SpriteRenderer>()->GetSprite(),
+            sky);
+    EXPECT_EQ(level->playerCamera->Camera()->BackgroundColor(), *sky->GetImage()->PixelColor(0, 0));
+    EXPECT_NE(level->SkyColor, (Engine::Color{0.353f, 0.698f, 0.941f, 1.0f})) << "no day blue";
     const Engine::AudioSource* music = nullptr;
     for (const auto& component : Skipmoor::AudioPlayer::Instance().Owner().Components())
         if (auto* source = dynamic_cast<Engine::AudioSource*>(component.get());
@@ -36,11 +50,11 @@ TEST_F(LevelSceneTest, LevelStartUpSetsGravityStartsMusicAndMakesCameraAndBackgr
     ASSERT_TRUE(music);
     EXPECT_EQ(music->Clip()->Name(), "Music/Level");
     EXPECT_TRUE(music->Loop());
-    // The camera follows the player, one unit above it and at z = -16.8.
+    // The camera follows the player, 1.25 units below it and at z = -16.8.
     const Vec3 player = level->player->Owner().Position();
     const Vec3 camera = level->playerCamera->Owner().Position();
     EXPECT_NEAR(camera.x, player.x, 1e-4f);
-    EXPECT_NEAR(camera.y, player.y + 1.0f, 1e-4f);
+    EXPECT_NEAR(camera.y, player.y - 1.25f, 1e-4f);
     EXPECT_NEAR(camera.z, -16.8f, 1e-4f);
     // The player stands on the start ground.
     Step(60);
@@ -65,7 +79,24 @@ TEST_F(LevelSceneTest, GravitySetOnAStartedLevelTakesEffectAtOnce) {
     EXPECT_EQ(Engine::Physics::Gravity(), Engine::Vec2(0.0f, -12.0f));
 }
 
-TEST_F(LevelSceneTest, CameraStandsAboveThePlayerAndHoldsWhenTheTargetGoes) {
+TEST_F(LevelSceneTest, ThePlayerIsDrawnInFrontOfEveryPieceSignsIncluded) {
+    OpenLevel(1);  // starts between two signs
+    Skipmoor::Level* level = Skipmoor::Level::Instance();
+    ASSERT_TRUE(level && level->player);
+    auto* sign = world->FindObjectOfType<Skipmoor::InteractiveSignController>();
+    ASSERT_TRUE(sign);
+    // The player stands at the sign.
+    level->player->Owner().SetPosition(sign->Owner().Position());
+    Step();
+    const auto* render = world->GetService<Engine::RenderService>();
+    const auto& batches = render->LastDrawList().Batches();
+    ASSERT_FALSE(batches.empty());
+    const auto* player = level->player->Owner().GetComponent<Engine::SpriteRenderer>();
+    EXPECT_EQ(batches.back().Texture, player->GetSprite()->GetImage())
+        << "the level scene has no interface: the player's picture is drawn last";
+}
+
+TEST_F(LevelSceneTest, CameraLooksBelowThePlayerAndHoldsWhenTheTargetGoes) {
     Engine::SceneObject& player = world->CreateObject("Player");
     player.SetLocalPosition({10, 2});
     LevelCamera& camera = world->CreateObject("PlayerCamera").AddComponent<LevelCamera>();
@@ -74,10 +105,10 @@ TEST_F(LevelSceneTest, CameraStandsAboveThePlayerAndHoldsWhenTheTargetGoes) {
     EXPECT_FALSE(camera.Camera()->Orthographic());
     EXPECT_EQ(camera.Camera()->FieldOfView(), 28.0f);
     Step();
-    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 3, -16.8f));
+    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 0.75f, -16.8f));
     world->Destroy(player);
     Step(3);
-    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 3, -16.8f));
+    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 0.75f, -16.8f));
 }
 
 struct ClampCase {

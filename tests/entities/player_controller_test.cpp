@@ -73,6 +73,26 @@ TEST_F(PlayerTest, APressWhileTimeStandsStillIsNoJumpOnResume) {
     EXPECT_LT(Velocity(player).y, 1.0f);
 }
 
+TEST_F(PlayerTest, StandingStillOnALedgeStaysPutWithTheFootPastTheEdge) {
+    for (float past : {0.0f, 0.05f, 0.1f, 0.2f, 0.3f}) {
+        const float edge = 100.0f * past;  // a ledge of its own for each case
+        Floor(edge - 20, edge);
+        PlayerController& player = Player({edge + past, 0});
+        float settled = 0.0f;
+        for (int i = 0; i < 120; ++i) {
+            Step();
+            ASSERT_EQ(Velocity(player).x, 0.0f) << past << " past the edge, step " << i;
+            if (i == 60) settled = player.Owner().Position().y;
+        }
+        EXPECT_EQ(player.Owner().Position().x, edge + past) << past << " past the edge";
+        // The round foot rests on the corner, a little lower the farther out it stands.
+        EXPECT_NEAR(player.Owner().Position().y, settled, 1e-3f) << past << " past the edge";
+        EXPECT_GT(settled, -0.2f) << past << " past the edge";
+        world->Destroy(player.Owner());
+        Step();
+    }
+}
+
 TEST_F(PlayerTest, WalkingOffALedgeLeavesOneAirJump) {
     Floor(-20, 1);
     PlayerController& player = Player({0, 0});

@@ -56,6 +56,20 @@ TEST_F(SessionTest, WinningRaisesProgressButNeverLowersIt) {
     EXPECT_EQ(session.GetLevelId(), 6);
 }
 
+TEST_F(SessionTest, TheLastLevelNumberHasNoNextAndUnlocksOnlyItself) {
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 5);
+    Session& session = Session::Instance();
+    session.PlayLevel(Session::LAST_LEVEL - 1);
+    EXPECT_TRUE(session.HasNext());
+    EXPECT_EQ(Settings::GetInt(StoredKeys::CURRENT_PROGRESS), Session::LAST_LEVEL);
+    session.PlayNext();
+    EXPECT_EQ(session.GetLevelId(), Session::LAST_LEVEL);
+    EXPECT_FALSE(session.HasNext());
+    EXPECT_EQ(Settings::GetInt(StoredKeys::CURRENT_PROGRESS), Session::LAST_LEVEL);
+    session.PlayNext();
+    EXPECT_EQ(session.GetLevelId(), Session::LAST_LEVEL);
+}
+
 TEST_F(SessionTest, ReadsThePageAndTheCatalogueOnCreation) {
     Settings::SetInt(StoredKeys::CURRENT_PAGE, 2);
     std::ofstream(folder.Path() / "LevelsPackage.json")

@@ -29,6 +29,13 @@ Level::LevelStructure FromContent(const std::string& content) {
     return Loader::LoadTexts(content, "Levels/LevelContent12", SETTINGS, "Levels/LevelSettings12");
 }
 
+// A content text with its line ends spelt out, for failure messages.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+    return out;
+}
+
 // The message of the error that loading the texts raises, checked for its type.
 template <class Error>
 std::string LoadError(const std::string& content, const std::string& settings = SETTINGS) {
@@ -113,16 +120,29 @@ TEST(LevelLoaderTest, CellsTakeSignsWhiteSpaceAndValuesWithoutMember) {
               (Grid{{GR, LA, static_cast<LevelItemType>(-3), static_cast<LevelItemType>(210)}}));
 }
 
-TEST(LevelLoaderTest, LineFeedAloneEndsALineLikeCarriageReturnLineFeed) {
-    Level::LevelStructure crlf = FromContent("0;66;0\r\n10;10;2\r\n");
-    Level::LevelStructure lf = FromContent("0;66;0\n10;10;2\n");
-    Level::LevelStructure mixed = FromContent("\n0;66;0\r\n\n10;10;2");
-    ASSERT_EQ(lf.levelItems.size(), crlf.levelItems.size());
-    ASSERT_EQ(mixed.levelItems.size(), crlf.levelItems.size());
-    for (size_t i = 0; i < crlf.levelItems.size(); ++i) {
-        EXPECT_EQ(lf.levelItems[i].Type, crlf.levelItems[i].Type) << i;
-        EXPECT_EQ(mixed.levelItems[i].Type, crlf.levelItems[i].Type) << i;
+// A line feed ends a line with or without a carriage return before it, so files saved with
+// either line end, mixed ones (a row added in another editor) and files with a byte-order mark
+// all read as the same level.
+TEST(LevelLoaderTest, EveryLineEndAndAByteOrderMarkReadAsTheSameLevel) {
+    const Level::LevelStructure crlf = FromContent("0;66;0\r\n10;10;2\r\n");
+    for (const char* content : {"0;66;0\n10;10;2\n", "\n0;66;0\r\n\n10;10;2", "0;66;0\n10;10;2\r\n",
+                                "0;66;0\r\n10;10;2\n\r\n",
+                                "\xEF\xBB\xBF"
+                                "0;66;0\r\n10;10;2\r\n"}) {
+        const Level::LevelStructure other = FromContent(content);
+        ASSERT_EQ(other.levelItems.size(), crlf.levelItems.size()) << Escaped(content);
+        for (size_t i = 0; i < crlf.levelItems.size(); ++i)
+            EXPECT_EQ(other.levelItems[i].Type, crlf.levelItems[i].Type) << Escaped(content) << i;
     }
+}
+
+TEST(LevelLoaderTest, SettingsWithAByteOrderMarkAreRead) {
+    const Level::LevelStructure level = Loader::LoadTexts(
+        "\xEF\xBB\xBF"
+        "9\r\n",
+        "Levels/LevelContent12", "\xEF\xBB\xBF" + SETTINGS, "Levels/LevelSettings12");
+    ASSERT_TRUE(level.levelSettings);
+    EXPECT_EQ(level.levelSettings->LevelGoals.size(), 2u);
 }
 
 TEST(LevelLoaderTest, ErrorsNameTheResourceLineAndCell) {
@@ -131,6 +151,10 @@ TEST(LevelLoaderTest, ErrorsNameTheResourceLineAndCell) {
     // A carriage return on its own ends no line: the cell that spans it fails.
     EXPECT_EQ(LoadError<Level::NumberFormatError>("0;66\r10;10\r\n"),
               "Levels/LevelContent12, line 1, cell 2: '66\\r10' is not a number");
+    for (const char* twoSigns : {"+-5", "+-0", "-+5", "++5"})
+        EXPECT_EQ(LoadError<Level::NumberFormatError>(std::string("0;") + twoSigns + "\r\n"),
+                  std::string("Levels/LevelContent12, line 1, cell 2: '") + twoSigns +
+                      "' is not a number");
     EXPECT_EQ(LoadError<Level::NumberFormatError>("0; \r\n"),
               "Levels/LevelContent12, line 1, cell 2: ' ' is not a number");
     EXPECT_EQ(LoadError<Level::NumberFormatError>("99999999999\r\n"),

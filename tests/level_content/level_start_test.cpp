@@ -3,6 +3,7 @@
 
 #include "flow/session.h"
 #include "game_core/level_goals_receiver.h"
+#include "level_content/level_style_handler.h"
 #include "level_fixture.h"
 #include "platform/util/log.h"
 
@@ -64,6 +65,20 @@ TEST_F(LevelStartTest, FailedBuildReportsNoGoals) {
     EXPECT_EQ(recorder->Calls, 0);
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("cell kind 4"));
+}
+
+// A style number with no pictures would leave the ground invisible: it is said, naming the
+// settings file, and the level is drawn as for style 0 (a style drawn from the level number).
+TEST_F(LevelStartTest, AnUnknownStyleIsSaidAndDrawnAsStyleZero) {
+    WriteResource("Levels/LevelContent3.txt", "66;0;0\r\n9;9;9\r\n");
+    WriteResource("Levels/LevelSettings3.txt",
+                  R"({"LevelStyle": 99, "TableCaptions": [], "LevelGoals": []})");
+    Engine::LogCapture log;
+    StartLevel(3);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("Levels/LevelSettings3: LevelStyle 99 is not a style"));
+    EXPECT_TRUE(Level::LevelStyleHandler::Land());
+    EXPECT_NE(Level::LevelStyleHandler::Style(), static_cast<Level::Enums::LevelStyle>(99));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // A visit of the gameplay scene at a level whose files are malformed: the level start fails with
-// an error line that names the resource and the place in it, and the game stays responsive: the
-// intro ends, the pause button and Escape pause and resume, and Quit opens the title.
+// an error line that names the resource and the place in it, a notice tells the player, and the
+// game stays responsive: the intro ends, the pause button and Escape pause and resume, and Quit
+// opens the title.
 #include "scenario/gameplay_fixture.h"
 
 #include <string>
 
 #include "platform/util/log.h"
+#include "ui/notice_panel.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ TEST_P(BadLevelVisitTest, NamesTheResourceAndThePlaceAndPauseAndQuitStillWork) {
     Engine::LogCapture log;
     Visit(LEVEL);
     ASSERT_TRUE(RunUntil(State::Playing)) << "the intro ends although the level did not start";
+    // The player is told in passing, and play goes on under the notice.
+    const auto* notices = game.World().FindObjectOfType<Skipmoor::NoticePanel>();
+    ASSERT_NE(notices, nullptr);
+    EXPECT_EQ(notices->Shown(), "Level 7 could not be built as made: see the log");
 
     std::vector<std::string> errors;
     for (const Engine::LogLine& line : log.Lines())

@@ -100,6 +100,29 @@ TEST_F(MenusTest, AllUnlockedModeUnlocksEverySlotOfEveryPage) {
     }
 }
 
+TEST_F(MenusTest, TheLastPageShowsSlotsPastTheLastLevelLockedAndEmpty) {
+    game.Open("Title");
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, Session::LAST_LEVEL);
+    Settings::SetInt(StoredKeys::CURRENT_PAGE, Session::LAST_LEVEL / 15 - 1);
+    game.Restart();
+    game.Open("Title");
+    game.Open("LevelSelect");
+    game.Click("NextPage");
+    game.Click("NextPage");  // there is no page after the last level's
+    const auto page = Page();
+    ASSERT_EQ(page.size(), 15u);
+    for (size_t i = 0; i < page.size(); ++i) {
+        const int64_t level = int64_t{Session::LAST_LEVEL} / 15 * 15 + 1 + int64_t(i);
+        const auto expected = level <= Session::LAST_LEVEL
+                                  ? std::make_pair(std::to_string(level), true)
+                                  : std::make_pair(std::string(), false);
+        EXPECT_EQ(page[i], expected) << "slot " << i + 1;
+    }
+    game.Click("Slot15");
+    game.Frames(1);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
+}
+
 TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown) {
     game.Open("Title");
     Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 99);
@@ -109,6 +132,8 @@ TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown
     game.Click("PreviousPage");
     EXPECT_EQ(Settings::GetInt(StoredKeys::CURRENT_PAGE), 1);
     EXPECT_EQ(Page().front().first, "16");
+    EXPECT_EQ(game.World().Find("PageLabel")->GetComponent<Engine::Text>()->GetText(),
+              "Levels 16\u201330");
 
     game.Restart();
     game.Open("Title");
@@ -121,6 +146,12 @@ TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown
     game.Click("Slot3");
     EXPECT_EQ(Session::Instance().GetLevelId(), 18);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelHandler");
+}
+
+TEST(LevelSelectPageCaption, NamesTheFirstAndLastLevelOfThePageUpToTheLastLevelNumber) {
+    EXPECT_EQ(LevelSelectScene::PageCaption(0), "Levels 1\u201315");
+    EXPECT_EQ(LevelSelectScene::PageCaption(INT32_MAX / LevelSelectScene::SLOTS_PER_PAGE),
+              "Levels 2147483641\u20132147483647");
 }
 
 TEST_F(MenusTest, ALockedSlotIgnoresClicks) {

@@ -22,7 +22,7 @@ pngs() { find "$output/data" "$output/cwd" -name '*.png' 2>/dev/null | wc -l; }
 # Right-clicks the sky of the title once it is drawn.
 right_click_on_title() {
   wait_for_log "Opened scene Title" 10
-  shot_until_above "$1" 640 30 '%[fx:mean.b - mean.r]' 0.2 10 || fail "no title drawn"
+  shot_until_above "$1" 450 40 '%[fx:mean.b - mean.r]' 0.2 10 || fail "no title drawn"
   xdotool mousemove 640 30 click 3
 }
 

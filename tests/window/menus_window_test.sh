@@ -19,7 +19,7 @@ cd "$output"
 app_pid=$!
 wait_for_log "Opened scene Title" 5
 # The title's backdrop is a sky: blue above the logo.
-shot_until_above title 640 30 '%[fx:mean.b - mean.r]' 0.2 10 || fail "the title shows no sky"
+shot_until_above title 450 40 '%[fx:mean.b - mean.r]' 0.2 10 || fail "the title shows no sky"
 
 xdotool mousemove 640 500 click 1
 wait_for_log "Opened scene LevelSelect" 5

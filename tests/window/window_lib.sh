@@ -72,7 +72,7 @@ check_starts_and_quits() {
     shot title
     kill -CONT "$app_pid"
     # The title's backdrop is a sky: blue above the logo.
-    if above "$(measure title 640 30 '%[fx:mean.b - mean.r]')" 0.2 &&
+    if above "$(measure title 450 40 '%[fx:mean.b - mean.r]')" 0.2 &&
        above "$(convert "$output/title.png" -format '%[fx:standard_deviation]' info:)" 0.05; then
       drawn=yes; break
     fi

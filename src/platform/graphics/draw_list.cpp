@@ -7,20 +7,23 @@ namespace {
 
 constexpr size_t MAX_TRACKED_STRIPS = 8;
 
-// The x span of an unrotated quad of an opaque picture that spans the screen's whole height
-// (false for any other quad).
-bool OpaqueStrip(const Image* image, const std::array<Vec2, 4>& corners, Color tint, Vec2 screen,
-                 float& left, float& right) {
-    if (!image || !image->IsOpaque() || tint.a < 1.0f) return false;
-    const Vec2 &bl = corners[0], &br = corners[1], &tr = corners[2], &tl = corners[3];
-    bool aligned = bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x;
-    if (!aligned || std::min(bl.y, tl.y) > 0.0f || std::max(bl.y, tl.y) < screen.y) return false;
-    left = std::min(bl.x, br.x);
-    right = std::max(bl.x, br.x);
-    return right > 0.0f && left < screen.x;
+bool Aligned(const std::array<Vec2, 4>& p) {
+    return p[0].y == p[1].y && p[3].y == p[2].y && p[0].x == p[3].x && p[1].x == p[2].x;
 }
 
 }  // namespace
+
+bool DrawList::AsStrip(const Image* image, const std::array<Vec2, 4>& corners, Color tint,
+                       Strip& strip) const {
+    if (!image || !image->IsOpaque() || tint.a < 1.0f || !Aligned(corners)) return false;
+    strip.Left = std::min(corners[0].x, corners[1].x);
+    strip.Right = std::max(corners[0].x, corners[1].x);
+    strip.Bottom = std::max(std::min(corners[0].y, corners[3].y), 0.0f);
+    strip.Top = std::min(std::max(corners[0].y, corners[3].y), _screenSize.y);
+    // Smaller pieces (tiles) would cost a search each and rarely hide anything.
+    return strip.Right > 0.0f && strip.Left < _screenSize.x &&
+           strip.Top - strip.Bottom >= _screenSize.y * 0.5f;
+}
 
 void DrawList::Clear() {
     _vertices.clear();
@@ -39,17 +42,22 @@ void DrawList::AddQuad(const std::shared_ptr<const Image>& image,
     for (size_t i = 0; i < 4; ++i) _vertices.push_back({corners[i], uvs[i], tint});
     for (int offset : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + offset);
     _batches.back().IndexCount += 6;
-    Strip strip{QuadCount() - 1, 0.0f, 0.0f};
-    if (!OpaqueStrip(image.get(), corners, tint, _screenSize, strip.Left, strip.Right)) return;
+    Strip strip{QuadCount() - 1};
+    if (!AsStrip(image.get(), corners, tint, strip)) return;
     if (_strips.size() == MAX_TRACKED_STRIPS) _strips.erase(_strips.begin());
     _strips.push_back(strip);
-    DropHiddenQuads();
+    if (std::optional<Strip> band = CoveredBand()) HideBehind(*band);
 }
 
-std::optional<size_t> DrawList::FirstCoveringStrip() const {
-    // The newest strips first: the latest start of a run of strips that covers the screen.
+std::optional<DrawList::Strip> DrawList::CoveredBand() const {
+    // The newest strips first: the latest start of a run of strips that covers the screen's
+    // width over a band of its height.
     std::vector<Strip> spans;
+    float bottom = 0.0f, top = _screenSize.y;
     for (auto strip = _strips.rbegin(); strip != _strips.rend(); ++strip) {
+        bottom = std::max(bottom, strip->Bottom);
+        top = std::min(top, strip->Top);
+        if (top <= bottom) return std::nullopt;
         spans.push_back(*strip);
         std::sort(spans.begin(), spans.end(),
                   [](const Strip& a, const Strip& b) { return a.Left < b.Left; });
@@ -58,31 +66,74 @@ std::optional<size_t> DrawList::FirstCoveringStrip() const {
             if (span.Left > reached) break;
             reached = std::max(reached, span.Right);
         }
-        if (reached >= _screenSize.x) return strip->Quad;
+        if (reached >= _screenSize.x) return Strip{strip->Quad, 0.0f, _screenSize.x, bottom, top};
     }
     return std::nullopt;
 }
 
-void DrawList::DropHiddenQuads() {
-    std::optional<size_t> covering = FirstCoveringStrip();
-    if (!covering) return;
-    _startsWithCover = true;
-    const size_t hidden = *covering;
-    if (hidden == 0) return;
-    const size_t vertices = hidden * 4, indices = hidden * 6;
-    _vertices.erase(_vertices.begin(), _vertices.begin() + static_cast<ptrdiff_t>(vertices));
-    _indices.erase(_indices.begin(), _indices.begin() + static_cast<ptrdiff_t>(indices));
-    for (int& index : _indices) index -= static_cast<int>(vertices);
-    std::erase_if(_batches, [&](const DrawBatch& batch) {
-        return batch.FirstIndex + batch.IndexCount <= indices;
-    });
-    for (DrawBatch& batch : _batches) {
-        size_t start = std::max(batch.FirstIndex, indices);
-        batch.IndexCount -= start - batch.FirstIndex;
-        batch.FirstIndex = start - indices;
+DrawList::Fate DrawList::FateBehind(size_t quad, const Strip& band) {
+    DrawVertex* v = &_vertices[quad * 4];
+    float low = v[0].Position.y, high = v[0].Position.y;
+    for (int i = 1; i < 4; ++i) {
+        low = std::min(low, v[i].Position.y);
+        high = std::max(high, v[i].Position.y);
     }
-    std::erase_if(_strips, [&](const Strip& strip) { return strip.Quad < hidden; });
-    for (Strip& strip : _strips) strip.Quad -= hidden;
+    // What of the quad lies on the screen outside the band.
+    const bool showsBelow = band.Bottom > 0.0f && low < band.Bottom;
+    const bool showsAbove = band.Top < _screenSize.y && high > band.Top;
+    if (!showsBelow && !showsAbove) return Fate::Drop;
+    std::array<Vec2, 4> corners{v[0].Position, v[1].Position, v[2].Position, v[3].Position};
+    if ((showsBelow && showsAbove) || !Aligned(corners)) return Fate::Keep;
+    // Cut the hidden side off, the picture with it: corners 0-1 share one y, 2-3 the other.
+    const float edge = showsBelow ? band.Bottom : band.Top;
+    const float y0 = v[0].Position.y, y3 = v[3].Position.y;
+    if (y0 == y3) return Fate::Keep;
+    const bool moveTop = (y3 > y0) == showsBelow;  // the pair on the hidden side moves
+    const float t = (edge - y0) / (y3 - y0);
+    for (int i : moveTop ? std::array{2, 3} : std::array{0, 1}) {
+        int opposite = 3 - i;
+        Vec2 from = v[opposite].Uv, to = v[i].Uv;
+        v[i].Position.y = edge;
+        v[i].Uv = moveTop ? from + (to - from) * t : to + (from - to) * (1.0f - t);
+    }
+    return Fate::Keep;
+}
+
+void DrawList::HideBehind(const Strip& band) {
+    const size_t first = band.Quad;
+    if (band.Bottom <= 0.0f && band.Top >= _screenSize.y) _startsWithCover = true;
+    std::vector<bool> dropped(QuadCount(), false);
+    bool any = false;
+    for (size_t quad = 0; quad < first; ++quad) {
+        dropped[quad] = FateBehind(quad, band) == Fate::Drop;
+        any = any || dropped[quad];
+    }
+    if (any) Compact(dropped);
+}
+
+void DrawList::Compact(const std::vector<bool>& dropped) {
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawBatch> batches;
+    std::vector<size_t> newPlace(dropped.size());
+    for (const DrawBatch& batch : _batches) {
+        for (size_t quad = batch.FirstIndex / 6; quad < (batch.FirstIndex + batch.IndexCount) / 6;
+             ++quad) {
+            if (dropped[quad]) continue;
+            if (batches.empty() || batches.back().Texture != batch.Texture)
+                batches.push_back({batch.Texture, indices.size(), 0});
+            newPlace[quad] = vertices.size() / 4;
+            int start = static_cast<int>(vertices.size());
+            for (size_t i = 0; i < 4; ++i) vertices.push_back(_vertices[quad * 4 + i]);
+            for (int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(start + offset);
+            batches.back().IndexCount += 6;
+        }
+    }
+    std::erase_if(_strips, [&](const Strip& strip) { return dropped[strip.Quad]; });
+    for (Strip& strip : _strips) strip.Quad = newPlace[strip.Quad];
+    _vertices = std::move(vertices);
+    _indices = std::move(indices);
+    _batches = std::move(batches);
 }
 
 }  // namespace Engine

@@ -3,10 +3,12 @@
 // (origin bottom-left, y up), grouped into batches that share one image. Consecutive quads with
 // the same image extend the same batch, so a backend issues one draw call per batch.
 //
-// Opaque quads that together cover the whole screen hide everything drawn before them: the list
-// drops those quads as soon as it can tell, and then says that what it starts with covers the
-// screen. It looks for unrotated quads of pictures without transparent pixels and with an opaque
-// tint that span the screen's height (a backdrop, whole or in pieces side by side).
+// Opaque quads side by side that cover the screen's whole width over a band of its height hide
+// what was drawn before them there: the list drops the quads inside the band and cuts unrotated
+// ones that show on one side of it down to that side (a backdrop behind a backdrop). When the
+// band is the whole screen, it says that what it starts with covers the screen. It looks at
+// unrotated quads of pictures without transparent pixels, with an opaque tint, at least half the
+// screen's height.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,14 +52,23 @@ public:
     bool StartsWithCover() const { return _startsWithCover; }
 
 private:
-    // An opaque quad over the screen's height: its place in the list and its x span.
+    // An opaque, unrotated quad at least half the screen's height: its place in the list and
+    // the part of the screen it covers; or a band of the screen's height covered from a quad on.
     struct Strip {
-        size_t Quad;
-        float Left, Right;
+        size_t Quad = 0;
+        float Left = 0.0f, Right = 0.0f, Bottom = 0.0f, Top = 0.0f;
     };
-    // The first quad of the newest run of strips that covers the screen, if one does.
-    std::optional<size_t> FirstCoveringStrip() const;
-    void DropHiddenQuads();
+    enum class Fate { Keep, Drop };
+
+    bool AsStrip(const Image* image, const std::array<Vec2, 4>& corners, Color tint,
+                 Strip& strip) const;
+    // The band that the newest run of strips covers over the screen's whole width, if any.
+    std::optional<Strip> CoveredBand() const;
+    // Drops the quads before the band's first one that it hides, and cuts unrotated ones that
+    // show on one side of it down to that side.
+    void HideBehind(const Strip& band);
+    Fate FateBehind(size_t quad, const Strip& band);
+    void Compact(const std::vector<bool>& dropped);
 
     std::vector<DrawVertex> _vertices;
     std::vector<int> _indices;

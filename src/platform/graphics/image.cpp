@@ -51,6 +51,11 @@ Image::Image(SDL_Surface* surface, std::string name)
 
 Image::~Image() { SDL_FreeSurface(_surface); }
 
+void Image::ReleasePixels() const {
+    SDL_FreeSurface(_surface);
+    _surface = nullptr;
+}
+
 std::shared_ptr<Image> Image::Load(const std::filesystem::path& file) {
     FileRead read = Resources::Read(file, MAX_FILE_SIZE);
     if (!read.IsRead()) {
@@ -96,6 +101,7 @@ bool Image::SavePng(const std::filesystem::path& file) const {
         Log::Error("Cannot write the picture " + file.string() + ": " + why);
         return false;
     };
+    if (!_surface) return fail("its pixels were released once it was drawn");
     std::string reason;
     if (!IsReplaceableFile(file, reason)) return fail(reason);
     // Written under a fresh name beside its place and renamed over it, so that the file is
@@ -114,6 +120,14 @@ bool Image::SavePng(const std::filesystem::path& file) const {
     if (!error) return true;
     std::filesystem::remove(partial.Path, error);
     return fail("the rename failed");
+}
+
+std::optional<Color> Image::PixelColor(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return std::nullopt;
+    const auto* row =
+        static_cast<const uint8_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
+    const uint8_t* pixel = row + static_cast<ptrdiff_t>(x) * 4;
+    return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
 }  // namespace Engine

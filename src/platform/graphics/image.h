@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/math.h"
 
 struct SDL_Surface;
 
@@ -43,13 +46,21 @@ public:
     bool IsOpaque() const { return _opaque; }
     // Unique over the run, never reused: drawing backends key their textures by it.
     uint64_t Id() const { return _id; }
+    // The colour of the pixel in column x and row y from the top; nullopt outside the picture.
+    std::optional<Color> PixelColor(int x, int y) const;
     // The pixels, in RGBA byte order; for the engine's drawing backends and screen capture.
+    // nullptr once released.
     SDL_Surface* Surface() const { return _surface; }
+    // Frees the decoded pixels: the window's backend calls it once the picture is a texture, so
+    // that a picture is not held twice. Size, name, id and opacity stay; Surface() is nullptr
+    // and SavePng refuses afterwards.
+    void ReleasePixels() const;
+    bool HasPixels() const { return _surface != nullptr; }
 
 private:
     Image(SDL_Surface* surface, std::string name);
 
-    SDL_Surface* _surface;
+    mutable SDL_Surface* _surface;  // a cache for the drawing backend, released after upload
     int _width;
     int _height;
     std::string _name;

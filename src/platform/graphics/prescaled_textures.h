@@ -17,7 +17,7 @@ namespace Engine {
 class PrescaledTextures {
 public:
     // Pixels held by every scaling together (4 bytes each), and by one.
-    static constexpr int64_t MAX_PIXELS = 4 * 1024 * 1024;
+    static constexpr int64_t MAX_PIXELS = 1024 * 1024;
     static constexpr int64_t MAX_PIXELS_OF_ONE = MAX_PIXELS / 2;
     // Frames a scaling stays unused before it is dropped.
     static constexpr int64_t KEEP_FRAMES = 60;

@@ -44,11 +44,17 @@ SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& im
     if (found != _textures.end()) return found->second->Handle;
     auto texture = std::make_unique<Texture>();
     texture->Source = image;
-    texture->Handle = SDL_CreateTextureFromSurface(_window.Renderer(), image->Surface());
-    if (!texture->Handle) {
-        Log::Error("Cannot make a texture of " + image->Name() + ": " + SDL_GetError());
+    if (!image->HasPixels()) {
+        Log::Error("Cannot make a texture of " + image->Name() +
+                   ": its pixels were released when another window drew it");
     } else {
-        SDL_SetTextureScaleMode(texture->Handle, SDL_ScaleModeLinear);
+        texture->Handle = SDL_CreateTextureFromSurface(_window.Renderer(), image->Surface());
+        if (!texture->Handle) {
+            Log::Error("Cannot make a texture of " + image->Name() + ": " + SDL_GetError());
+        } else {
+            SDL_SetTextureScaleMode(texture->Handle, SDL_ScaleModeLinear);
+            image->ReleasePixels();  // the texture holds the picture now
+        }
     }
     SDL_Texture* handle = texture->Handle;
     _textures.emplace(image->Id(), std::move(texture));

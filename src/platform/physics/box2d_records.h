@@ -52,6 +52,7 @@ struct BodyRecord {
     Pose Shown;                 // the pose last written into the transform
     Pose Written;               // the transform's pose read back right after that write
     uint64_t WrittenStamp = 0;  // the transform stamp right after that write
+    float HeldX = 0.0f;         // x before the step under way, for a frozen x
     size_t Index = 0;
 };
 

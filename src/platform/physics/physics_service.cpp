@@ -116,6 +116,8 @@ public:
     Impl() : World(b2Vec2(0.0f, -9.81f)) {
         World.SetContactListener(this);
         World.SetContactFilter(this);
+        b2BodyDef anchor;  // static, no fixtures: what frozen axes are held against
+        Anchor = World.CreateBody(&anchor);
     }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -137,6 +139,21 @@ public:
     void PushBody(BodyRecord& record);
     void PushCollider(ColliderRecord& record);
     void Show(BodyRecord& record, const Pose& pose);
+    // A frozen x is a slider along y for the step, solved with the contacts, so that a push
+    // from a corner turns into support rather than a slide. After the step the rounding the
+    // solver leaves is cut off: the x is the one held, the horizontal speed exactly 0.
+    b2Joint* HoldX(BodyRecord& record) {
+        record.HeldX = record.Body->GetPosition().x;
+        b2PrismaticJointDef slider;
+        slider.Initialize(Anchor, record.Body, record.Body->GetPosition(), b2Vec2(0.0f, 1.0f));
+        return World.CreateJoint(&slider);
+    }
+    void Release(BodyRecord& record) {
+        b2Body& body = *record.Body;
+        if (body.GetPosition().x != record.HeldX)
+            body.SetTransform({record.HeldX, body.GetPosition().y}, body.GetAngle());
+        body.SetLinearVelocity({0.0f, body.GetLinearVelocity().y});
+    }
     bool Moves(const BodyRecord& record) const {
         return record.Body->IsEnabled() && record.Body->GetType() != b2_staticBody;
     }
@@ -166,6 +183,7 @@ public:
     }
 
     b2World World;
+    b2Body* Anchor = nullptr;
     bool Unsynced = false;  // a body or collider was added since the last push
     uint64_t SyncedClock = 0;
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
@@ -321,9 +339,15 @@ void PhysicsService::BeginFrame() {
 
 void PhysicsService::PhysicsStep(float seconds) {
     _impl->Push();
+    std::vector<b2Joint*> holds;
+    for (auto& record : _impl->Bodies)
+        if (record->Component->_freezePositionX && _impl->Moves(*record))
+            holds.push_back(_impl->HoldX(*record));
     _impl->World.Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    for (b2Joint* hold : holds) _impl->World.DestroyJoint(hold);
     for (auto& record : _impl->Bodies) {
         if (!_impl->Moves(*record)) continue;
+        if (record->Component->_freezePositionX) _impl->Release(*record);
         record->Previous = record->Current;
         record->Current = BodyPose(*record->Body);
     }
@@ -387,7 +411,7 @@ Collider* PhysicsService::OverlapPoint(Vec2 point, uint32_t mask) const {
 }
 
 size_t PhysicsService::BodyCount() const {
-    return static_cast<size_t>(_impl->World.GetBodyCount());
+    return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor
 }
 
 // --- components coming and going --------------------------------------------------------------

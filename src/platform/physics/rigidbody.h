@@ -26,6 +26,11 @@ public:
     // A frozen body never turns, whatever hits it (characters).
     bool FreezeRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool freeze);
+    // A body with its x frozen keeps its horizontal position and ends every physics step with a
+    // horizontal speed of exactly 0, whatever pushes it sideways (a character standing still on
+    // the corner of a ledge); it still falls and is still pushed up and down.
+    bool FreezePositionX() const { return _freezePositionX; }
+    void SetFreezePositionX(bool freeze) { _freezePositionX = freeze; }
 
     // Linear velocity in units per second.
     Vec2 Velocity() const;
@@ -42,6 +47,7 @@ private:
     BodyType _type = BodyType::Dynamic;
     float _gravityScale = 1.0f;
     bool _freezeRotation = false;
+    bool _freezePositionX = false;
     Vec2 _velocity;  // until the body exists
     PhysicsLink<detail::BodyRecord> _link;
 };

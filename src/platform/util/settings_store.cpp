@@ -14,6 +14,7 @@
 
 #include "platform/util/log.h"
 #include "platform/util/regular_file.h"
+#include "platform/util/unreadable_copy.h"
 
 namespace Engine {
 namespace {
@@ -99,8 +100,29 @@ void SettingsStore::ReadFile() {
         _values = std::move(*values);
     } else {
         Log::Error("Settings file " + _path.string() +
-                   " is damaged or from a newer version; starting from empty settings");
+                   " is damaged or from a newer version; starting from empty settings, and "
+                   "keeping a copy of it before the first save");
+        if (!file.Bytes.empty()) _unreadable = std::move(file.Bytes);
     }
+}
+
+// Before the first write over a file that could not be read: what a player earned may still be
+// in it, so a copy is kept beside it. Without the copy nothing is written.
+bool SettingsStore::KeepUnreadableAside() {
+    if (!_unreadable) return true;
+    const KeptCopy copy = KeepUnreadableCopy(_path, *_unreadable, UNREADABLE_COPIES_KEPT);
+    if (copy.Path.empty()) {
+        if (!_unsaved)
+            Log::Error("Settings file " + _path.string() +
+                       ": keeping a copy of the unreadable file "
+                       "failed: " +
+                       copy.Reason + "; changes are not saved");
+        return false;
+    }
+    Log::Info("Settings file " + _path.string() +
+              " could not be read; its old contents are kept in " + copy.Path.string());
+    _unreadable.reset();
+    return true;
 }
 
 void SettingsStore::TakeLock() {
@@ -183,6 +205,7 @@ void SettingsStore::SetWriteInterrupt(WriteInterrupt interrupt, void* context) {
 }
 
 bool SettingsStore::Write() {
+    if (!KeepUnreadableAside()) return false;
     auto interrupted = [&](WriteStep step) {
         return _interrupt && _interrupt(step, _interruptContext);
     };

@@ -5,7 +5,9 @@
 // through at once by replacing the file atomically (write a temporary file, flush it to disk,
 // rename it over the old one), so that a crash at any instant leaves either the old or the new
 // values. A missing file reads as empty; a truncated, corrupted or newer-version file reads as
-// empty with an error line, and is replaced on the next write. The file is read only when it is
+// empty with an error line, and before the first write over it a copy is kept beside it
+// ("settings.unreadable-<date>-<time>-<ns>", the newest UNREADABLE_COPIES_KEPT of them), named in
+// the log: nothing a player earned is destroyed without a copy. The file is read only when it is
 // a regular file of sane size, never through a link; the temporary file gets a fresh random
 // name ("settings.tmp-XXXXXXXXXXXX") created exclusively, so nothing planted is ever followed.
 //
@@ -48,6 +50,8 @@ public:
     bool IsUnsaved() const { return _unsaved; }
     // The largest settings file read; a larger one is refused.
     static constexpr uint64_t MAX_FILE_SIZE = 1 << 20;
+    // How many copies of unreadable files are kept beside the file.
+    static constexpr size_t UNREADABLE_COPIES_KEPT = 3;
 
     // The text of a file holding these values, and the values of a file's text (nothing when the
     // text is not a whole, valid file). Exposed for tests and fuzzing.
@@ -65,12 +69,14 @@ private:
     void RemoveLeftTemporaries() const;
     void Save();
     bool Write();
+    bool KeepUnreadableAside();
     void ReportFailure(const std::string& what);
 
     std::filesystem::path _path;
     std::map<std::string, int32_t> _values;
     int _lock = -1;
     bool _unsaved = false;
+    std::optional<std::string> _unreadable;  // the bytes of a file that could not be read
     WriteInterrupt _interrupt = nullptr;
     void* _interruptContext = nullptr;
 };

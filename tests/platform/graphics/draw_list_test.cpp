@@ -70,7 +70,6 @@ TEST_F(DrawListTest, QuadsThatLeaveAnyPartOfTheScreenShowingDropNothing) {
     const Case cases[] = {
         {"a picture with transparent pixels", Translucent(), Box(-10, -10, 1290, 730), white},
         {"a fading tint", opaque, Box(-10, -10, 1290, 730), faded},
-        {"short of the top", opaque, Box(-10, -10, 1290, 700), white},
         {"pieces with a gap", opaque, Box(-10, -10, 600, 730), white},
         {"a skewed quad", opaque, skewed, white},
     };
@@ -83,6 +82,28 @@ TEST_F(DrawListTest, QuadsThatLeaveAnyPartOfTheScreenShowingDropNothing) {
         EXPECT_EQ(Drawn().front(), "Other") << c.What;
         EXPECT_FALSE(list.StartsWithCover()) << c.What;
     }
+}
+
+TEST_F(DrawListTest, ABandOverTheWidthHidesWhatLiesInItAndCutsWhatShowsOnOneSide) {
+    // A backdrop behind everything, a coin inside the band, a pole through it and past the top
+    // of the screen, then a backdrop from y = 200 to past the top.
+    list.AddQuad(other, Box(-100, -100, 1400, 800), UVS, white);
+    list.AddQuad(other, Box(300, 300, 340, 340), UVS, white);
+    list.AddQuad(opaque, Box(600, 100, 620, 900), UVS, white);
+    list.AddQuad(opaque, Box(-10, 200, 1290, 760), UVS, white);
+    ASSERT_EQ(list.QuadCount(), 3u);
+    // The first backdrop covered the screen, and what is cut of it the band covers.
+    EXPECT_TRUE(list.StartsWithCover());
+    // The first backdrop keeps what shows below the band: y from -100 to 200, the lower third
+    // of its picture (v from 1 at its bottom to 2/3).
+    const auto& v = list.Vertices();
+    EXPECT_EQ(v[0].Position, (Vec2{-100, -100}));
+    EXPECT_EQ(v[3].Position, (Vec2{-100, 200}));
+    EXPECT_FLOAT_EQ(v[0].Uv.y, 1.0f);
+    EXPECT_NEAR(v[3].Uv.y, 1.0f - 300.0f / 900.0f, 1e-6f);
+    // Above the band the pole is off the screen: it is cut to what shows below.
+    EXPECT_EQ(v[4].Position, (Vec2{600, 100}));
+    EXPECT_EQ(v[7].Position, (Vec2{600, 200}));
 }
 
 TEST_F(DrawListTest, AWiderScreenNeedsAWiderCover) {

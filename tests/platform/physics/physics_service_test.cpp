@@ -1,5 +1,7 @@
 #include "platform/physics/physics_service.h"
 
+#include <cmath>
+
 #include "physics_fixture.h"
 
 using namespace Engine;
@@ -92,6 +94,29 @@ TEST_F(PhysicsTest, StaticGroundMovedByCodeMovesItsShape) {
     Step();
     EXPECT_EQ(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), nullptr);
     EXPECT_NE(Physics::OverlapPoint({10, 0}, Physics::ALL_LAYERS), nullptr);
+}
+
+TEST_F(PhysicsTest, ABallOnACornerRollsOffUnlessItsXIsFrozen) {
+    Box("Ledge", {-1, 0}, {2, 1});  // its top right corner at (0, 0.5)
+    for (bool frozen : {false, true}) {
+        SceneObject& ball = world.CreateObject("Ball");
+        ball.SetLocalPosition({0.2f, 0.5f + 0.4f});
+        ball.AddComponent<CircleCollider>().SetRadius(0.4f);
+        Rigidbody& body = ball.AddComponent<Rigidbody>();
+        body.SetFreezePositionX(frozen);
+        Step(60);
+        if (frozen) {
+            EXPECT_EQ(body.Position().x, 0.2f);
+            EXPECT_EQ(body.Velocity().x, 0.0f);
+            EXPECT_NEAR(body.Position().y, 0.5f + std::sqrt(0.4f * 0.4f - 0.2f * 0.2f), 0.02f)
+                << "resting on the corner";
+        } else {
+            EXPECT_GT(body.Position().x, 0.4f);
+            EXPECT_LT(body.Position().y, 0.0f) << "fallen";
+        }
+        world.Destroy(ball);
+        Step();
+    }
 }
 
 TEST_F(PhysicsTest, AClonePlacedAtAPositionHasItsBodyThereAndTemplatesHaveNone) {

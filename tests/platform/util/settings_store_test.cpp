@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -22,6 +23,13 @@ namespace {
 
 void WriteRaw(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadRaw(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 TEST(SettingsStoreTest, AbsentKeysReadZeroAndValuesSurviveARestart) {
@@ -77,6 +85,42 @@ TEST(SettingsStoreTest, DamagedFilesReadAsEmptyWithAnErrorAndAreReplaced) {
     }
 }
 
+std::vector<std::filesystem::path> UnreadableCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("settings.unreadable-", 0) == 0)
+            copies.push_back(entry.path());
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+// Progress 40 in a file whose checksum no longer matches (edited by hand), or from a newer
+// version: the first save keeps a copy, named in the log, and only the newest three stay.
+TEST(SettingsStoreTest, AnUnreadableFileIsCopiedAsideBeforeTheFirstSaveOverIt) {
+    Engine::TemporaryFolder folder;
+    auto path = folder.Path() / "settings";
+    std::vector<std::string> unreadable;
+    for (int round = 0; round < 5; ++round) {
+        std::string text = round % 2 ? SettingsFileWithChecksum("skipmoor-settings 2\nlevel=40\n")
+                                     : SettingsStore::Serialise({{"current_progress", 40}});
+        text.insert(text.find('\n') + 1, "round=" + std::to_string(round) + "\n");
+        WriteRaw(path, text);
+        unreadable.push_back(text);
+        Engine::LogCapture log;
+        SettingsStore store(path);
+        EXPECT_EQ(ReadRaw(path), text) << "untouched until the first save";
+        store.SetInt("current_progress", 1);
+        store.SetInt("current_page", 0);
+        const auto copies = UnreadableCopies(folder.Path());
+        ASSERT_EQ(copies.size(), std::min(round + 1, 3)) << "round " << round;
+        EXPECT_EQ(ReadRaw(copies.back()), text) << "round " << round;
+        EXPECT_TRUE(log.Contains("its old contents are kept in " + copies.back().string()));
+        EXPECT_EQ(SettingsStore(path).GetInt("current_progress"), 1);
+    }
+    const auto copies = UnreadableCopies(folder.Path());
+    for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(ReadRaw(copies[i]), unreadable[2 + i]);
+}
+
 // A crash after any step of the replacement leaves the old or the new values, never a mix.
 TEST(SettingsStoreTest, InterruptedWriteLeavesOldOrNewValues) {
     using Step = SettingsStore::WriteStep;
@@ -102,13 +146,6 @@ TEST(SettingsStoreTest, InterruptedWriteLeavesOldOrNewValues) {
         EXPECT_EQ(after.GetInt("best_score"), 900) << static_cast<int>(stop);
         EXPECT_EQ(progress, stop >= Step::Rename ? 5 : 4) << static_cast<int>(stop);
     }
-}
-
-std::string ReadRaw(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Stops the write at its k-th step, as a crash there would: the temporary file then also loses
