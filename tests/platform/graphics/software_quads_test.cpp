@@ -88,7 +88,10 @@ TEST(SoftwareQuadsTest, LargeRotatedQuadsOfWidePicturesAreCutUnderTheBlittersBou
             area += twice;
         }
         EXPECT_NEAR(area, 2400.0 * 2400.0, 2400.0 * 2400.0 * 1e-4) << side;
-        if (side == 1024) EXPECT_EQ(pieces.size(), 64u);
+        // Braces: the macro holds an if of its own.
+        if (side == 1024) {
+            EXPECT_EQ(pieces.size(), 64u);
+        }
     }
 }
 
