@@ -8,7 +8,8 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: bench-window play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long
+.PHONY: bench-window play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
+	web web-serve web-test
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
 # the two never part.
@@ -53,10 +54,23 @@ install: build
 package: build
 	cd build/release && cpack -G DEB
 
-# The suite, then every fuzz target for 30 seconds.
+# The suite, every fuzz target for 30 seconds, then the web page in headless Chromium.
 test: build
 	ctest --test-dir build/release --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
+	$(MAKE) web-test
+
+# The game as a web page in build/web/, with the assets of the desktop build.
+WEB_PORT ?= 8080
+web: deps build/release/CMakeCache.txt
+	cmake --build build/release -j $(JOBS) --target skipmoor_assets
+	scripts/build-web $(JOBS)
+
+web-serve: web
+	web/serve.py build/web $(WEB_PORT)
+
+web-test: web
+	tests/web/run_browser_tests.py build/web
 
 # The long forms of the suite's slowest checks: the graph growth against the plain procedure over
 # more seeds, and every level from 1 to 200 dumped twice.

@@ -20,7 +20,7 @@
 #include "platform/graphics/sdl_window.h"
 #include "platform/input_sdl/sdl_input_sink.h"
 #include "platform/system/asset_folder.h"
-#include "platform/system/desktop_uri_opener.h"
+#include "platform/system/uri_opener.h"
 #include "platform/system/user_data.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"

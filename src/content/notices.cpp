@@ -2,7 +2,8 @@
 //
 //   Notices            canvas over everything else; NoticePanel
 //   └── SafeArea
-//       └── Message    one line of light outlined text at the top, hidden between notices
+//       └── Message    one line of light outlined text along the top edge, above the HUD,
+//                      hidden between notices
 #include "content/notices.h"
 
 #include "content/ui_kit.h"
@@ -18,11 +19,14 @@ constexpr int NOTICE_ORDER = 100;
 
 void EnsureNotices(Engine::World& world) {
     if (world.FindObjectOfType<NoticePanel>()) return;
-    Engine::SceneObject& canvas = UiKit::Canvas(world, "Notices", NOTICE_ORDER);
+    // Kept across scenes before its components come, so that they start in the scene they stay
+    // in rather than with the scene being built.
+    Engine::SceneObject& canvas = world.CreateObject("Notices");
     world.KeepAcrossScenes(canvas);
+    UiKit::AddCanvas(canvas, NOTICE_ORDER);
     Engine::SceneObject& area = UiKit::SafeArea(canvas, "SafeArea");
     Engine::Text& message =
-        UiKit::Label(area, "Message", "", 26.0f, {UiKit::TOP, {0.0f, -96.0f}, {1100.0f, 40.0f}});
+        UiKit::Label(area, "Message", "", 22.0f, {UiKit::TOP, {0.0f, -16.0f}, {1100.0f, 30.0f}});
     canvas.AddComponent<NoticePanel>().Message = message;
 }
 

@@ -7,10 +7,15 @@ namespace Skipmoor::UiKit {
 
 Engine::SceneObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder) {
     Engine::SceneObject& object = world.CreateObject(name);
+    AddCanvas(object, sortingOrder);
+    return object;
+}
+
+Engine::Canvas& AddCanvas(Engine::SceneObject& object, int sortingOrder) {
     auto& canvas = object.AddComponent<Engine::Canvas>();
     canvas.SortingOrder = sortingOrder;
     canvas.ScaleMode = Engine::CanvasScaleMode::Expand;
-    return object;
+    return canvas;
 }
 
 Engine::SceneObject& SafeArea(Engine::SceneObject& parent, const std::string& name) {

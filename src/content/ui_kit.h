@@ -8,6 +8,7 @@
 #include "platform/math.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image_widget.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -37,6 +38,8 @@ struct Place {
 // A root object with a canvas over the whole screen; its panels keep their designed size on
 // every screen shape and its edges follow the screen's.
 Engine::SceneObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder = 0);
+// The same canvas on an object that exists already (one kept across scenes, for example).
+Engine::Canvas& AddCanvas(Engine::SceneObject& object, int sortingOrder = 0);
 // An object over the part of its parent clear of notches and rounded corners.
 Engine::SceneObject& SafeArea(Engine::SceneObject& parent, const std::string& name);
 // An empty object laid out at a place (a container of other widgets).

@@ -90,11 +90,14 @@ void LevelEditorScene::BuildPalette(Engine::SceneObject& canvas) {
     const char* TOOL_NAMES[] = {"Pencil", "Rectangle", "Eraser"};
     for (size_t i = 0; i < tools.size(); ++i) {
         const auto [tool, kind] = tools[i];
+        const size_t column = i % 3, row = i / 3;
         const Place place{
             TOP_LEFT,
-            {32.0f + 56.0f * static_cast<float>(i % 3), -32.0f - 56.0f * static_cast<float>(i / 3)},
+            {32.0f + 56.0f * static_cast<float>(column), -32.0f - 56.0f * static_cast<float>(row)},
             {52, 52}};
-        auto action = Call(*this, [tool, kind](LevelEditorScene& s) { s.ChooseTool(tool, kind); });
+        // Copied in by name: the browser build's clang 14 cannot capture structured bindings.
+        auto action = Call(
+            *this, [tool = tool, kind = kind](LevelEditorScene& s) { s.ChooseTool(tool, kind); });
         Engine::Button* button;
         if (kind == LevelItemType::None) {
             button = &TextButton(palette, std::string("Tool") + TOOL_NAMES[i], TOOL_NAMES[i], place,
@@ -161,9 +164,10 @@ void LevelEditorScene::BuildBottomBar(Engine::SceneObject& canvas) {
     };
     for (size_t i = 0; i < std::size(buttons); ++i) {
         const Resize b = buttons[i];
+        const size_t column = i / 2;
         const Place place{
             BOTTOM_RIGHT,
-            {-418.0f + 106.0f * static_cast<float>(i / 2), i % 2 == 0 ? 50.0f : 18.0f},
+            {-418.0f + 106.0f * static_cast<float>(column), i % 2 == 0 ? 50.0f : 18.0f},
             {100, 30}};
         TextButton(bar, b.Name, b.Caption, place,
                    Call(*this,

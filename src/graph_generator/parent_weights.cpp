@@ -1,11 +1,11 @@
 #include "graph_generator/parent_weights.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <string>
 
 #include "graph_generator/graph_errors.h"
+#include "platform/util/std_compat.h"
 
 namespace Graph {
 
@@ -219,8 +219,10 @@ std::optional<int> ParentWeights::Walk(float& p, const std::array<float, 4>& nor
     Counts before;  // of the entries before pos
     while (pos < count) {
         // p is a normal float here (above every weight); its binade starts at low.
-        const int exponent = static_cast<int>((std::bit_cast<uint32_t>(p) >> 23) & 0xFFu) - 126;
-        const float low = std::bit_cast<float>(static_cast<uint32_t>(exponent + 126) << 23);
+        const int exponent =
+            static_cast<int>((Engine::compat::BitCast<uint32_t>(p) >> 23) & 0xFFu) - 126;
+        const float low =
+            Engine::compat::BitCast<float>(static_cast<uint32_t>(exponent + 126) << 23);
         if (low <= largest) return Segments::WalkFrom(pos, count, p, weightAt);
         const double unit = static_cast<double>(low) / 8388608.0;
         std::array<int64_t, 4> units{};

@@ -10,13 +10,13 @@
 
 namespace Engine {
 
-std::suspend_always Sequence::promise_type::await_transform(NextFrame) {
+compat::suspend_always Sequence::promise_type::await_transform(NextFrame) {
     Wait = WaitKind::Frame;
     WaitFrame = World::Current().FrameCount();
     return {};
 }
 
-std::suspend_always Sequence::promise_type::await_transform(WaitForSeconds wait) {
+compat::suspend_always Sequence::promise_type::await_transform(WaitForSeconds wait) {
     World& world = World::Current();
     Wait = WaitKind::Seconds;
     WaitFrame = world.FrameCount();

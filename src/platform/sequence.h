@@ -13,12 +13,12 @@
 // A sequence runs at once up to its first wait. It belongs to the component that started it and
 // stops when that component's object is destroyed; a stopped sequence's frame is freed at once.
 // States: Running until it returns (Done) or is stopped or throws (Stopped).
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
+#include "platform/util/std_compat.h"
 
 namespace Engine {
 
@@ -69,25 +69,25 @@ public:
         Component* Owner = nullptr;
 
         Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Sequence(compat::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { Error = std::current_exception(); }
 
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitForSeconds wait);
+        compat::suspend_always await_transform(NextFrame);
+        compat::suspend_always await_transform(WaitForSeconds wait);
         struct SequenceAwaiter {
             std::shared_ptr<SequenceStatus> Status;
             bool await_ready() const noexcept { return Status->State != SequenceState::Running; }
-            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_suspend(compat::coroutine_handle<>) const noexcept {}
             void await_resume() const noexcept {}
         };
         SequenceAwaiter await_transform(const SequenceHandle& handle);
         SequenceAwaiter await_transform(Sequence&& sequence);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : _handle(std::exchange(other._handle, nullptr)) {}
     Sequence& operator=(Sequence&&) = delete;

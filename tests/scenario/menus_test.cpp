@@ -4,11 +4,13 @@
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
+#include "platform/graphics/render_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/util/log.h"
 #include "platform/util/settings_store.h"
 #include "support/game_harness.h"
+#include "ui/notice_panel.h"
 
 using namespace Skipmoor;
 using Engine::Settings;
@@ -87,6 +89,28 @@ TEST_F(MenusTest, OutOfRangeStoredValuesReadAsTheNearestValidOnes) {
     EXPECT_EQ(UnlockedCount(), 1);
     EXPECT_TRUE(log.Contains("Stored current_page -3 is out of range; read as 0"));
     EXPECT_TRUE(log.Contains("Stored current_progress -7 is out of range; read as 1"));
+}
+
+// A second game on the same data folder: the notice over the menus says that nothing is saved.
+TEST_F(MenusTest, ASecondGameOnTheDataFolderIsToldThatNothingIsSaved) {
+    game.Open("Title");
+    const std::filesystem::path path = Settings::Store().Path();
+    Settings::Close();
+    Engine::SettingsStore firstGame(path);
+    Settings::Open(path);
+    game.Open("LevelSelect");
+    const auto* notices = game.World().FindObjectOfType<NoticePanel>();
+    ASSERT_NE(notices, nullptr);
+    EXPECT_EQ(notices->Shown(), NoticePanel::READ_ONLY_TEXT);
+    // It is drawn over the page while it shows, and then goes.
+    const auto& drawn = game.World().GetService<Engine::RenderService>()->LastDrawList();
+    const size_t withNotice = drawn.QuadCount();
+    game.Seconds(NoticePanel::SHOW_SECONDS + 0.5);
+    EXPECT_EQ(notices->Shown(), "");
+    EXPECT_LT(drawn.QuadCount(), withNotice);
+    // The notice takes no clicks: the slot under it still plays its level.
+    game.Click("Slot1");
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelHandler");
 }
 
 TEST_F(MenusTest, AllUnlockedModeUnlocksEverySlotOfEveryPage) {

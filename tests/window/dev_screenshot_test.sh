@@ -27,21 +27,19 @@ right_click_on_title() {
 }
 
 cd "$output/cwd"
-"$executable" >"$output/skipmoor.log" 2>&1 &
-app_pid=$!
+run_game "$executable"
 right_click_on_title player
 sleep $((1 * time_scale))
-kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+stop_game
 [ "$(pngs)" -eq 0 ] || fail "a right click in a player's game wrote a file: $(find "$output/data" "$output/cwd" -name '*.png')"
 mv "$output/skipmoor.log" "$output/player.log"
 
-"$executable" --dev >"$output/skipmoor.log" 2>&1 &
-app_pid=$!
+run_game "$executable" --dev
 right_click_on_title dev
 wait_for_log "Screen capture written to $data_folder/Assets/Screenshots/.*_Sreenshot01_.*__SceneIDTitle.png" 10
 file=$(sed -n "s/^Screen capture written to //p" "$output/skipmoor.log")
 [ -f "$file" ] || fail "the log names $file, which does not exist"
 identify "$file" >/dev/null || fail "$file is not a picture"
 [ "$(find "$output/cwd" -type f | wc -l)" -eq 0 ] || fail "a file was written into the working directory"
-kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+stop_game
 echo "dev screenshot test: passed; screenshots in $output"

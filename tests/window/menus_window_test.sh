@@ -15,8 +15,7 @@ rm -rf "$output"/*.png "$output"/skipmoor.log "$output/data"
 start_display
 
 cd "$output"
-"$executable" --assets "$assets" --data "$output/data" >"$output/skipmoor.log" 2>&1 &
-app_pid=$!
+run_game "$executable" --assets "$assets" --data "$output/data"
 wait_for_log "Opened scene Title" 5
 # The title's backdrop is a sky: blue above the logo.
 shot_until_above title 450 40 '%[fx:mean.b - mean.r]' 0.2 10 || fail "the title shows no sky"
@@ -32,7 +31,5 @@ wait_for_log "Opened scene LevelHandler" 5
 sleep 1
 shot gameplay
 
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
+stop_game
 echo "window test: passed; screenshots in $output"

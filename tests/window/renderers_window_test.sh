@@ -20,16 +20,13 @@ cd "$output"
 capture() {
   local renderer=$1 expected=$2
   rm -f "$output/skipmoor.log"
-  SKIPMOOR_RENDERER=$renderer "$executable" --assets "$assets" --data "$output/data" --level 3 \
-    >"$output/skipmoor.log" 2>&1 &
-  app_pid=$!
+  run_game SKIPMOOR_RENDERER="$renderer" "$executable" --assets "$assets" --data "$output/data" \
+    --level 3
   wait_for_log "Opened scene LevelHandler" 10
   grep -q "Renderer: $expected" "$output/skipmoor.log" || fail "$renderer did not draw with $expected"
   sleep $((1 * time_scale))
   shot "$renderer"
-  kill "$app_pid"
-  wait "$app_pid" || fail "the game with the $renderer renderer exited with an error"
-  app_pid=""
+  stop_game
 }
 capture software software
 capture accelerated opengl

@@ -18,8 +18,7 @@ rm -rf "$output/data"
 start_display
 
 cd "$output"
-"$executable" --assets "$assets" --data "$output/data" --scene GraphicsTest >"$output/skipmoor.log" 2>&1 &
-app_pid=$!
+run_game "$executable" --assets "$assets" --data "$output/data" --scene GraphicsTest
 start=$(date +%s.%N)
 
 # Within 2 seconds a frame with something on it (a blank screen has no spread of colours).
@@ -59,7 +58,5 @@ for _ in $(seq 20); do [ -f "$capture" ] && break; sleep 0.1; done
 identify -format '%w x %h' "$capture" | grep -q '1280 x 720' ||
   fail "the screen capture is not 1280 x 720"
 
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
+stop_game
 echo "window test: passed; screenshots in $output"

@@ -31,6 +31,32 @@ start_display() {
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
 }
 
+# Runs a game command line in the background (its pid in app_pid, its output in skipmoor.log).
+# A sanitizer build keeps Mesa's DRI driver loaded for its whole life: the driver holds 240
+# bytes from its own globals that LeakSanitizer, run after libGLX has unloaded the driver, can
+# only report as a leak of an unknown module, which no suppression can name. Kept loaded, the
+# memory stays reachable, and every other leak is still reported.
+#   run_game [VAR=VALUE...] EXECUTABLE ARGS...
+mesa_dri=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+run_game() {
+  local -a settings=()
+  while [[ $1 == *=* ]]; do settings+=("$1"); shift; done
+  local asan
+  asan=$(ldd "$1" 2>/dev/null | awk '/libasan/ { print $3 }')
+  if [ -n "$asan" ] && [ -f "$mesa_dri" ]; then settings+=("LD_PRELOAD=$asan $mesa_dri"); fi
+  env "${settings[@]}" "$@" >"$output/skipmoor.log" 2>&1 &
+  app_pid=$!
+}
+# Ends the game as a window manager would (SIGTERM, which it takes as a quit) and fails unless it
+# then exits with code 0: an error at the end, or a leak in a sanitizer build, fails the test.
+stop_game() {
+  kill -TERM "$app_pid"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the game ended with exit code $status"
+}
+
 shot() { import -window root "$output/$1.png"; }
 # A statistic of a square of 40 x 40 pixels centred on (x, y) of a screenshot.
 measure() { convert "$output/$1.png" -crop "40x40+$(($2 - 20))+$(($3 - 20))" +repage \
@@ -63,8 +89,7 @@ shot_until_above() {
 #   check_starts_and_quits FRAMES COMMAND...
 check_starts_and_quits() {
   local frames=$1; shift
-  XDG_DATA_HOME="$output/data" "$@" --quit-after-frames "$frames" >"$output/skipmoor.log" 2>&1 &
-  app_pid=$!
+  run_game XDG_DATA_HOME="$output/data" "$@" --quit-after-frames "$frames"
   local deadline=$((SECONDS + 20 * time_scale)) drawn=""
   # The game is stopped while each screenshot is taken, so that a fast machine cannot run all its
   # frames between two of them.

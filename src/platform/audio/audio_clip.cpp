@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/audio/ogg_format.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 
@@ -92,6 +93,23 @@ void ReportMissing(std::string_view path) {
     Log::Error("Sound '" + std::string(path) + "' is not in " + Resources::Root().string());
 }
 
+// The format of a WAV file from its head, or of an Ogg Vorbis file (by its extension) from its
+// first and last pages; the reason in error when there is none.
+std::optional<WavFormat> ReadFormat(const std::filesystem::path& file, std::string& error) {
+    error = "it cannot be read";
+    if (file.extension() == ".ogg") {
+        // Compressed music is small: the whole file, its first and last pages both in it.
+        FileRead read = Resources::Read(file, AudioClip::MAX_FILE_SIZE, AudioClip::MAX_FILE_SIZE);
+        if (!read.IsRead()) return std::nullopt;
+        std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.Bytes.data()),
+                                       read.Bytes.size());
+        return ReadOggVorbisFormat(bytes, bytes, error);
+    }
+    uint64_t size = 0;
+    std::optional<std::vector<uint8_t>> head = ReadHead(file, size);
+    return head ? ReadWavFormat(*head, size, error) : std::nullopt;
+}
+
 std::map<std::string, std::weak_ptr<const AudioClip>>& LoadedClips() {
     static std::map<std::string, std::weak_ptr<const AudioClip>> clips;
     return clips;
@@ -137,8 +155,11 @@ AudioClip::AudioClip(std::string name, WavFormat format, std::filesystem::path f
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     std::optional<std::filesystem::path> file = Resources::Locate(path, ".wav");
+    if (!file) file = Resources::Locate(path, ".ogg");
     if (!file) {
-        if (Resources::IsSafePath(path) && !Resources::Exists(path, ".wav")) ReportMissing(path);
+        if (Resources::IsSafePath(path) && !Resources::Exists(path, ".wav") &&
+            !Resources::Exists(path, ".ogg"))
+            ReportMissing(path);
         return nullptr;
     }
     auto& loaded = LoadedClips();
@@ -146,10 +167,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     if (auto it = loaded.find(key); it != loaded.end())
         if (std::shared_ptr<const AudioClip> live = it->second.lock()) return live;
 
-    uint64_t size = 0;
-    std::optional<std::vector<uint8_t>> head = ReadHead(*file, size);
-    std::string error = "it cannot be read";
-    std::optional<WavFormat> format = head ? ReadWavFormat(*head, size, error) : std::nullopt;
+    std::string error;
+    std::optional<WavFormat> format = ReadFormat(*file, error);
     if (!format) {
         Log::Error("Sound '" + std::string(path) + "' (" + key + ") is not playable: " + error);
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// Sound clips: PCM WAV sounds, known by their resource path and length without any sound card.
+// Sound clips: PCM WAV or Ogg Vorbis sounds, known by their resource path and length without any
+// sound card.
 // Clips are shared and compared by identity: hold them through std::shared_ptr<const AudioClip>;
 // loading a file that a live clip already came from gives that same clip.
 #include <cstdint>
@@ -37,9 +38,10 @@ public:
 
     // The largest sound file read (ten minutes of stereo CD sound is about 106 MB).
     static constexpr uint64_t MAX_FILE_SIZE = uint64_t{256} << 20;
-    // The clip at a resource path without extension ("Sounds/Coin" reads Sounds/Coin.wav);
-    // nullptr with an error line when there is none (said once a path), when it is not a regular
-    // file of at most MAX_FILE_SIZE bytes, or when it is not a WAV file the engine can play.
+    // The clip at a resource path without extension ("Sounds/Coin" reads Sounds/Coin.wav, or
+    // Sounds/Coin.ogg when there is no WAV); nullptr with an error line when there is none (said
+    // once a path), when it is not a regular file of at most MAX_FILE_SIZE bytes, or when it is
+    // not a file the engine can play.
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
     // A clip of silence of the given length (seconds, at least 0), made in memory: for tests and
     // for timing sounds that have no recording yet.
@@ -50,7 +52,7 @@ public:
     // Length in seconds.
     double Length() const { return _format.Seconds(); }
     const WavFormat& Format() const { return _format; }
-    // The WAV file the sound is read from; empty for a clip made in memory.
+    // The file the sound is read from; empty for a clip made in memory.
     const std::filesystem::path& File() const { return _file; }
     // The whole WAV file of a clip made in memory; empty for a clip read from a file.
     std::span<const uint8_t> Bytes() const { return _bytes; }

@@ -1,44 +1,61 @@
 #include "platform/graphics/app_loop.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <thread>
 
+#include "platform/graphics/browser_main_loop.h"
 #include "platform/graphics/sdl_window.h"
 #include "platform/input.h"
 
 namespace Engine {
 
-int64_t RealTimeLoop::Run(World& world, SdlWindow& window, int64_t frameLimit) {
-    using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / std::min(window.RefreshRate(), MAX_UNSYNCED_FPS)));
-    Clock::time_point last = Clock::now();
-    Clock::time_point due = last;  // the earliest start of the next frame without vsync
-    int64_t run = 0;
-    while (!Input::State().QuitRequested && (frameLimit <= 0 || run < frameLimit)) {
-        window.PumpEvents();
-        if (window.IsMinimised()) {
-            // Nothing runs while minimised, and the time spent there is not played afterwards.
-            window.WaitEvents(100);
-            last = due = Clock::now();
-            continue;
-        }
-        if (!window.HasVSync()) {
-            // Frames start on a steady beat; a frame that ran late moves the beat instead of
-            // bringing a burst of catching up.
-            Clock::time_point now = Clock::now();
-            if (due > now) std::this_thread::sleep_until(due);
-            else if (now - due > period) due = now;
-            due += period;
-        }
-        Clock::time_point now = Clock::now();
-        world.Frame(std::chrono::duration<double>(now - last).count());
-        last = now;
-        ++run;
+RealTimeLoop::RealTimeLoop(World& world, SdlWindow& window, int64_t frameLimit)
+    : _world(world),
+      _window(window),
+      _frameLimit(frameLimit),
+      _period(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / std::min(window.RefreshRate(), MAX_UNSYNCED_FPS)))),
+      _last(Clock::now()),
+      _due(_last) {}
+
+bool RealTimeLoop::Frame() {
+    auto goOn = [&] {
+        return !Input::State().QuitRequested && (_frameLimit <= 0 || _run < _frameLimit);
+    };
+    if (!goOn()) return false;
+    _window.PumpEvents();
+    if (_window.IsMinimised()) {
+        // Nothing runs while minimised, and the time spent there is not played afterwards.
+        _last = _due = Clock::now();
+        return true;
     }
-    return run;
+    // The browser paces its animation frames itself and must not be held up.
+    if (!_window.HasVSync() && !BrowserMainLoop::Active()) {
+        // Frames start on a steady beat; a frame that ran late moves the beat instead of
+        // bringing a burst of catching up.
+        Clock::time_point now = Clock::now();
+        if (_due > now) std::this_thread::sleep_until(_due);
+        else if (now - _due > _period) _due = now;
+        _due += _period;
+    }
+    Clock::time_point now = Clock::now();
+    _world.Frame(std::chrono::duration<double>(now - _last).count());
+    _last = now;
+    ++_run;
+    return goOn();
+}
+
+int64_t RealTimeLoop::Run(World& world, SdlWindow& window, int64_t frameLimit) {
+    if (BrowserMainLoop::Available()) {
+        // The loop lives as long as the page; the browser calls it back once per animation frame.
+        static RealTimeLoop* loop = new RealTimeLoop(world, window, frameLimit);
+        BrowserMainLoop::Start([] { return loop->Frame(); });
+    }
+    RealTimeLoop loop(world, window, frameLimit);
+    while (loop.Frame())
+        if (window.IsMinimised()) window.WaitEvents(100);
+    return loop.FramesRun();
 }
 
 int64_t HeadlessLoop::Run(World& world, int64_t frames, double frameSeconds) {

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loops. Both feed the world real frame lengths; the world's fixed step keeps the game
 // speed independent of how many frames a second are shown.
+#include <chrono>
 #include <cstdint>
 
 #include "platform/world.h"
@@ -10,14 +11,34 @@ namespace Engine {
 class SdlWindow;
 
 // Runs frames in real time until InputState::QuitRequested is set, or until `frameLimit` frames
-// have been drawn when it is above 0. While the window is minimised no frame runs and the clock
-// does not advance. Without vsync (the software renderer has none) the loop rests so that it
-// shows no more frames a second than the display's refresh rate, and never more than
-// MAX_UNSYNCED_FPS. Returns the number of frames run.
+// have been drawn when it is above 0. While the window is minimised (in the browser: while the
+// tab is hidden) no frame runs and the clock does not advance.
+//
+// On the desktop Run loops itself, and returns the number of frames run; without vsync (the
+// software renderer has none) it rests so that it shows no more frames a second than the
+// display's refresh rate, and never more than MAX_UNSYNCED_FPS. In the browser the page calls the
+// same Frame once per animation frame, and Run hands the loop to the browser and never returns.
 class RealTimeLoop {
 public:
     static constexpr int MAX_UNSYNCED_FPS = 240;
     static int64_t Run(World& world, SdlWindow& window, int64_t frameLimit = 0);
+
+    RealTimeLoop(World& world, SdlWindow& window, int64_t frameLimit);
+    // One turn: the window's events, then a frame of the time since the last one. False once
+    // QuitRequested is set or the frame limit is reached.
+    bool Frame();
+    int64_t FramesRun() const { return _run; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    World& _world;
+    SdlWindow& _window;
+    int64_t _frameLimit;
+    int64_t _run = 0;
+    Clock::duration _period;  // the steady beat of frames without vsync
+    Clock::time_point _last;
+    Clock::time_point _due;  // the earliest start of the next frame without vsync
 };
 
 // A virtual clock: a fixed number of frames of a fixed length, as fast as they compute.

@@ -158,7 +158,10 @@ void SdlWindow::HandleOwnEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE: input.QuitRequested = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: input.FocusLost = true; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: _minimised = true; break;
+                case SDL_WINDOWEVENT_HIDDEN:  // in the browser: the tab is hidden, the phone locked
+                    _minimised = true;
+                    input.FocusLost = true;
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:

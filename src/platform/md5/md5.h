@@ -1,5 +1,6 @@
 #pragma once
-// MD5 digest (RFC 1321) of a byte string, through OpenSSL's libcrypto.
+// MD5 digest (RFC 1321) of a byte string, through libmd (the same library on the desktop and in
+// the browser).
 #include <array>
 #include <cstdint>
 #include <string_view>

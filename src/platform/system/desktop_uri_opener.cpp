@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 
 #include "platform/util/log.h"
 
@@ -14,9 +13,6 @@ extern char** environ;
 namespace Engine {
 namespace {
 
-constexpr std::string_view STORE_APP_LINK = "market://details?";
-constexpr std::string_view STORE_WEB_PAGE = "https://play.google.com/store/apps/details?";
-
 std::string ExitText(int status) {
     if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
@@ -24,11 +20,6 @@ std::string ExitText(int status) {
 }
 
 }  // namespace
-
-std::string DesktopUriOpener::DesktopAddress(const std::string& uri) {
-    if (!uri.starts_with(STORE_APP_LINK)) return uri;
-    return std::string(STORE_WEB_PAGE) + uri.substr(STORE_APP_LINK.size());
-}
 
 bool DesktopUriOpener::Launch(const std::string& uri, std::string& error) {
     std::string address = DesktopAddress(uri);
@@ -57,14 +48,6 @@ void DesktopUriOpener::BeginFrame() {
         }
         return true;
     });
-}
-
-std::unique_ptr<UriOpener> CreateSystemUriOpener() {
-#ifdef __EMSCRIPTEN__
-    return std::make_unique<SdlUriOpener>();
-#else
-    return std::make_unique<DesktopUriOpener>();
-#endif
 }
 
 }  // namespace Engine

@@ -34,8 +34,4 @@ private:
     std::vector<Running> _running;
 };
 
-// The system's opener for this build: the desktop one, or SDL's in the browser, which opens a
-// page in a new tab.
-std::unique_ptr<UriOpener> CreateSystemUriOpener();
-
 }  // namespace Engine

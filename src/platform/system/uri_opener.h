@@ -8,6 +8,7 @@
 // '-' or '.'), a colon, and no spaces or control characters. Anything else, such as a bare path
 // or a text starting with '-' that a launcher could take for an option, is refused with an error
 // line.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class SdlUriOpener : public UriOpener {
 protected:
     bool Launch(const std::string& uri, std::string& error) override;
 };
+
+// The opener of the platform the game runs on: DesktopUriOpener on the desktop; in the browser
+// SDL's (a new tab), with a store app link opened as the store's web page as on the desktop.
+std::unique_ptr<UriOpener> CreateSystemUriOpener();
 
 // Keeps every URI it is asked to open, in order, and opens nothing.
 class RecordingUriOpener : public UriOpener {

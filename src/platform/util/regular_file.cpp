@@ -1,7 +1,6 @@
 #include "platform/util/regular_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,7 +61,7 @@ std::string RandomSuffix() {
     static constexpr char LETTERS[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char random[12];
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    if (::getentropy(random, sizeof random) != 0) {
         // No entropy source: the exclusive create below still refuses any existing name.
         for (unsigned char& byte : random) byte = static_cast<unsigned char>(::rand());
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/util/browser_storage.h"
 #include "platform/util/log.h"
 #include "platform/util/regular_file.h"
 #include "platform/util/unreadable_copy.h"
@@ -250,6 +251,7 @@ bool SettingsStore::Write() {
         ::close(folderFd);
     }
     interrupted(WriteStep::SyncFolder);
+    PersistBrowserStorage();
     return true;
 }
 

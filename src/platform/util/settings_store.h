@@ -4,7 +4,8 @@
 // The values live in one small text file in the user's data folder. Every change is written
 // through at once by replacing the file atomically (write a temporary file, flush it to disk,
 // rename it over the old one), so that a crash at any instant leaves either the old or the new
-// values. A missing file reads as empty; a truncated, corrupted or newer-version file reads as
+// values (in the browser the folder is then copied to IndexedDB in one transaction, with the same
+// guarantee). A missing file reads as empty; a truncated, corrupted or newer-version file reads as
 // empty with an error line, and before the first write over it a copy is kept beside it
 // ("settings.unreadable-<date>-<time>-<ns>", the newest UNREADABLE_COPIES_KEPT of them), named in
 // the log: nothing a player earned is destroyed without a copy. The file is read only when it is

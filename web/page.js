@@ -1,0 +1,70 @@
+// The page around the game: the module's settings, and what a phone needs of a game page.
+'use strict';
+
+var Module = (function () {
+  const canvas = document.getElementById('canvas');
+  const status = document.getElementById('status');
+  // Seen by the browser tests: when the first frame was drawn, and how many have been.
+  window.skipmoorFrames = 0;
+  window.skipmoorFirstFrame = null;
+  // index.html?level=N opens level N at once, like the desktop's --level N.
+  const level = new URLSearchParams(location.search).get('level');
+  return {
+    canvas: canvas,
+    arguments: ['--assets', '/assets'].concat(level ? ['--level', level] : []),
+    setStatus: function (text) {
+      status.textContent = text;
+      status.style.display = text ? 'block' : 'none';
+    },
+    postMainLoop: function () {
+      if (window.skipmoorFrames++ === 0) {
+        window.skipmoorFirstFrame = performance.now();
+        status.style.display = 'none';
+      }
+    },
+    printErr: function (text) { console.error(text); },
+    onAbort: function (what) { status.textContent = 'Skipmoor stopped: ' + what; status.style.display = 'block'; },
+  };
+})();
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  // No long-press menu, text selection, page scrolling or pinch zoom over the game.
+  const block = (event) => event.preventDefault();
+  document.addEventListener('contextmenu', block);
+  document.addEventListener('selectstart', block);
+  document.addEventListener('gesturestart', block);
+  document.addEventListener('touchmove', block, { passive: false });
+  document.addEventListener('dblclick', block);
+
+  // The first tap asks for the whole screen, in landscape (both may be refused; the game plays
+  // on either way).
+  let asked = false;
+  document.addEventListener('pointerdown', (event) => {
+    if (asked || event.pointerType !== 'touch') return;
+    asked = true;
+    const root = document.documentElement;
+    const request = root.requestFullscreen || root.webkitRequestFullscreen;
+    const full = request ? Promise.resolve(request.call(root, { navigationUI: 'hide' })) : Promise.resolve();
+    full.then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+      .catch(() => {});
+  });
+
+  // Keys reach the game even before the canvas was clicked.
+  window.addEventListener('load', () => canvas.focus());
+
+  // A hidden tab is silent; the game itself pauses the level.
+  document.addEventListener('visibilitychange', () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (document.hidden) context.suspend();
+    else context.resume();
+  });
+
+  // Playable offline after the first visit.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.error('Service worker: ' + error));
+    });
+  }
+})();
