@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "content/game_services.h"
 #include "content/infinity_level.h"
 #include "content/level_templates.h"
@@ -20,6 +18,7 @@
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
+#include "platform/util/temporary_folder.h"
 #include "platform/world.h"
 
 namespace {
@@ -29,10 +28,11 @@ constexpr int FRAMES = 5;
 constexpr std::string_view DEFAULT_SETTINGS =
     R"({"LevelStyle": 1, "TableCaptions": ["one", "two"], "LevelGoals": [{"Type": 201, "Count": 1}]})";
 
+// The resource root of the level files, removed when the fuzzer ends.
 std::filesystem::path Folder() {
+    static const Engine::TemporaryFolder temporary;
     static const std::filesystem::path folder = [] {
-        std::filesystem::path made = std::filesystem::temp_directory_path() /
-                                     ("skipmoor-fuzz-build-" + std::to_string(::getpid()));
+        const std::filesystem::path& made = temporary.Path();
         std::filesystem::create_directories(made / "Levels");
         Engine::Resources::SetRoot(made);
         Engine::Settings::Open(made / "settings");

@@ -6,8 +6,8 @@
 //   ├── Backdrop             the town, over the whole screen
 //   ├── Board                the panel that holds the page
 //   │   ├── Heading          "Choose a level"
-//   │   ├── Slots            a grid of 5 x 3 slots: picture, button, LevelSlot, number label
-//   │   └── PageLabel        which levels the page holds, "Levels 16–30"
+//   │   └── Slots            a grid of 5 x 3 slots: picture, button, LevelSlot, number label
+//   ├── PageLabel            under the board: which levels the page holds, "Levels 16–30"
 //   ├── PreviousPage, NextPage
 //   └── Back                 to the title
 #include <string>
@@ -64,7 +64,7 @@ void BuildLevelSelect(Engine::World& world) {
         grid.PreferredSize(LevelSelectScene::SLOTS_PER_PAGE);
     for (int i = 0; i < LevelSelectScene::SLOTS_PER_PAGE; ++i)
         scene.LevelSlots.emplace_back(Slot(slots, i));
-    scene.PageLabel = &Label(board, "PageLabel", "", 30, {BOTTOM, {0, 42}, {500, 40}}, INK);
+    scene.PageLabel = &Label(canvas, "PageLabel", "", 32, {BOTTOM, {0, 30}, {500, 44}});
 
     PictureButton(canvas, "PreviousPage", "Images/UI/ButtonPreviousPage",
                   {CENTER, {-530, -10}, {120, 120}}, Call(scene, &LevelSelectScene::Previous_Page));

@@ -16,15 +16,14 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts Xvfb on the first free display and exports DISPLAY; the screen is 1280x720 unless a
-# size (WIDTHxHEIGHT) is given.
+# size is given (start_display 2400x1080).
 start_display() {
-  local size=${1:-1280x720}
   local display=""
   for n in $(seq 90 160); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
   done
   [ -n "$display" ] || fail "no free X display"
-  Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$display" -screen 0 "${1:-1280x720}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=$display
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -39,6 +39,29 @@ bool EveryPixelOpaque(const SDL_Surface* surface) {
     return true;
 }
 
+// The picture in a file, in RGBA; nullptr with an error line when it cannot be read.
+SDL_Surface* Decode(const std::filesystem::path& file) {
+    FileRead read = Resources::Read(file, Image::MAX_FILE_SIZE);
+    if (!read.IsRead()) {
+        if (!read.IsRefused())
+            Log::Error("Cannot read the picture " + file.string() + ": it is missing");
+        return nullptr;
+    }
+    SDL_Surface* surface = ToRgba(
+        IMG_Load_RW(SDL_RWFromConstMem(read.Bytes.data(), static_cast<int>(read.Bytes.size())), 1));
+    if (!surface) Log::Error("Cannot read the picture " + file.string() + ": " + SDL_GetError());
+    return surface;
+}
+
+Color ColorAt(const SDL_Surface* surface, int x, int y) {
+    const auto* row =
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    const uint8_t* pixel = row + static_cast<ptrdiff_t>(x) * 4;
+    return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+constexpr size_t MAX_REMEMBERED_PIXELS = 8;
+
 }  // namespace
 
 Image::Image(SDL_Surface* surface, std::string name)
@@ -52,24 +75,17 @@ Image::Image(SDL_Surface* surface, std::string name)
 Image::~Image() { SDL_FreeSurface(_surface); }
 
 void Image::ReleasePixels() const {
+    if (_file.empty()) return;
     SDL_FreeSurface(_surface);
     _surface = nullptr;
 }
 
 std::shared_ptr<Image> Image::Load(const std::filesystem::path& file) {
-    FileRead read = Resources::Read(file, MAX_FILE_SIZE);
-    if (!read.IsRead()) {
-        if (!read.IsRefused())
-            Log::Error("Cannot read the picture " + file.string() + ": it is missing");
-        return nullptr;
-    }
-    SDL_Surface* surface = ToRgba(
-        IMG_Load_RW(SDL_RWFromConstMem(read.Bytes.data(), static_cast<int>(read.Bytes.size())), 1));
-    if (!surface) {
-        Log::Error("Cannot read the picture " + file.string() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    return std::shared_ptr<Image>(new Image(surface, file.stem().string()));
+    SDL_Surface* surface = Decode(file);
+    if (!surface) return nullptr;
+    std::shared_ptr<Image> image(new Image(surface, file.stem().string()));
+    image->_file = file;
+    return image;
 }
 
 std::shared_ptr<Image> Image::FromPixels(int width, int height, const std::vector<uint8_t>& rgba,
@@ -124,10 +140,14 @@ bool Image::SavePng(const std::filesystem::path& file) const {
 
 std::optional<Color> Image::PixelColor(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return std::nullopt;
-    const auto* row =
-        static_cast<const uint8_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
-    const uint8_t* pixel = row + static_cast<ptrdiff_t>(x) * 4;
-    return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+    for (const RememberedPixel& known : _remembered)
+        if (known.X == x && known.Y == y) return known.Value;
+    SDL_Surface* surface = _surface ? _surface : Decode(_file);
+    if (!surface) return std::nullopt;
+    Color color = ColorAt(surface, x, y);
+    if (surface != _surface) SDL_FreeSurface(surface);
+    if (_remembered.size() < MAX_REMEMBERED_PIXELS) _remembered.push_back({x, y, color});
+    return color;
 }
 
 }  // namespace Engine

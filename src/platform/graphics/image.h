@@ -51,16 +51,25 @@ public:
     // The pixels, in RGBA byte order; for the engine's drawing backends and screen capture.
     // nullptr once released.
     SDL_Surface* Surface() const { return _surface; }
-    // Frees the decoded pixels: the window's backend calls it once the picture is a texture, so
-    // that a picture is not held twice. Size, name, id and opacity stay; Surface() is nullptr
-    // and SavePng refuses afterwards.
+    // Frees the decoded pixels of a picture read from a file: the window's backend calls it once
+    // the picture is a texture, so that a picture is not held twice. Size, name, id and opacity
+    // stay; PixelColor reads the file again when it must; Surface() is nullptr and SavePng
+    // refuses afterwards. Pictures made in code keep their pixels.
     void ReleasePixels() const;
     bool HasPixels() const { return _surface != nullptr; }
 
 private:
     Image(SDL_Surface* surface, std::string name);
 
+    // A pixel read, kept: the few that callers ask for (a sky's corner) cost no second read.
+    struct RememberedPixel {
+        int X, Y;
+        Color Value;
+    };
+
     mutable SDL_Surface* _surface;  // a cache for the drawing backend, released after upload
+    std::filesystem::path _file;    // where a loaded picture came from
+    mutable std::vector<RememberedPixel> _remembered;
     int _width;
     int _height;
     std::string _name;

@@ -69,5 +69,29 @@ TEST(ImageTest, SavePngRefusesSpecialPathsAndMissingFolders) {
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
 }
 
+// The window frees a loaded picture's pixels once it is a texture; a pixel asked for later is
+// read from the file again. Pictures made in code have no file and keep theirs.
+TEST(ImageTest, ReleasedPixelsOfALoadedPictureAreReadFromItsFileWhenAsked) {
+    Engine::TemporaryFolder folder;
+    std::vector<uint8_t> pixels{10, 20, 30, 255, 200, 100, 50, 128};
+    ASSERT_TRUE(Image::FromPixels(2, 1, pixels, "Two")->SavePng(folder.Path() / "two.png"));
+    std::shared_ptr<Image> loaded = Image::Load(folder.Path() / "two.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->IsOpaque());
+    loaded->ReleasePixels();
+    EXPECT_FALSE(loaded->HasPixels());
+    EXPECT_EQ(loaded->Width(), 2);
+    std::optional<Color> right = loaded->PixelColor(1, 0);
+    ASSERT_TRUE(right);
+    EXPECT_NEAR(right->r, 200 / 255.0f, 1e-6f);
+    EXPECT_NEAR(right->a, 128 / 255.0f, 1e-6f);
+    EXPECT_FALSE(loaded->PixelColor(2, 0));
+    EXPECT_FALSE(loaded->SavePng(folder.Path() / "again.png"));
+
+    std::shared_ptr<Image> made = Image::FromPixels(2, 1, pixels, "Made");
+    made->ReleasePixels();
+    EXPECT_TRUE(made->HasPixels());
+}
+
 }  // namespace
 }  // namespace Engine::Testing

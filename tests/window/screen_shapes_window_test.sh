@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The gameplay scene in windows of five shapes: a 16:9 monitor, a 20:9 and a 19.5:9 phone, a 4:3
+# tablet and an upright phone. In each the world fills the window (no black bars, except above
+# and below on the upright phone, which shows a 4:3 picture), and the pause button and the
+# on-screen buttons are drawn whole at the window's edges inside the safe margins.
+# A screenshot of each shape stays in OUTPUT_DIR as play_WIDTHxHEIGHT.png.
+#   screen_shapes_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
+set -euo pipefail
+
+executable=$(realpath "$1")
+assets=$(realpath "$2")
+output=$3
+mkdir -p "$output"
+output=$(realpath "$output")
+
+. "$(dirname "$0")/window_lib.sh"
+
+# Window pixels of a point given in logical pixels from the left and from the top of the screen.
+#   to_window WIDTH HEIGHT X Y -> "x y"
+to_window() {
+  awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
+    a = w / h; if (a > 2.4) a = 2.4; if (a < 4 / 3) a = 4 / 3
+    if (a >= 16 / 9) { sw = 720 * a; sh = 720 } else { sw = 1280; sh = 1280 / a }
+    s = w / sw; if (h / sh < s) s = h / sh
+    printf "%d %d\n", (w - sw * s) / 2 + x * s, (h - sh * s) / 2 + y * s }'
+}
+# The logical size of the screen of a window: "width height".
+screen_size() { awk -v w="$1" -v h="$2" 'BEGIN {
+    a = w / h; if (a > 2.4) a = 2.4; if (a < 4 / 3) a = 4 / 3
+    if (a >= 16 / 9) printf "%d 720\n", 720 * a; else printf "1280 %d\n", 1280 / a }'; }
+
+# Whether a quarter or more of a square of the screen (centre and side in logical pixels, the centre
+# from the screen's top) meets a condition on its pixels.
+#   button NAME X Y SIDE CONDITION
+button() {
+  local x y x1 y1
+  read -r x y < <(to_window "$w" "$h" $(($2 - $4 / 2)) $(($3 - $4 / 2)))
+  read -r x1 y1 < <(to_window "$w" "$h" $(($2 + $4 / 2)) $(($3 + $4 / 2)))
+  above "$(convert "$output/$1.png" -crop "$((x1 - x))x$((y1 - y))+$x+$y" +repage \
+             -fx "$5" -format '%[fx:mean]' info:)" 0.25
+}
+
+check_shape() {
+  local w=$1 h=$2 bars=$3 name="play_$1x$2"
+  rm -f "$output/$name.png" "$output/skipmoor.log"
+  rm -rf "$output/data"
+  start_display "${w}x${h}"
+  "$executable" --assets "$assets" --data "$output/data" --level 5 >"$output/skipmoor.log" 2>&1 &
+  app_pid=$!
+  wait_for_log "Opened scene LevelHandler" 10
+  xdotool search --sync --name Skipmoor windowmove 0 0 windowsize "$w" "$h" >/dev/null
+  # The intro (1.5 s) gives way to play.
+  sleep $((3 * time_scale))
+  shot "$name"
+
+  read -r sw sh < <(screen_size "$w" "$h")
+  local safe=24
+  awk -v sw="$sw" 'BEGIN { exit !(sw > 1281) }' && safe=64
+  local edge=24  # the safe margin above and below
+  if [ "$bars" = none ]; then
+    above "$(measure "$name" 20 $((h / 2)) '%[fx:mean]')" 0.03 || fail "$name: a black bar on the left"
+    above "$(measure "$name" $((w - 20)) $((h / 2)) '%[fx:mean]')" 0.03 ||
+      fail "$name: a black bar on the right"
+  else
+    above 0.01 "$(measure "$name" $((w / 2)) 10 '%[fx:mean]')" || fail "$name: no bar above"
+  fi
+  above "$(measure "$name" $((w / 2)) $((h / 2)) '%[fx:standard_deviation]')" 0.01 ||
+    fail "$name: nothing drawn in the middle"
+  # The pause button in the top-right corner of the safe area (its hit area touches it).
+  # Each button's picture in its corner: most of the square it is drawn in has its colour.
+  button "$name" $((sw - safe - 66)) $((edge + 66)) 100 'r - b > 0.35' || fail "$name: no pause button"
+  button "$name" $((sw - safe - 128)) $((sh - edge - 128)) 160 'g - r > 0.25' ||
+    fail "$name: no jump button"
+  button "$name" $((safe + 88)) $((sh - edge - 112)) 128 'b - r > 0.35' || fail "$name: no left button"
+
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
+}
+
+check_shape 1280 720 none
+check_shape 2400 1080 none
+check_shape 1560 720 none
+check_shape 1024 768 none
+check_shape 720 1280 above-and-below
+rm -rf "$output/data" "$output/skipmoor.log"
+echo "window test: passed; screenshots in $output"
