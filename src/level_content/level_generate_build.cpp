@@ -260,16 +260,13 @@ const Engine::Prefab& Level_generate::Require(Template field) const {
 }
 
 Engine::SceneObject& Level_generate::Place(Template field, Engine::Vec3 position) {
-    Engine::SceneObject& clone = Engine::World::Current().Instantiate(Require(field), &Owner());
-    clone.SetPosition(position);
-    return clone;
+    return Engine::World::Current().Instantiate(Require(field), &Owner(), position);
 }
 
 Engine::SceneObject& Level_generate::Place(Template field, Engine::Vec3 position,
                                            Template rotationOf) {
-    Engine::SceneObject& clone = Place(field, position);
-    clone.SetRotation(Require(rotationOf).Root().Rotation());
-    return clone;
+    return Engine::World::Current().Instantiate(Require(field), &Owner(), position,
+                                                Require(rotationOf).Root().Rotation());
 }
 
 Engine::SceneObject& Level_generate::Player() const {

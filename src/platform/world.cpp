@@ -114,6 +114,21 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
+    SceneObject& created = AdoptCopy(original, parent);
+    ObjectEntered(created);
+    return created;
+}
+
+SceneObject& World::Instantiate(const Prefab& prefab, SceneObject* parent, Vec3 position,
+                                std::optional<float> rotation) {
+    SceneObject& created = AdoptCopy(prefab.Root(), parent);
+    created.SetPosition(position);
+    if (rotation) created.SetRotation(*rotation);
+    ObjectEntered(created);
+    return created;
+}
+
+SceneObject& World::AdoptCopy(const SceneObject& original, SceneObject* parent) {
     CloneMap map;
     detail::BeginClone();
     std::unique_ptr<SceneObject> copy =
@@ -126,7 +141,6 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
     if (parent) parent->AdoptDetached(std::move(copy));
     else scene->_roots.push_back(std::move(copy));
     created.SetSceneRecursive(scene);
-    ObjectEntered(created);
     return created;
 }
 

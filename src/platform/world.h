@@ -16,6 +16,7 @@
 // An exception escaping a hook is logged with the object's name and the frame goes on.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     SceneObject& Instantiate(const Prefab& prefab, SceneObject* parent = nullptr) {
         return Instantiate(prefab.Root(), parent);
     }
+    // The same, moved to a world position (and rotation, in degrees) before the copy enters the
+    // world: what its components set up as they are created (a collider's body) starts there
+    // instead of being moved there afterwards.
+    SceneObject& Instantiate(const Prefab& prefab, SceneObject* parent, Vec3 position,
+                             std::optional<float> rotation = std::nullopt);
     // Marks the object and its children; they go at the end of the frame.
     void Destroy(SceneObject& object);
 
@@ -125,6 +131,8 @@ public:
 private:
     friend class SceneObject;
 
+    // A copy of the tree adopted by the parent (or the target scene), not yet entered.
+    SceneObject& AdoptCopy(const SceneObject& original, SceneObject* parent);
     void ForEachRoot(const std::function<void(SceneObject&)>& visit) const;
     Scene& TargetScene();
     void ObjectEntered(SceneObject& object);

@@ -170,6 +170,39 @@ TEST_F(WorldTest, PrefabCloneReceivesHooksButThePrefabDoesNot) {
                                                  "Coin:update", "Coin:late"}));
 }
 
+// What a component sets up on creation (a collider's body) sees where the copy is placed.
+class PoseOnCreate : public Component {
+    SKIPMOOR_COMPONENT(PoseOnCreate)
+public:
+    void OnCreate() override {
+        Position = Owner().Position();
+        Rotation = Owner().Rotation();
+    }
+    Vec3 Position;
+    float Rotation = -1.0f;
+};
+
+TEST_F(WorldTest, PlacedCloneIsAtItsPlaceWhenItsComponentsAreCreated) {
+    Prefab prefab = Prefab::Create("Land");
+    prefab.Root().SetLocalPosition({7, 7, 0});
+    prefab.Root().SetLocalRotation(30.0f);
+    prefab.Root().AddComponent<PoseOnCreate>();
+    SceneObject& parent = world.CreateObject("Level");
+    parent.SetPosition({100, 0, 0});
+    parent.SetRotation(10.0f);
+
+    auto expectPose = [&parent](const SceneObject& clone, Vec2 position, float rotation) {
+        const PoseOnCreate& seen = *clone.GetComponent<PoseOnCreate>();
+        EXPECT_NEAR(seen.Position.x, position.x, 1e-4f);
+        EXPECT_NEAR(seen.Position.y, position.y, 1e-4f);
+        EXPECT_NEAR(seen.Rotation, rotation, 1e-4f);
+        EXPECT_EQ(clone.Parent(), &parent);
+    };
+    // Without a rotation the copy keeps its own below the parent.
+    expectPose(world.Instantiate(prefab, &parent, {1, 2, 0}), {1, 2}, 40.0f);
+    expectPose(world.Instantiate(prefab, &parent, {3, 4, 0}, 90.0f), {3, 4}, 90.0f);
+}
+
 TEST_F(WorldTest, InactiveObjectsWaitForActivationAndAreNotFound) {
     SceneObject& panel = world.CreateObject("Panel");
     panel.SetActive(false);
