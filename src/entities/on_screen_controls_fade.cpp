@@ -12,7 +12,8 @@ namespace Skipmoor {
 
 void OnScreenControlsFade::Update() {
     using Device = Engine::InputState::Device;
-    const float target = Engine::Input::State().LastDevice == Device::Pointer ? 1.0f : HiddenAlpha;
+    const float target =
+        Engine::Input::State().LastDevice == Device::Pointer ? ShownAlpha : HiddenAlpha;
     const float step = FadeSeconds > 0.0f ? Engine::Time::UnscaledDeltaTime() / FadeSeconds : 1.0f;
     _alpha = _alpha < target ? std::min(target, _alpha + step) : std::max(target, _alpha - step);
     std::vector<Engine::ImageWidget*> pictures;

@@ -168,7 +168,8 @@ TEST_F(PanelTest, FadesWhileAKeyboardIsUsedAndReturnsAtTheFirstTouch) {
     Step();
     EXPECT_TRUE(InputWrapper::Instance().GetLeft()) << "the first touch already presses";
     Step(30);
-    EXPECT_EQ(fade->Alpha(), 1.0f);
+    EXPECT_EQ(fade->Alpha(), fade->ShownAlpha);
+    EXPECT_LT(fade->ShownAlpha, 1.0f) << "the level shows through the buttons";
     Lift(3);
 }
 

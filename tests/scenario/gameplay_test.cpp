@@ -58,6 +58,19 @@ struct GameplayTest : GameplayFixture {
         return reached;
     }
     bool Shown(const std::string& name) { return game.Find(name) != nullptr; }
+    // The player's highest upward speed over some frames: above 10 is a jump.
+    float HighestRise(int frames) {
+        const auto& body = *game.World()
+                                .FindObjectOfType<PlayerController>()
+                                ->Owner()
+                                .GetComponent<Engine::Rigidbody>();
+        float highest = body.Velocity().y;
+        for (int i = 0; i < frames; ++i) {
+            game.Frames(1);
+            highest = std::max(highest, body.Velocity().y);
+        }
+        return highest;
+    }
     std::string ScoreLine() {
         return Controller().Transition->Score->GetComponent<Engine::Text>()->GetText();
     }
@@ -306,16 +319,7 @@ TEST_F(GameplayTest, TheGamepadsAOnPlayResumesWithoutAJump) {
     game.Frames(1);
     input.PadHeld[a] = false;
     EXPECT_EQ(Controller().GetGameState(), State::Playing);
-    const auto& body = *game.World()
-                            .FindObjectOfType<PlayerController>()
-                            ->Owner()
-                            .GetComponent<Engine::Rigidbody>();
-    float highest = body.Velocity().y;
-    for (int i = 0; i < 20; ++i) {
-        game.Frames(1);
-        highest = std::max(highest, body.Velocity().y);
-    }
-    EXPECT_LT(highest, 1.0f) << "the press was the menu's";
+    EXPECT_LT(HighestRise(20), 1.0f) << "the press was the menu's";
 }
 
 TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
@@ -347,16 +351,7 @@ TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
         const auto rect = Engine::RectLayout::ScreenRectOf(*game.Find("Jump"));
         ASSERT_TRUE(rect);
         tap.Make(rect->Center());
-        const auto& body = *game.World()
-                                .FindObjectOfType<PlayerController>()
-                                ->Owner()
-                                .GetComponent<Engine::Rigidbody>();
-        float highest = body.Velocity().y;
-        for (int i = 0; i < 10; ++i) {
-            game.Frames(1);
-            highest = std::max(highest, body.Velocity().y);
-        }
-        EXPECT_GT(highest, 10.0f);
+        EXPECT_GT(HighestRise(10), 10.0f);
     }
 }
 

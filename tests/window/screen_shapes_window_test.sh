@@ -50,7 +50,7 @@ check_shape() {
   wait_for_log "Opened scene LevelHandler" 10
   xdotool search --sync --name Skipmoor windowmove 0 0 windowsize "$w" "$h" >/dev/null
   # The intro (1.5 s) gives way to play.
-  sleep $((3 * time_scale))
+  sleep $((4 * time_scale))
   shot "$name"
 
   read -r sw sh < <(screen_size "$w" "$h")
@@ -68,10 +68,10 @@ check_shape() {
     fail "$name: nothing drawn in the middle"
   # The pause button in the top-right corner of the safe area (its hit area touches it).
   # Each button's picture in its corner: most of the square it is drawn in has its colour.
-  button "$name" $((sw - safe - 66)) $((edge + 66)) 100 'r - b > 0.35' || fail "$name: no pause button"
-  button "$name" $((sw - safe - 128)) $((sh - edge - 128)) 160 'g - r > 0.25' ||
+  button "$name" $((sw - safe - 66)) $((edge + 66)) 100 'r - b > 0.25' || fail "$name: no pause button"
+  button "$name" $((sw - safe - 128)) $((sh - edge - 128)) 160 'g - r > 0.1' ||
     fail "$name: no jump button"
-  button "$name" $((safe + 88)) $((sh - edge - 112)) 128 'b - r > 0.35' || fail "$name: no left button"
+  button "$name" $((safe + 88)) $((sh - edge - 112)) 128 'b - r > 0.25' || fail "$name: no left button"
 
   kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
   kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""

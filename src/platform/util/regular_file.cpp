@@ -102,9 +102,13 @@ FileRead ReadRegularFile(const std::filesystem::path& file, const FileLimits& li
 }
 
 NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix) {
+    return CreateExclusiveFile([&] { return folder / (prefix + RandomSuffix()); });
+}
+
+NewFile CreateExclusiveFile(const std::function<std::filesystem::path()>& nextName) {
     NewFile created;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        created.Path = folder / (prefix + RandomSuffix());
+        created.Path = nextName();
         created.Descriptor = ::open(created.Path.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (created.Descriptor >= 0) return created;

@@ -10,6 +10,7 @@
 // or link planted under a guessed name is never opened, followed or overwritten.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -45,6 +46,8 @@ struct NewFile {
     std::string Reason;
 };
 NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix);
+// The same for names from a generator, asked again while the name it gave is taken.
+NewFile CreateExclusiveFile(const std::function<std::filesystem::path()>& nextName);
 
 // Whether a path may be replaced by a new regular file: it is missing or a regular file (not a
 // link, device, FIFO or folder), and its parent folder exists. Otherwise false with the reason.

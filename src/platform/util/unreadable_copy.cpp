@@ -1,6 +1,5 @@
 #include "platform/util/unreadable_copy.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,20 +36,6 @@ std::string Timestamp() {
     return text;
 }
 
-// A new file named prefix and the time, created exclusively (never through a planted link).
-NewFile CreateCopyFile(const std::filesystem::path& file) {
-    NewFile created;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created.Path = FolderOf(file) / (CopyPrefix(file) + Timestamp());
-        created.Descriptor = ::open(created.Path.c_str(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (created.Descriptor >= 0) return created;
-        if (errno != EEXIST) break;
-    }
-    created.Reason = std::strerror(errno);
-    return created;
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
     size_t written = 0;
     while (written < bytes.size()) {
@@ -77,7 +62,8 @@ void RemoveOldestCopies(const std::filesystem::path& file, size_t keep) {
 
 KeptCopy KeepUnreadableCopy(const std::filesystem::path& file, const std::string& bytes,
                             size_t keep) {
-    NewFile created = CreateCopyFile(file);
+    NewFile created =
+        CreateExclusiveFile([&] { return FolderOf(file) / (CopyPrefix(file) + Timestamp()); });
     if (created.Descriptor < 0) return {{}, created.Reason};
     const bool written = WriteAll(created.Descriptor, bytes);
     const int writeError = errno;
