@@ -9,7 +9,8 @@
 //   │   └── Slots            a grid of 5 x 3 slots: picture, button, LevelSlot, number label
 //   ├── PageLabel            under the board: which levels the page holds, "Levels 16–30"
 //   ├── PreviousPage, NextPage
-//   └── Back                 to the title
+//   └── Corners              the safe area
+//       └── Back             to the title
 #include <string>
 
 #include "content/scenes.h"
@@ -71,9 +72,11 @@ void BuildLevelSelect(Engine::World& world) {
                   {CENTER, {-530, -10}, {120, 120}}, Call(scene, &LevelSelectScene::Previous_Page));
     PictureButton(canvas, "NextPage", "Images/UI/ButtonNextPage", {CENTER, {530, -10}, {120, 120}},
                   Call(scene, &LevelSelectScene::Next_Page));
-    PictureButton(canvas, "Back", "Images/UI/ButtonQuit", {TOP_LEFT, {70, -70}, {90, 90}}, [] {
-        Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::Title));
-    });
+    // In the safe area, clear of a phone's notch and rounded corners.
+    PictureButton(
+        SafeArea(canvas, "Corners"), "Back", "Images/UI/ButtonQuit",
+        {TOP_LEFT, {46, -46}, {90, 90}},
+        [] { Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::Title)); });
 }
 
 }  // namespace Skipmoor

@@ -8,7 +8,8 @@
 //   ├── ActiveZone           the touch zone: anywhere on the screen opens the level select
 //   ├── Logo, Prompt         the name of the game and "Tap or press Enter to play" (worded for
 //   │                        the keyboard or the gamepad once one is used)
-//   ├── MusicButton, SoundButton, RateButton, EditButton (the level editor)
+//   ├── Corners              the safe area: MusicButton, SoundButton, RateButton, EditButton
+//   │                        (the level editor)
 //   └── BuildInfo            the build-info text (empty)
 #include "content/scenes.h"
 #include "content/ui_kit.h"
@@ -47,16 +48,18 @@ void BuildTitle(Engine::World& world) {
         .AddComponent<DeviceWordedText>()
         .SetText("Tap or press Enter to play");
 
-    Engine::Button& music = PictureButton(canvas, "MusicButton", "Images/UI/ButtonMusicOn",
-                                          {BOTTOM_LEFT, {90, 90}, {110, 110}},
+    // The corner buttons keep clear of a phone's notch and rounded corners.
+    Engine::SceneObject& corners = SafeArea(canvas, "Corners");
+    Engine::Button& music = PictureButton(corners, "MusicButton", "Images/UI/ButtonMusicOn",
+                                          {BOTTOM_LEFT, {66, 66}, {110, 110}},
                                           Call(title, &TitleScene::MusicButtonOnClick));
-    Engine::Button& sound = PictureButton(canvas, "SoundButton", "Images/UI/ButtonSoundOn",
-                                          {BOTTOM_LEFT, {220, 90}, {110, 110}},
+    Engine::Button& sound = PictureButton(corners, "SoundButton", "Images/UI/ButtonSoundOn",
+                                          {BOTTOM_LEFT, {196, 66}, {110, 110}},
                                           Call(title, &TitleScene::SoundButtonOnClick));
-    PictureButton(canvas, "RateButton", "Images/UI/ButtonRate",
-                  {BOTTOM_RIGHT, {-90, 90}, {110, 110}}, Call(rate, &RateManager::RateUs));
-    PictureButton(canvas, "EditButton", "Images/UI/ButtonEdit",
-                  {BOTTOM_RIGHT, {-220, 90}, {110, 110}},
+    PictureButton(corners, "RateButton", "Images/UI/ButtonRate",
+                  {BOTTOM_RIGHT, {-66, 66}, {110, 110}}, Call(rate, &RateManager::RateUs));
+    PictureButton(corners, "EditButton", "Images/UI/ButtonEdit",
+                  {BOTTOM_RIGHT, {-196, 66}, {110, 110}},
                   Call(title, &TitleScene::EditButtonOnClick));
     title.MusicImage = music.Owner().GetComponent<Engine::ImageWidget>();
     title.SoundImage = sound.Owner().GetComponent<Engine::ImageWidget>();
