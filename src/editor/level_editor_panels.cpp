@@ -172,7 +172,8 @@ void LevelEditorScene::BuildMyLevels(Engine::SceneObject& canvas) {
             TextButton(row, name + suffix, a.Caption,
                        {{0.0f, 0.5f}, {a.X, 0}, {a.X == 970 ? 110.0f : 92.0f, 50}},
                        Call(*this, [i, suffix](LevelEditorScene& s) {
-                           const size_t at = static_cast<size_t>(s._page * ENTRIES_PER_PAGE + i);
+                           const int index = s._page * ENTRIES_PER_PAGE + i;
+                           const auto at = static_cast<size_t>(index);
                            if (at >= s._names.size()) return;
                            const std::string level = s._names[at];
                            LevelLibrary library = s.Library();
@@ -233,7 +234,8 @@ void LevelEditorScene::ShowMyLevels(int page) {
     _page = std::clamp(page, 0, pages - 1);
     for (int i = 0; i < ENTRIES_PER_PAGE; ++i) {
         EntryRow& entry = _entries[static_cast<size_t>(i)];
-        const size_t at = static_cast<size_t>(_page * ENTRIES_PER_PAGE + i);
+        const int index = _page * ENTRIES_PER_PAGE + i;
+        const auto at = static_cast<size_t>(index);
         entry.Row->SetActive(at < _names.size());
         if (at >= _names.size()) continue;
         const std::string& name = _names[at];

@@ -63,7 +63,7 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-LevelVerdict CheckLevel(const CustomLevelFiles& level, Playtest::AttemptSetup setup,
+LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSetup& setup,
                         const Playtest::SearchSettings& settings) {
     CustomLevelScope scope(level);
     LevelVerdict verdict;

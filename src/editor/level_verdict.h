@@ -47,7 +47,7 @@ struct LevelVerdict {
 // Runs the bot on the level. setup names the level scene and its services (its Level number is
 // used as the seed); the level is set as the custom level for the bot's attempts and cleared
 // afterwards. Must run in a process of a single thread (the search forks).
-LevelVerdict CheckLevel(const CustomLevelFiles& level, Playtest::AttemptSetup setup,
+LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSetup& setup,
                         const Playtest::SearchSettings& settings);
 
 // One JSON object on one line, with "verdict": "finishable" or "not finishable" first.
