@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: bench-window play play-command install package test playtest deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
+.PHONY: bench-window play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
 	web web-serve web-test
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
@@ -105,6 +105,11 @@ fuzz-smoke: fuzz-build
 # The playtest bot on levels 1 to 200, one level per core: a JSON line per level, then a summary.
 playtest: build
 	build/release/bin/skipmoor-tool playtest 1 200
+
+# The bot on a fixed sample of 10,000 level numbers up to 2^31 - 1, all cores; results, summary
+# and the difficulty chart in build/playtest-sample/ (a stopped run carries on where it ended).
+playtest-sample: build
+	scripts/playtest-sample
 
 # The real game under Xvfb with each renderer: first frame, CPU per frame shown, peak RSS.
 bench-window: build

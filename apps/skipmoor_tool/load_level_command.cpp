@@ -1,25 +1,22 @@
 // load-level CONTENT_FILE [SETTINGS_FILE]: the level file loader on two files, as JSON.
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "commands.h"
 #include "json_writer.h"
 #include "level_content/level_loader.h"
+#include "platform/util/regular_file.h"
+#include "platform/util/resources.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {
 
 namespace {
 
+// A level file as the game's resource store would take it: a regular file of sane size.
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read '" + path + "'");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Engine::ReadNamedFile(path, Engine::Resources::MAX_TEXT_SIZE, "level file");
 }
 
 void WriteSettings(JsonWriter& json, const Level::LevelSettings& settings) {

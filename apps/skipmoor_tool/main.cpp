@@ -24,7 +24,7 @@ constexpr Command COMMANDS[] = {
     {"graph", "graph --edges N --seed S [--difficulty D] [--png FILE]", &SkipmoorTool::RunGraph},
     {"dump-level", "dump-level N [--assets DIR]", &SkipmoorTool::RunDumpLevel},
     {"load-level", "load-level CONTENT_FILE [SETTINGS_FILE]", &SkipmoorTool::RunLoadLevel},
-    {"playtest", "playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]",
+    {"playtest", "playtest FROM TO | --levels FILE [--assets DIR] [--seconds LIMIT] [--jobs N]",
      &SkipmoorTool::RunPlaytest},
     {"render-level", "render-level N|CONTENT SETTINGS OUT.png [--assets DIR] [--scale PX_PER_CELL]",
      &SkipmoorTool::RunRenderLevel},

@@ -1,11 +1,14 @@
-// playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]: the playtest bot on every level
-// from FROM to TO, one JSON line per level in level order, then a summary line:
+// playtest FROM TO | --levels FILE [--assets DIR] [--seconds LIMIT] [--jobs N]: the playtest bot
+// on every level from FROM to TO, or on the level numbers listed in FILE (one a line, blank lines
+// ignored), one JSON line per level in the order given, then a summary line:
 //   {"level":7,"completed":true,"seconds":24.75,"deaths":9,"coins":70,"x":147.84,...}
 //   {"summary":true,"levels":200,"completed":196,"share":0.98,"not_completed":[...],...}
 // Levels run side by side in child processes, N at a time (by default one per core). The exit
-// code is 0 when every level was completed, 2 when some were not, 1 on a bad command line.
+// code is 0 when every level was completed, 2 when some were not, 1 on a bad command line. On a
+// terminal, stderr shows how far the run is.
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +19,9 @@
 #include "json_writer.h"
 #include "level_tool_setup.h"
 #include "platform/process/children.h"
+#include "platform/util/regular_file.h"
 #include "playtest/playtest_bot.h"
+#include "progress_line.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {
@@ -27,18 +32,60 @@ using namespace Skipmoor::Playtest;
 
 constexpr long long MAX_JOBS = 256;
 constexpr float MAX_SECONDS = MAX_PLAN_MOVES * 15 * LevelAttempt::FRAME_SECONDS;
+// A list of a million level numbers is far more than a run can play.
+constexpr size_t MAX_LISTED_LEVELS = 1'000'000;
+constexpr uint64_t MAX_LIST_BYTES = 16u << 20;
+
+std::vector<int32_t> LevelRange(int32_t from, int32_t to) {
+    if (to < from) throw UsageError("the last level comes before the first");
+    std::vector<int32_t> levels;
+    levels.reserve(static_cast<size_t>(to - from) + 1);
+    for (int64_t level = from; level <= to; ++level) levels.push_back(static_cast<int32_t>(level));
+    return levels;
+}
+
+std::vector<int32_t> ListedLevels(const std::string& file) {
+    Engine::FileRead read = Engine::ReadRegularFile(file, {MAX_LIST_BYTES});
+    if (!read.IsRead()) {
+        throw UsageError("cannot read the level list " + file +
+                         (read.IsRefused() ? ": " + read.Reason : ": no such file"));
+    }
+    std::vector<int32_t> levels;
+    std::istringstream lines(read.Bytes);
+    std::string text;
+    for (size_t line = 1; std::getline(lines, text); ++line) {
+        const size_t first = text.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        const size_t last = text.find_last_not_of(" \t\r");
+        try {
+            levels.push_back(LevelNumber(std::string_view(text).substr(first, last - first + 1)));
+        } catch (const UsageError& error) {
+            throw UsageError(file + ", line " + std::to_string(line) + ": " + error.what());
+        }
+        if (levels.size() > MAX_LISTED_LEVELS) {
+            throw UsageError(file + " lists more than " + std::to_string(MAX_LISTED_LEVELS) +
+                             " levels");
+        }
+    }
+    if (levels.empty()) throw UsageError(file + " lists no level");
+    return levels;
+}
 
 std::string PlayOne(int32_t level, const SearchSettings& settings) {
     AttemptSetup setup{level, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices};
     return ReportJson(PlayLevel(setup, settings));
 }
 
-std::string Summary(int32_t levels, const std::vector<int32_t>& notCompleted, double wallSeconds,
+std::string Summary(size_t levels, const std::vector<int32_t>& notCompleted, double wallSeconds,
                     int jobs) {
     JsonWriter json;
-    const int32_t completed = levels - static_cast<int32_t>(notCompleted.size());
-    json.Raw("{").Key("summary", true).Raw("true").Key("levels").Int(levels);
-    json.Key("completed").Int(completed);
+    const size_t completed = levels - notCompleted.size();
+    json.Raw("{")
+        .Key("summary", true)
+        .Raw("true")
+        .Key("levels")
+        .Int(static_cast<long long>(levels));
+    json.Key("completed").Int(static_cast<long long>(completed));
     json.Key("share").Number(static_cast<float>(completed) / static_cast<float>(levels));
     json.Key("not_completed").Raw("[");
     for (size_t i = 0; i < notCompleted.size(); ++i)
@@ -51,11 +98,14 @@ std::string Summary(int32_t levels, const std::vector<int32_t>& notCompleted, do
 }  // namespace
 
 int RunPlaytest(CommandArgs args) {
-    if (args.size() < 2) throw UsageError("needs the first and the last level number");
-    const int32_t from = LevelNumber(args[0]);
-    const int32_t to = LevelNumber(args[1]);
-    if (to < from) throw UsageError("the last level comes before the first");
-    ToolArgs options(args.subspan(2), {"--assets", "--seconds", "--jobs"});
+    const bool listed = !args.empty() && args[0] == "--levels";
+    if (!listed && args.size() < 2) {
+        throw UsageError("needs the first and the last level number, or --levels FILE");
+    }
+    ToolArgs options(args.subspan(listed ? 0 : 2), {"--assets", "--seconds", "--jobs", "--levels"});
+    const std::vector<int32_t> levels =
+        listed ? ListedLevels(options.GetString("--levels"))
+               : LevelRange(LevelNumber(args[0]), LevelNumber(args[1]));
     SearchSettings settings;
     settings.SecondsLimit = options.GetFloat("--seconds", 1.0f, MAX_SECONDS, settings.SecondsLimit);
     const long long cores = std::max(1u, std::thread::hardware_concurrency());
@@ -64,8 +114,9 @@ int RunPlaytest(CommandArgs args) {
 
     const auto started = std::chrono::steady_clock::now();
     std::vector<int32_t> notCompleted;
+    ProgressLine progress(stderr, "playtest", levels.size());
     Engine::RunInChildren(
-        from, to, jobs, [&](int32_t level) { return PlayOne(level, settings); },
+        levels, jobs, [&](int32_t level) { return PlayOne(level, settings); },
         [&](int32_t level, const std::optional<std::string>& line) {
             // A child that failed reports nothing; its level counts as not completed.
             const bool completed = line && line->find("\"completed\":true") != std::string::npos;
@@ -76,10 +127,11 @@ int RunPlaytest(CommandArgs args) {
                                 ",\"completed\":false,\"error\":\"the bot's process failed\"}")
                                    .c_str());
             std::fflush(stdout);
+            progress.Step();
         });
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::fputs(Summary(to - from + 1, notCompleted, wall, jobs).c_str(), stdout);
+    std::fputs(Summary(levels.size(), notCompleted, wall, jobs).c_str(), stdout);
     return notCompleted.empty() ? 0 : 2;
 }
 

@@ -98,13 +98,7 @@ std::vector<Step> ParseScript(std::string_view text, const std::string& name) {
 
 std::vector<Step> ReadScript(const std::string& path) {
     // A link to a script is fine; a FIFO, a device or a folder is refused before any read.
-    Engine::FileRead file =
-        Engine::ReadRegularFile(path, {MAX_SCRIPT_SIZE, Engine::FileLinks::Follow});
-    if (file.Result == Engine::FileRead::Outcome::Missing)
-        throw std::runtime_error("cannot read the script '" + path + "': it does not exist");
-    if (file.IsRefused())
-        throw std::runtime_error("cannot read the script '" + path + "': " + file.Reason);
-    return ParseScript(file.Bytes, path);
+    return ParseScript(Engine::ReadNamedFile(path, MAX_SCRIPT_SIZE, "script"), path);
 }
 
 void Perform(const Step& step, const std::string& script, HeadlessGame& game) {

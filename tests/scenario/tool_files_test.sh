@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # skipmoor-tool and the files around it: `run --script` refuses a folder, a FIFO and a script
-# over the size cap at once with a clear message, and the tool's temporary settings folder is
+# over the size cap at once with a clear message, `load-level` a FIFO, and the tool's temporary settings folder is
 # gone after a normal end and after SIGTERM or SIGINT.
 #   tests/scenario/tool_files_test.sh TOOL ASSETS WORK
 set -uo pipefail
@@ -10,9 +10,13 @@ export TMPDIR=$work/tmp
 failed=0
 fail() { echo "tool files test: $*" >&2; failed=1; }
 
-refused() {  # name, script path, expected words
+refused() {  # name, script path, expected words[, the command instead of run]
     local out
-    out=$(timeout 10 "$tool" run --script "$2" --assets "$assets" 2>&1 >/dev/null)
+    if [ $# -gt 3 ]; then
+        out=$(timeout 10 "${@:4}" 2>&1 >/dev/null)
+    else
+        out=$(timeout 10 "$tool" run --script "$2" --assets "$assets" 2>&1 >/dev/null)
+    fi
     local code=$?
     [ $code -eq 1 ] || fail "$1: exit $code, not 1"
     [[ $out == *"$3"* ]] || fail "$1: said '$out', not '$3'"
@@ -24,6 +28,8 @@ refused "a folder" "$work/folder" "is a folder, not a regular file"
 refused "a FIFO" "$work/fifo" "is a FIFO, not a regular file"
 refused "a script over the cap" "$work/large" "more than the 1048576 allowed"
 refused "a missing script" "$work/missing" "does not exist"
+refused "a FIFO as a level file" "$work/fifo" "is a FIFO, not a regular file" \
+    "$tool" load-level "$work/fifo"
 
 printf 'wait 0.1\n' > "$work/short.txt"
 "$tool" run --script "$work/short.txt" --assets "$assets" > /dev/null 2>&1 || fail "a short run failed"

@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 struct Child {
-    int32_t Number;
+    size_t Index;  // in the list of numbers
     pid_t Pid;
     int Pipe;
     std::string Text;
@@ -38,7 +38,7 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-Child Spawn(int32_t number, const std::function<std::string(int32_t)>& work) {
+Child Spawn(size_t index, int32_t number, const std::function<std::string(int32_t)>& work) {
     int fds[2];
     if (pipe(fds) != 0) Fail("pipe");
     const pid_t pid = StartChild([&] {
@@ -46,7 +46,7 @@ Child Spawn(int32_t number, const std::function<std::string(int32_t)>& work) {
         return WriteAll(fds[1], work(number));
     });
     close(fds[1]);
-    return {number, pid, fds[0], {}};
+    return {index, pid, fds[0], {}};
 }
 
 // Reads what the child has written; true once it has closed its end and exited.
@@ -66,16 +66,17 @@ bool Drain(Child& child, std::optional<std::string>& result) {
 
 }  // namespace
 
-void RunInChildren(int32_t from, int32_t to, int jobs,
+void RunInChildren(std::span<const int32_t> numbers, int jobs,
                    const std::function<std::string(int32_t)>& work,
                    const std::function<void(int32_t, const std::optional<std::string>&)>& done) {
     std::vector<Child> running;
-    std::map<int32_t, std::optional<std::string>> finished;
-    int64_t next = from;
-    int64_t reported = from;
-    while (reported <= to) {
-        while (next <= to && static_cast<int>(running.size()) < jobs) {
-            running.push_back(Spawn(static_cast<int32_t>(next++), work));
+    std::map<size_t, std::optional<std::string>> finished;
+    size_t next = 0;
+    size_t reported = 0;
+    while (reported < numbers.size()) {
+        while (next < numbers.size() && static_cast<int>(running.size()) < jobs) {
+            running.push_back(Spawn(next, numbers[next], work));
+            ++next;
         }
         std::vector<pollfd> fds;
         fds.reserve(running.size());
@@ -85,12 +86,12 @@ void RunInChildren(int32_t from, int32_t to, int jobs,
             if (fds[i].revents == 0) continue;
             std::optional<std::string> result;
             if (!Drain(running[i], result)) continue;
-            finished[running[i].Number] = std::move(result);
+            finished[running[i].Index] = std::move(result);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        while (finished.contains(static_cast<int32_t>(reported))) {
-            auto entry = finished.extract(static_cast<int32_t>(reported));
-            done(entry.key(), entry.mapped());
+        while (finished.contains(reported)) {
+            auto entry = finished.extract(reported);
+            done(numbers[reported], entry.mapped());
             ++reported;
         }
     }

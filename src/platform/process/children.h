@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Engine {
 
-// Calls work(n) in a copy of this process for every n from `from` to `to`, up to `jobs` at a
-// time, and done(n, text) here, in order of n, as soon as n and every earlier one are in; the
+// Calls work(n) in a copy of this process for every n of numbers, up to `jobs` at a time, and
+// done(n, text) here, in the order of numbers, as soon as n and every one before it are in; the
 // text is what work returned, absent when the copy failed (an exception, a crash). Raises
 // std::system_error when no copy or pipe can be made.
-void RunInChildren(int32_t from, int32_t to, int jobs,
+void RunInChildren(std::span<const int32_t> numbers, int jobs,
                    const std::function<std::string(int32_t)>& work,
                    const std::function<void(int32_t, const std::optional<std::string>&)>& done);
 

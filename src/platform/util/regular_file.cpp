@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -99,6 +100,14 @@ FileRead ReadRegularFile(const std::filesystem::path& file, const FileLimits& li
     if (read.Bytes.size() > size) return Refused("it grew while it was read");
     read.Result = FileRead::Outcome::Read;
     return read;
+}
+
+std::string ReadNamedFile(const std::filesystem::path& file, uint64_t maxSize,
+                          const std::string& what) {
+    FileRead read = ReadRegularFile(file, {maxSize, FileLinks::Follow});
+    if (read.IsRead()) return std::move(read.Bytes);
+    const std::string reason = read.IsRefused() ? read.Reason : "it does not exist";
+    throw std::runtime_error("cannot read the " + what + " '" + file.string() + "': " + reason);
 }
 
 NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix) {

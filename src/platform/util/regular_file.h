@@ -38,6 +38,11 @@ struct FileRead {
 // else that stops the read is Refused with its reason.
 FileRead ReadRegularFile(const std::filesystem::path& file, const FileLimits& limits);
 
+// The bytes of a file a user named on a command line (links followed): a std::runtime_error
+// "cannot read the <what> '<file>': <reason>" when it is missing or refused.
+std::string ReadNamedFile(const std::filesystem::path& file, uint64_t maxSize,
+                          const std::string& what);
+
 // A file created new in folder, named prefix followed by random characters, open for writing
 // (descriptor closed on exec, mode 0600). Descriptor is -1 and Reason set on failure.
 struct NewFile {
