@@ -44,7 +44,7 @@ pin=()
 
 wait_for_line() {  # LOG PATTERN SECONDS
   for _ in $(seq $(($3 * 20))); do
-    grep -q "$2" "$1" && return 0
+    grep -q "$2" "$1" 2>/dev/null && return 0
     sleep 0.05
   done
   fail "no line '$2' in $1 within $3 seconds"

@@ -62,12 +62,21 @@ void SceneObject::SetActive(bool active) {
 }
 
 SceneObject::Affine SceneObject::WorldMatrix() const {
+    // Kept until this object or an ancestor is touched: static pieces never compute it again.
+    if (_worldKnown && TransformStamp() <= _worldClock) {
+        const auto& w = _world;
+        return {w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]};
+    }
     float radians = _localRotation * std::numbers::pi_v<float> / 180.0f;
     float cs = std::cos(radians);
     float sn = std::sin(radians);
     Affine local{cs * _localScale.x, sn * _localScale.x, -sn * _localScale.y, cs * _localScale.y,
                  _localPosition.x,   _localPosition.y,   _localScale.z,       _localPosition.z};
-    return _parent ? _parent->WorldMatrix().Then(local) : local;
+    Affine world = _parent ? _parent->WorldMatrix().Then(local) : local;
+    _world = {world.A, world.B, world.C, world.D, world.Tx, world.Ty, world.Sz, world.Tz};
+    _worldClock = s_transformClock;
+    _worldKnown = true;
+    return world;
 }
 
 Vec3 SceneObject::Position() const {
@@ -145,7 +154,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         SetRotation(rotation);
         Vec3 up = parent ? parent->LossyScale() : Vec3{1, 1, 1};
         auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        _localScale = {divide(scale.x, up.x), divide(scale.y, up.y), divide(scale.z, up.z)};
+        SetLocalScale({divide(scale.x, up.x), divide(scale.y, up.y), divide(scale.z, up.z)});
     }
 }
 

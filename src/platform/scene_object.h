@@ -3,11 +3,13 @@
 //
 // Transform: a local position (units), a rotation about z (degrees, counter-clockwise) and a local
 // scale, relative to the parent. A negative x scale mirrors the object and its children. World
-// values are derived from the chain of parents on every read.
+// values are derived from the chain of parents; the world matrix is kept until the object or an
+// ancestor is touched (dirty by transform stamp), so static pieces never compute it again.
 //
 // Ownership: a parent owns its children and a scene owns its root objects. Objects are made by
 // World::CreateObject or World::Instantiate and go away through World::Destroy at the end of the
 // frame. Hold them across frames only through Ref<SceneObject>.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,6 +154,10 @@ private:
     float _localRotation = 0.0f;
     Vec3 _localScale{1.0f, 1.0f, 1.0f};
     uint64_t _transformStamp = 0;
+    // The world matrix as last computed (Affine's fields in order) and the transform clock then.
+    mutable std::array<float, 8> _world{};
+    mutable uint64_t _worldClock = 0;
+    mutable bool _worldKnown = false;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -277,6 +277,27 @@ TEST_F(WorldTest, TransformComposesParentsAndMirrorsWithNegativeScale) {
     EXPECT_EQ(child.Parent(), nullptr);
 }
 
+// World matrices are kept between reads; any move up the chain, or a new parent, is seen.
+TEST_F(WorldTest, KeptWorldTransformsFollowEveryMoveUpTheChain) {
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& middle = world.CreateObject("Middle", &root);
+    SceneObject& leaf = world.CreateObject("Leaf", &middle);
+    leaf.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(leaf.LocalToWorld({0, 0, 0}), Vec3(1, 0, 0));
+    EXPECT_EQ(leaf.LocalToWorld({0, 0, 0}), Vec3(1, 0, 0));  // read again, unchanged
+    root.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(11, 0, 0));
+    middle.SetLocalScale({2, 2, 1});
+    EXPECT_EQ(leaf.LocalToWorld({1, 0, 0}), Vec3(14, 0, 0));
+    SceneObject& other = world.CreateObject("Other");
+    other.SetLocalPosition({0, 7, 0});
+    leaf.SetParent(&other, false);
+    EXPECT_EQ(leaf.Position(), Vec3(1, 7, 0));
+    other.SetLocalRotation(90);
+    EXPECT_NEAR(leaf.Position().x, 0.0f, 1e-5);
+    EXPECT_NEAR(leaf.Position().y, 8.0f, 1e-5);
+}
+
 TEST_F(WorldTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
     world.CreateObject("R").AddComponent<Recorder>();
     Step();

@@ -23,6 +23,9 @@ void RenderService::AppendWorld(const CameraView& view, DrawList& list, RenderSt
     std::vector<Entry> entries;
     for (const Renderer* renderer : RendererRegistry::All()) {
         if (!renderer->IsDrawnInCurrentWorld()) continue;
+        ++stats.Renderers;
+        // Off-screen renderers leave before the ordering, which then costs what is seen.
+        if (!renderer->MayShow(view)) continue;
         const Image* image = renderer->BatchImage();
         entries.push_back({renderer->SortingOrder(), renderer->Depth(), image ? image->Id() : 0,
                            renderer->Serial(), renderer});
@@ -32,7 +35,6 @@ void RenderService::AppendWorld(const CameraView& view, DrawList& list, RenderSt
         return std::tie(a.Order, b.Depth, a.ImageId, a.Serial) <
                std::tie(b.Order, a.Depth, b.ImageId, b.Serial);
     });
-    stats.Renderers += entries.size();
     for (const Entry& entry : entries)
         if (entry.Item->AppendTo(list, view)) ++stats.Drawn;
 }

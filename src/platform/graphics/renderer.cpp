@@ -52,6 +52,21 @@ bool Renderer::ProjectQuad(const CameraView& camera, const std::array<Vec3, 4>& 
     return QuadOnScreen(screen, camera.ScreenSize);
 }
 
+bool Renderer::BoxMayShow(const CameraView& camera, Vec3 min, Vec3 max) {
+    // At one depth the box projects to the rectangle between its projected corners; between two
+    // depths each point moves monotonically, so the nearest and farthest faces bound it all.
+    std::array<Vec2, 4> screen;
+    size_t corner = 0;
+    for (float z : {min.z, max.z}) {
+        for (Vec3 point : {Vec3{min.x, min.y, z}, Vec3{max.x, max.y, z}}) {
+            Vec3 projected = camera.Project(point);
+            if (projected.z < camera.NearClip) return true;
+            screen[corner++] = projected.XY();
+        }
+    }
+    return QuadOnScreen(screen, camera.ScreenSize);
+}
+
 bool Renderer::QuadOnScreen(const std::array<Vec2, 4>& screen, Vec2 screenSize) {
     Vec2 low = screen[0], high = screen[0];
     for (const Vec2& point : screen) {

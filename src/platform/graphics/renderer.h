@@ -35,6 +35,10 @@ public:
 
     // Appends what the camera sees of this renderer; false when nothing of it is visible.
     virtual bool AppendTo(DrawList& list, const CameraView& camera) const = 0;
+    // Whether any of it may show through the view: false only when it surely lies off the
+    // screen, so that drawing drops it before ordering the rest. Renderers that cannot tell
+    // cheaply say true and let AppendTo decide.
+    virtual bool MayShow(const CameraView& /*camera*/) const { return true; }
     // The image its triangles use (nullptr: plain colour), for ordering into batches.
     virtual const Image* BatchImage() const = 0;
     // World z that orders renderers of one sorting order: larger z is drawn first.
@@ -50,6 +54,9 @@ public:
     // false when a corner is nearer than the camera's near clip or the quad lies off screen.
     static bool ProjectQuad(const CameraView& camera, const std::array<Vec3, 4>& world,
                             std::array<Vec2, 4>& screen);
+    // Whether a world box may show through the view (true when part of it is nearer than the
+    // near clip: the caller decides then).
+    static bool BoxMayShow(const CameraView& camera, Vec3 min, Vec3 max);
     // Whether any part of the box around a screen quad lies on a screen of a size (logical pixels).
     static bool QuadOnScreen(const std::array<Vec2, 4>& screen, Vec2 screenSize);
 

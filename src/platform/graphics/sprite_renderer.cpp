@@ -70,6 +70,12 @@ const Image* SpriteRenderer::BatchImage() const {
     return _sprite ? _sprite->GetImage().get() : nullptr;
 }
 
+bool SpriteRenderer::MayShow(const CameraView& camera) const {
+    if (!_sprite || !_sprite->GetImage()) return false;
+    Engine::Bounds box = Bounds();
+    return BoxMayShow(camera, box.Min(), box.Max());
+}
+
 bool SpriteRenderer::AppendTo(DrawList& list, const CameraView& camera) const {
     if (!_sprite || !_sprite->GetImage()) return false;
     Vec2 size = Size();

@@ -35,6 +35,7 @@ public:
     Engine::Bounds Bounds() const;
 
     bool AppendTo(DrawList& list, const CameraView& camera) const override;
+    bool MayShow(const CameraView& camera) const override;
     const Image* BatchImage() const override;
 
 private:

@@ -120,5 +120,18 @@ TEST_F(RenderServiceTest, LinesDrawOneQuadPerSegmentAtTheirWidth) {
     EXPECT_EQ(Draw().QuadCount(), 0u);
 }
 
+// Renderers that surely lie off the screen leave before the ordering; a far one that the
+// perspective brings into view, or a long one that crosses the view, stays.
+TEST_F(RenderServiceTest, OffScreenRenderersAreCountedButNotDrawn) {
+    AddSprite({0.0f, 0.0f, 0.0f}, Tagged(1));
+    AddSprite({40.0f, 0.0f, 0.0f}, Tagged(2));    // far right of the view at z = 0
+    AddSprite({40.0f, 0.0f, 200.0f}, Tagged(3));  // as far right, but deep behind: in view
+    SpriteRenderer& ground = AddSprite({-100.0f, -1.0f, 0.0f}, Tagged(4));
+    ground.SetSize({300.0f, 1.0f});  // from far left to far right
+    EXPECT_EQ(DrawnTags(), (std::vector<int>{3, 1, 4}));
+    EXPECT_EQ(renderer->LastStats().Renderers, 4u);
+    EXPECT_EQ(renderer->LastStats().Drawn, 3u);
+}
+
 }  // namespace
 }  // namespace Engine::Testing
