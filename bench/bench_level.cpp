@@ -16,10 +16,10 @@
 #include "content/infinity_level.h"
 #include "flow/session.h"
 #include "level_content/level_generate.h"
+#include "platform/physics/physics_service.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
-#include "platform/physics/physics_service.h"
 #include "platform/world.h"
 
 namespace {

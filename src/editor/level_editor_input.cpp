@@ -8,17 +8,21 @@
 #include "game_core/player_possibility.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "platform/ui/canvas.h"
 
 namespace Skipmoor::Editor {
 
 namespace {
 
 constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
-// The part of the logical screen that the panels leave to the grid.
+// The part of the logical screen that the panels leave to the grid: the palette on the left, the
+// goals on the right, the toolbar above and the bottom bar below.
 constexpr float AREA_LEFT = 176.0f;
-constexpr float AREA_RIGHT = 1080.0f;
+constexpr float RIGHT_PANEL = 200.0f;
 constexpr float AREA_BOTTOM = 68.0f;
-constexpr float AREA_TOP = 656.0f;
+constexpr float TOOLBAR = 64.0f;
+// The cursor is kept this far inside the area, so that the cells around it show too.
+constexpr float CURSOR_MARGIN = 60.0f;
 constexpr float CAMERA_Z = -10.0f;
 
 using Engine::GamepadButton;
@@ -31,9 +35,10 @@ bool Down(Key key, GamepadButton button) {
 
 }  // namespace
 
-bool LevelEditorScene::InEditingArea(Engine::Vec2 screen) const {
-    return screen.x >= AREA_LEFT && screen.x <= AREA_RIGHT && screen.y >= AREA_BOTTOM &&
-           screen.y <= AREA_TOP;
+bool LevelEditorScene::InEditingArea(Engine::Vec2 screen, float margin) const {
+    const Engine::Vec2 size = Engine::Canvas::AreaRect().Size;
+    return screen.x >= AREA_LEFT + margin && screen.x <= size.x - RIGHT_PANEL - margin &&
+           screen.y >= AREA_BOTTOM + margin && screen.y <= size.y - TOOLBAR - margin;
 }
 
 Cell LevelEditorScene::CellUnder(Engine::Vec2 screen) const {
@@ -188,9 +193,7 @@ void LevelEditorScene::KeepCursorInView() {
     EditorSession& session = EditorSession::Current();
     const Engine::Vec2 at = EditorGridView::CellCenter(session.cursor);
     const Engine::Vec3 screen = GridCamera->WorldToScreen(Engine::Vec3(at, 0.0f));
-    const float margin = 60.0f;
-    if (screen.x < AREA_LEFT + margin || screen.x > AREA_RIGHT - margin ||
-        screen.y < AREA_BOTTOM + margin || screen.y > AREA_TOP - margin) {
+    if (!InEditingArea(screen.XY(), CURSOR_MARGIN)) {
         session.viewCenter = at;
     }
 }

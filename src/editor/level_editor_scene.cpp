@@ -179,6 +179,7 @@ void LevelEditorScene::PollCheck() {
     EditorSession& session = EditorSession::Current();
     session.verdict = *verdict;
     Say(VerdictSummary(*verdict));
+    Engine::Log::Info("The bot's verdict: " + VerdictSummary(*verdict));
     if (!session.name.empty() && !session.unsaved) {
         try {
             Library().SetVerdict(session.name, VerdictJson(*verdict));

@@ -82,7 +82,8 @@ private:
     void HandleTouches();
     void HandleMouse();
     void HandleKeys();
-    bool InEditingArea(Engine::Vec2 screen) const;
+    // Whether a screen point lies on the grid's part of the screen, at least margin inside it.
+    bool InEditingArea(Engine::Vec2 screen, float margin = 0.0f) const;
     Cell CellUnder(Engine::Vec2 screen) const;
     void StrokeTo(Cell cell);
     void ApplyCamera();

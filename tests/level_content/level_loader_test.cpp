@@ -127,6 +127,8 @@ TEST(LevelLoaderTest, EveryLineEndAndAByteOrderMarkReadAsTheSameLevel) {
     const Level::LevelStructure crlf = FromContent("0;66;0\r\n10;10;2\r\n");
     for (const char* content : {"0;66;0\n10;10;2\n", "\n0;66;0\r\n\n10;10;2", "0;66;0\n10;10;2\r\n",
                                 "0;66;0\r\n10;10;2\n\r\n",
+                                // The mark apart, so that no digit joins its last escape.
+                                // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
                                 "\xEF\xBB\xBF"
                                 "0;66;0\r\n10;10;2\r\n"}) {
         const Level::LevelStructure other = FromContent(content);

@@ -156,6 +156,61 @@ TEST_F(LevelEditorTest, UndoRedoResizeAndTheGridShowsTheLevelAsBuilt) {
     EXPECT_EQ(Level().CountOf(K::Land), Level().Columns() + 4);
 }
 
+TEST_F(LevelEditorTest, OneFingerPaintsAndTwoFingersPanAndZoomWithoutPainting) {
+    const int32_t ground = Level().Rows() - 1;
+    game.Click("ToolSpike");
+    auto& touches = Engine::Input::State().Touches;
+    const auto touch = [&](int64_t finger, Engine::Vec2 at, bool began) {
+        for (Engine::Touch& t : touches) {
+            if (t.FingerId == finger) {
+                t.Position = at;
+                return;
+            }
+        }
+        touches.push_back({finger, at, began, false});
+    };
+    touch(1, ScreenOf({ground - 1, 5}), true);
+    game.Frames(1);
+    touch(1, ScreenOf({ground - 1, 8}), false);
+    game.Frames(1);
+    touches.front().Ended = true;
+    game.Frames(1);
+    EXPECT_EQ(Level().CountOf(K::Spike), 4);
+
+    const float across = EditorSession::Current().cellsAcross;
+    touch(1, {500, 300}, true);
+    game.Frames(1);
+    touch(2, {700, 300}, true);
+    game.Frames(1);
+    touch(1, {400, 300}, false);
+    touch(2, {800, 300}, false);
+    game.Frames(1);
+    for (Engine::Touch& t : touches) t.Ended = true;
+    game.Frames(1);
+    EXPECT_NEAR(EditorSession::Current().cellsAcross, across / 2.0f, 0.01f)
+        << "fingers twice as far apart";
+    EXPECT_EQ(Level().CountOf(K::Spike), 4) << "the first finger of a pinch paints nothing";
+    EXPECT_EQ(EditorSession::Current().History().UndoSteps(), 1u);
+}
+
+TEST_F(LevelEditorTest, TheKeyboardCursorPaintsAndTheEraserClears) {
+    EditorSession& session = EditorSession::Current();
+    const Cell start = session.cursor;
+    game.Tap(Engine::Key::Up);
+    game.Tap(Engine::Key::Right);
+    game.Tap(Engine::Key::Right);
+    EXPECT_EQ(session.cursor, (Cell{start.Row - 1, start.Column + 2}));
+    game.Tap(Engine::Key::Tab);
+    EXPECT_EQ(session.kind, K::Grass) << "the kind after land";
+    game.Tap(Engine::Key::Space);
+    EXPECT_EQ(Level().At(session.cursor), K::Grass);
+    game.Tap(Engine::Key::Backspace);
+    game.Tap(Engine::Key::Space);
+    EXPECT_EQ(Level().At(session.cursor), K::None);
+    for (int i = 0; i < 40; ++i) game.Tap(Engine::Key::Left);
+    EXPECT_EQ(session.cursor.Column, 0) << "the cursor stays on the grid";
+}
+
 TEST_F(LevelEditorTest, TheBotFindsARouteInTheBackgroundOnAFairLevel) {
     game.Click("CheckButton");
     EXPECT_TRUE(Editor().Checking());

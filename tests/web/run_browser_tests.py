@@ -3,8 +3,9 @@
 #   tests/web/run_browser_tests.py build/web
 # One browser profile runs the steps in order (each builds on the one before): the title is
 # drawn, a saved switch survives a reload, a click opens the level select, Right moves the view,
-# touches on the on-screen buttons run and jump, a hidden tab pauses the level, and the page
-# starts again with its server gone.
+# touches on the on-screen buttons run and jump, a hidden tab pauses the level, the page is
+# installable, it starts again with its server gone, and on a phone it fills the screen at the
+# phone's pixel ratio without scrolling.
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -130,13 +131,27 @@ class WebPage(unittest.TestCase):
             time.sleep(0.5)
         self.browser.wait_for_console("PauseButtonOnClick called...", 10)
 
-    def test_7_plays_offline_after_a_visit(self):
+    def test_7_installs_and_plays_offline_after_a_visit(self):
         self.browser.wait_for("navigator.serviceWorker.controller !== null", 30,
                               "the service worker")
+        # What Chromium asks of a page before it offers to add it to the home screen.
+        errors = self.browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [])
         self.server.stop()
         self.browser.open(self.server.url)
         self.wait_for_game()
         self.browser.wait_for_console("Opened scene Title")
+
+    def test_8_fills_a_phone_screen_at_its_pixel_ratio(self):
+        # A phone held sideways: 800 x 360 points, three pixels a point.
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=800, height=360,
+                          deviceScaleFactor=3, mobile=True)
+        self.browser.reload()
+        self.wait_for_game()
+        size = self.browser.evaluate(
+            "[canvas.width, canvas.height, document.scrollingElement.scrollWidth, "
+            "document.scrollingElement.scrollHeight]")
+        self.assertEqual(size, [2400, 1080, 800, 360])
 
 
 if __name__ == "__main__":
