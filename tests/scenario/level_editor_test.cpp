@@ -10,6 +10,7 @@
 #include "content/game_services.h"
 #include "content/infinity_level.h"
 #include "content/scenes.h"
+#include "editor/background_check.h"
 #include "editor/editor_grid_view.h"
 #include "editor/editor_session.h"
 #include "editor/level_editor_scene.h"
@@ -223,6 +224,73 @@ TEST_F(LevelEditorTest, TheBotFindsARouteInTheBackgroundOnAFairLevel) {
     EXPECT_GT(verdict->RouteX.back(), EditorGridView::CellCenter({0, 20}).x);
     EXPECT_TRUE(Editor().Grid->RouteShown());
     EXPECT_NE(Editor().Status().find("finishable"), std::string::npos);
+}
+
+TEST_F(LevelEditorTest, MyLevelsCopiesRenamesAndDeletesAfterAQuestion) {
+    Library().Save("Alpha", StarterLevel());
+    game.Click("LevelsButton");
+    EXPECT_EQ(game.TextOf("Entry0Name"), "Alpha");
+    EXPECT_EQ(game.TextOf("Entry0Verdict"), "not checked yet");
+    game.Click("Entry0Copy");
+    EXPECT_EQ(Library().Names(), (std::vector<std::string>{"Alpha", "Alpha copy"}));
+
+    game.Click("Entry1Rename");
+    for (int i = 0; i < 4; ++i) game.Tap(Engine::Key::Backspace);
+    Engine::Input::State().Text = "../Beta";
+    game.Frames(1);
+    game.Click("TextEntryOk");
+    EXPECT_EQ(Library().Names(), (std::vector<std::string>{"Alpha", "Alpha copy"}));
+    EXPECT_NE(Editor().Status().find("is not a level name"), std::string::npos)
+        << Editor().Status();
+    game.Click("Entry1Rename");
+    for (int i = 0; i < 4; ++i) game.Tap(Engine::Key::Backspace);
+    Engine::Input::State().Text = "two";
+    game.Frames(1);
+    game.Click("TextEntryOk");
+    EXPECT_EQ(Library().Names(), (std::vector<std::string>{"Alpha", "Alpha two"}));
+
+    game.Click("Entry0Delete");
+    ASSERT_NE(game.Find("Confirm"), nullptr);
+    game.Click("ConfirmNo");
+    EXPECT_EQ(Library().Names().size(), 2u) << "No keeps the level";
+    game.Click("Entry0Delete");
+    game.Click("ConfirmYes");
+    EXPECT_EQ(Library().Names(), std::vector<std::string>{"Alpha two"});
+    game.Click("MyLevelsClose");
+    EXPECT_EQ(game.Find("MyLevels"), nullptr);
+}
+
+TEST_F(LevelEditorTest, SignCaptionsAreTypedAndTheStyleGoesRound) {
+    game.Click("Sign2Button");
+    Engine::Input::State().Text = "Jump!\n";
+    game.Frames(1);
+    game.Tap(Engine::Key::Enter);
+    EXPECT_EQ(Level().Caption(1), "Jump!") << "control characters are left out";
+    EXPECT_FALSE(Engine::Input::TextInputActive()) << "the on-screen keyboard goes with the panel";
+    for (int i = 0; i < 3; ++i) game.Click("StyleButton");
+    EXPECT_EQ(Level().Settings().LevelStyle, Level::Enums::LevelStyle::Park);
+    EXPECT_EQ(game.TextOf("StyleButtonCaption"), "Style: Park");
+}
+
+TEST_F(LevelEditorTest, ThePencilOnTheTitleOpensTheEditor) {
+    game.Open("Title");
+    game.Click("EditButton");
+    game.Frames(2);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor");
+}
+
+TEST_F(LevelEditorTest, ACheckPastItsTimeLimitIsStoppedAndSaysSo) {
+    BackgroundCheck check;
+    const Skipmoor::CustomLevelFiles files{"walled", ContentText(Level()), SettingsText(Level()),
+                                           ""};
+    ASSERT_TRUE(check.Start(files,
+                            {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
+                            {15, 100.0f, 20000}, 0.0));
+    std::optional<LevelVerdict> verdict;
+    for (int i = 0; i < 1000 && !verdict; ++i) verdict = check.Poll();
+    ASSERT_TRUE(verdict);
+    EXPECT_FALSE(check.Running());
+    EXPECT_EQ(verdict->Error, "the bot found no answer within 0 s");
 }
 
 TEST(LevelVerdict, AColumnOfLandTallerThanTheDoubleJumpWallsOffTheFlag) {
