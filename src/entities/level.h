@@ -17,9 +17,9 @@ namespace Skipmoor {
 class Level : public Engine::Component {
     SKIPMOOR_COMPONENT(Level)
 public:
-    // The camera looks 1.25 units below the player's feet, so that the spikes at the bottom of a
-    // pit two cells deep show above the on-screen buttons at the foot of the screen.
-    static constexpr Engine::Vec3 CAMERA_OFFSET{0.0f, -1.25f, -15.8f};
+    // The camera stands one unit above the player, so that more of what lies ahead and above
+    // shows than of the ground below; the on-screen buttons are translucent over pit spikes.
+    static constexpr Engine::Vec3 CAMERA_OFFSET{0.0f, 1.0f, -15.8f};
 
     // The current level, found among the loaded scenes when the remembered one is gone; nullptr
     // when no level is loaded.

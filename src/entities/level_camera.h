@@ -1,7 +1,7 @@
 #pragma once
 // The camera that follows the player: after every frame it jumps to the target's position plus
-// Offset, with no smoothing. With the level's offset (0, -1.25, -15.8) and the default depth it
-// stands 1.25 units below the player at z = -16.8. An optional clamp keeps the view inside the
+// Offset, with no smoothing. With the level's offset (0, 1, -15.8) and the default depth it
+// stands one unit above the player at z = -16.8. An optional clamp keeps the view inside the
 // level's rectangle. Adding one to an object adds the camera view it needs.
 #include "platform/component.h"
 #include "platform/graphics/camera.h"

@@ -50,11 +50,11 @@ TEST_F(LevelSceneTest, LevelStartUpSetsGravityStartsMusicAndMakesCameraAndBackgr
     ASSERT_TRUE(music);
     EXPECT_EQ(music->Clip()->Name(), "Music/Level");
     EXPECT_TRUE(music->Loop());
-    // The camera follows the player, 1.25 units below it and at z = -16.8.
+    // The camera follows the player, one unit above it and at z = -16.8.
     const Vec3 player = level->player->Owner().Position();
     const Vec3 camera = level->playerCamera->Owner().Position();
     EXPECT_NEAR(camera.x, player.x, 1e-4f);
-    EXPECT_NEAR(camera.y, player.y - 1.25f, 1e-4f);
+    EXPECT_NEAR(camera.y, player.y + 1.0f, 1e-4f);
     EXPECT_NEAR(camera.z, -16.8f, 1e-4f);
     // The player stands on the start ground.
     Step(60);
@@ -96,7 +96,7 @@ TEST_F(LevelSceneTest, ThePlayerIsDrawnInFrontOfEveryPieceSignsIncluded) {
         << "the level scene has no interface: the player's picture is drawn last";
 }
 
-TEST_F(LevelSceneTest, CameraLooksBelowThePlayerAndHoldsWhenTheTargetGoes) {
+TEST_F(LevelSceneTest, CameraLooksAboveThePlayerAndHoldsWhenTheTargetGoes) {
     Engine::SceneObject& player = world->CreateObject("Player");
     player.SetLocalPosition({10, 2});
     LevelCamera& camera = world->CreateObject("PlayerCamera").AddComponent<LevelCamera>();
@@ -105,10 +105,10 @@ TEST_F(LevelSceneTest, CameraLooksBelowThePlayerAndHoldsWhenTheTargetGoes) {
     EXPECT_FALSE(camera.Camera()->Orthographic());
     EXPECT_EQ(camera.Camera()->FieldOfView(), 28.0f);
     Step();
-    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 0.75f, -16.8f));
+    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 3.0f, -16.8f));
     world->Destroy(player);
     Step(3);
-    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 0.75f, -16.8f));
+    EXPECT_EQ(camera.Owner().Position(), Vec3(10, 3.0f, -16.8f));
 }
 
 struct ClampCase {

@@ -1,0 +1,89 @@
+// Building a square level of 1k to 1M cells (the reader's cap), its lower half ground, as the
+// level scene builds a level made in the editor: how the build's time and heap grow with the
+// number of cells. "heap_per_cell" is what the built level holds on the heap (malloc's count of
+// bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed.
+// The larger sizes take seconds: run them alone with --benchmark_filter.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/game_services.h"
+#include "content/infinity_level.h"
+#include "flow/custom_level.h"
+#include "flow/session.h"
+#include "level_content/level_generate.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
+#include "platform/world.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Side by side columns of "0" cells over "10" (ground) cells, the start cell in the top row.
+std::string SquareLevel(int64_t cells) {
+    const auto side = static_cast<int64_t>(std::sqrt(static_cast<double>(cells)));
+    std::string text;
+    for (int64_t row = 0; row < side; ++row) {
+        for (int64_t column = 0; column < side; ++column) {
+            if (column > 0) text += ';';
+            text += row == 0 && column == 1 ? "66" : row >= side / 2 ? "10" : "0";
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+void BuildLevelOfCells(benchmark::State& state) {
+    const int64_t cells = state.range(0);
+    Engine::Resources::SetRoot(SKIPMOOR_BUILD_ASSETS);
+    Engine::Settings::Open(std::filesystem::temp_directory_path() / "skipmoor-bench-level" /
+                           "settings");
+    Engine::Log::SetQuiet(true);
+    Skipmoor::RegisterInfinityLevel();
+    Skipmoor::CustomLevel::Set({"Square", SquareLevel(cells),
+                                R"({"LevelStyle": 2, "TableCaptions": [], "LevelGoals": []})",
+                                Skipmoor::INFINITY_LEVEL_SCENE});
+    size_t pieces = 0;
+    double heap = 0.0;
+    for (auto _ : state) {
+        Engine::LogCapture log;
+        const size_t before = HeapInUse();
+        const Clock::time_point start = Clock::now();
+        auto world = std::make_unique<Engine::World>();
+        Skipmoor::AddHeadlessServices(*world);
+        Skipmoor::Session::Instance().PlayLevel(1);
+        world->OpenScene(Skipmoor::INFINITY_LEVEL_SCENE);
+        world->Frame(0.0);
+        world->Frame(0.0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        heap = static_cast<double>(HeapInUse() - before);
+        pieces = world->FindObjectOfType<Skipmoor::Level_generate>()->Owner().ChildCount();
+        world.reset();
+        if (log.ErrorCount() > 0) state.SkipWithError(log.Lines().front().Text.c_str());
+    }
+    Skipmoor::CustomLevel::Clear();
+    Engine::Settings::Close();
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["heap_per_cell"] = heap / static_cast<double>(cells);
+    state.counters["heap_MB"] = heap / 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(BuildLevelOfCells)
+    ->ArgName("cells")
+    ->Arg(1 << 10)
+    ->Arg(1 << 14)
+    ->Arg(1 << 18)
+    ->Arg(1 << 20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
