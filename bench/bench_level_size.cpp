@@ -1,7 +1,8 @@
 // Building a square level of 1k to 1M cells (the reader's cap), its lower half ground, as the
 // level scene builds a level made in the editor: how the build's time and heap grow with the
 // number of cells. "heap_per_cell" is what the built level holds on the heap (malloc's count of
-// bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed.
+// bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed;
+// "frame_ms" a played frame after the first (whose physics step meets every piece).
 // The larger sizes take seconds: run them alone with --benchmark_filter.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -25,6 +26,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int PLAYED_FRAMES = 10;
 
 // Side by side columns of "0" cells over "10" (ground) cells, the start cell in the top row.
 std::string SquareLevel(int64_t cells) {
@@ -54,6 +56,7 @@ void BuildLevelOfCells(benchmark::State& state) {
                                 Skipmoor::INFINITY_LEVEL_SCENE});
     size_t pieces = 0;
     double heap = 0.0;
+    double frameSeconds = 0.0;
     for (auto _ : state) {
         Engine::LogCapture log;
         const size_t before = HeapInUse();
@@ -67,6 +70,11 @@ void BuildLevelOfCells(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         heap = static_cast<double>(HeapInUse() - before);
         pieces = world->FindObjectOfType<Skipmoor::Level_generate>()->Owner().ChildCount();
+        world->Frame(1.0 / 60.0);  // the first step meets every piece
+        const Clock::time_point playing = Clock::now();
+        for (int frame = 0; frame < PLAYED_FRAMES; ++frame) world->Frame(1.0 / 60.0);
+        frameSeconds =
+            std::chrono::duration<double>(Clock::now() - playing).count() / PLAYED_FRAMES;
         world.reset();
         if (log.ErrorCount() > 0) state.SkipWithError(log.Lines().front().Text.c_str());
     }
@@ -75,6 +83,7 @@ void BuildLevelOfCells(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(pieces);
     state.counters["heap_per_cell"] = heap / static_cast<double>(cells);
     state.counters["heap_MB"] = heap / 1e6;
+    state.counters["frame_ms"] = frameSeconds * 1e3;
 }
 
 }  // namespace
@@ -83,6 +92,7 @@ BENCHMARK(BuildLevelOfCells)
     ->ArgName("cells")
     ->Arg(1 << 10)
     ->Arg(1 << 14)
+    ->Arg(1 << 16)
     ->Arg(1 << 18)
     ->Arg(1 << 20)
     ->UseManualTime()
