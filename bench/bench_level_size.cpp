@@ -1,23 +1,26 @@
-// Building a square level of 1k to 1M cells (the reader's cap), its lower half ground, as the
-// level scene builds a level made in the editor: how the build's time and heap grow with the
-// number of cells. "heap_per_cell" is what the built level holds on the heap (malloc's count of
+// Building a square level of 1k to 1M cells, its lower half ground, through the level scene's
+// builder: how the build's time and heap grow with the number of cells, up to sizes past the
+// level reader's cap. "heap_per_cell" is what the built level holds on the heap (malloc's count of
 // bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed;
 // "frame_ms" a played frame after the first (whose physics step meets every piece).
 // The larger sizes take seconds: run them alone with --benchmark_filter.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/game_services.h"
 #include "content/infinity_level.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
 #include "level_content/level_generate.h"
+#include "level_content/level_loader.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
@@ -28,18 +31,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int PLAYED_FRAMES = 10;
 
-// Side by side columns of "0" cells over "10" (ground) cells, the start cell in the top row.
-std::string SquareLevel(int64_t cells) {
-    const auto side = static_cast<int64_t>(std::sqrt(static_cast<double>(cells)));
-    std::string text;
-    for (int64_t row = 0; row < side; ++row) {
-        for (int64_t column = 0; column < side; ++column) {
-            if (column > 0) text += ';';
-            text += row == 0 && column == 1 ? "66" : row >= side / 2 ? "10" : "0";
-        }
-        text += '\n';
-    }
-    return text;
+// Side by side columns of empty cells over ground cells, the start cell in the top row.
+::Level::LevelStructure SquareLevel(int64_t cells) {
+    using ::Level::Enums::LevelItemType;
+    const auto side = static_cast<size_t>(std::sqrt(static_cast<double>(cells)));
+    LevelLoader::Grid grid(side, std::vector<LevelItemType>(side, LevelItemType::None));
+    for (size_t row = side / 2; row < side; ++row)
+        std::fill(grid[row].begin(), grid[row].end(), LevelItemType::Land);
+    grid[0][1] = LevelItemType::Start;
+    return LevelLoader::LevelLoader::PostprocessContent(
+        LevelLoader::LevelLoader::ProcessContent(std::move(grid)));
 }
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
@@ -51,7 +52,9 @@ void BuildLevelOfCells(benchmark::State& state) {
                            "settings");
     Engine::Log::SetQuiet(true);
     Skipmoor::RegisterInfinityLevel();
-    Skipmoor::CustomLevel::Set({"Square", SquareLevel(cells),
+    // The level scene starts with a level of its start cell alone; the square is then built by
+    // the level's builder from its grid, past the level reader, which refuses such sizes.
+    Skipmoor::CustomLevel::Set({"Square", "66",
                                 R"({"LevelStyle": 2, "TableCaptions": [], "LevelGoals": []})",
                                 Skipmoor::INFINITY_LEVEL_SCENE});
     size_t pieces = 0;
@@ -67,6 +70,8 @@ void BuildLevelOfCells(benchmark::State& state) {
         world->OpenScene(Skipmoor::INFINITY_LEVEL_SCENE);
         world->Frame(0.0);
         world->Frame(0.0);
+        ::Level::LevelStructure square = SquareLevel(cells);
+        world->FindObjectOfType<Skipmoor::Level_generate>()->BuildLevel(square);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         heap = static_cast<double>(HeapInUse() - before);
         pieces = world->FindObjectOfType<Skipmoor::Level_generate>()->Owner().ChildCount();
