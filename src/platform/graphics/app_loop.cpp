@@ -30,8 +30,10 @@ bool RealTimeLoop::Frame() {
         _last = _due = Clock::now();
         return true;
     }
-    // The browser paces its animation frames itself and must not be held up.
-    if (!_window.HasVSync() && !BrowserMainLoop::Active()) {
+    // The browser paces its animation frames itself and must not be held up. Vsync paces only
+    // frames that are shown: after one that was not (nothing in it changed), the beat does.
+    bool pacedByVSync = _window.HasVSync() && _window.TakePresented();
+    if (!pacedByVSync && !BrowserMainLoop::Active()) {
         // Frames start on a steady beat; a frame that ran late moves the beat instead of
         // bringing a burst of catching up.
         Clock::time_point now = Clock::now();

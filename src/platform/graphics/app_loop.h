@@ -16,7 +16,8 @@ class SdlWindow;
 //
 // On the desktop Run loops itself, and returns the number of frames run; without vsync (the
 // software renderer has none) it rests so that it shows no more frames a second than the
-// display's refresh rate, and never more than MAX_UNSYNCED_FPS. In the browser the page calls the
+// display's refresh rate, and never more than MAX_UNSYNCED_FPS; so does a frame after one that was
+// not shown because nothing in it changed. In the browser the page calls the
 // same Frame once per animation frame, and Run hands the loop to the browser and never returns.
 class RealTimeLoop {
 public:

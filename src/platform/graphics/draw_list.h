@@ -25,6 +25,7 @@ struct DrawVertex {
     Vec2 Position;  // logical screen coordinates
     Vec2 Uv;        // 0..1 across the image, v from the image's top
     Color Tint;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawBatch {

@@ -68,6 +68,8 @@ void SdlRenderService::DropUnusedTextures() {
 void SdlRenderService::Draw(const DrawList& list, Color background) {
     SDL_Renderer* renderer = _window.Renderer();
     Viewport viewport = OutputViewport();
+    if (_window.TakePictureLost()) _shown.Forget();
+    if (!_shown.Update(list, background, viewport) && _captures.empty()) return;
     _drawCalls = 0;
 
     Vec2 size = viewport.ScreenSize();
@@ -96,7 +98,7 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
     }
 
     WriteCaptures();
-    SDL_RenderPresent(renderer);
+    _window.Present();
     if (_statistics.FrameShown()) Log::Info(_statistics.FirstFrameLine());
     if (++_frames % TEXTURE_SWEEP_FRAMES == 0) DropUnusedTextures();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the frame's list into an SdlWindow with SDL_RenderGeometry, one call per batch,
 // over the drawable area (letterboxed only for shapes beyond the logical screen's limits), and
-// serves screen captures before showing the frame.
+// serves screen captures before showing the frame. A frame that would look like the one shown is
+// not drawn again (unless a capture waits or the window lost its picture).
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "platform/graphics/frame_statistics.h"
 #include "platform/graphics/render_service.h"
 #include "platform/graphics/screen_capture.h"
+#include "platform/graphics/shown_frame.h"
 
 struct SDL_Rect;
 struct SDL_Texture;
@@ -27,7 +29,7 @@ public:
     Viewport OutputViewport() const override;
     // Queues a capture of the next drawn frame.
     void QueueCapture(std::filesystem::path file);
-    // Draw calls of the last frame (one per batch, plus the clears).
+    // Draw calls of the last frame drawn (one per batch, plus the clears).
     size_t LastDrawCalls() const { return _drawCalls; }
 
 protected:
@@ -45,6 +47,7 @@ private:
     SdlWindow& _window;
     std::unordered_map<uint64_t, std::unique_ptr<Texture>> _textures;
     FrameStatistics _statistics;
+    ShownFrame _shown;
     std::unique_ptr<PrescaledTextures> _prescaled;  // the software renderer's
     std::vector<std::filesystem::path> _captures;
     size_t _drawCalls = 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/graphics/renderer_choice.h"
 #include "platform/input.h"
@@ -141,6 +142,15 @@ void SdlWindow::Dispatch(const SDL_Event& event) {
     for (SdlEventSink* sink : _sinks) sink->HandleEvent(event, viewport);
 }
 
+void SdlWindow::Present() {
+    SDL_RenderPresent(_renderer);
+    _presented = true;
+}
+
+bool SdlWindow::TakePresented() { return std::exchange(_presented, false); }
+
+bool SdlWindow::TakePictureLost() { return std::exchange(_pictureLost, false); }
+
 void SdlWindow::HandleOwnEvent(const SDL_Event& event) {
     InputState& input = Input::State();
     switch (event.type) {
@@ -165,7 +175,11 @@ void SdlWindow::HandleOwnEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_EXPOSED: _minimised = false; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    _minimised = false;
+                    _pictureLost = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: _pictureLost = true; break;
                 default: break;
             }
             break;

@@ -52,6 +52,13 @@ public:
     bool IsFullscreen() const;
     void ToggleFullscreen();
     bool HasVSync() const { return _vsync; }
+    // Shows the drawn frame.
+    void Present();
+    // Whether a frame was shown since the last call.
+    bool TakePresented();
+    // Whether the window may have lost the frame it showed (exposed, resized, restored) since the
+    // last call, so that the next frame must be drawn even if nothing in it changed.
+    bool TakePictureLost();
     // Whether the window draws with SDL's software renderer (see renderer_choice.h).
     bool IsSoftwareRenderer() const { return _software; }
     // The display's refresh rate (frames a second; 60 when the display does not say).
@@ -73,6 +80,8 @@ private:
     bool _vsync = false;
     bool _software = false;
     bool _minimised = false;
+    bool _presented = false;
+    bool _pictureLost = true;
     std::vector<SdlEventSink*> _sinks;
 };
 
