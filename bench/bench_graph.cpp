@@ -51,7 +51,8 @@ void BM_Grow(benchmark::State& state) {
     }
     SetEdgesCounter(state);
 }
-BENCHMARK(BM_Grow)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grow)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(
+    benchmark::kMillisecond);
 
 void BM_ProcessConvert(benchmark::State& state) {
     int edges = static_cast<int>(state.range(0));

@@ -26,17 +26,19 @@ void BuildCells(World& world, int64_t cells) {
     for (int64_t i = 0; i < cells; ++i) {
         if (i % 4 == 0) {
             piece = &world.CreateObject("Piece");
-            piece->SetPosition({(i % ROW) * CELL, static_cast<float>(i / ROW) * CELL, 0.0f});
+            const int64_t row = i / ROW;
+            piece->SetPosition({(i % ROW) * CELL, static_cast<float>(row) * CELL, 0.0f});
         }
         SceneObject& cell = world.CreateObject("Cell");
         cell.SetParent(piece, false);
         cell.SetLocalPosition({(i % 4) * CELL, 0.0f, 0.0f});
         cell.AddComponent<SpriteRenderer>(sprite);
     }
-    int64_t rows = (cells + ROW - 1) / ROW;
+    const int64_t rows = (cells + ROW - 1) / ROW;
+    const int64_t middleRow = rows / 2;
     SceneObject& eye = world.CreateObject("PlayerCamera");
-    float middleRow = static_cast<float>(rows / 2);
-    eye.SetPosition({ROW / 2 * CELL, middleRow * CELL, -16.8f});
+    eye.SetPosition(
+        {static_cast<float>(ROW) / 2.0f * CELL, static_cast<float>(middleRow) * CELL, -16.8f});
     eye.AddComponent<Camera>().SetFieldOfView(28.0f);
 }
 

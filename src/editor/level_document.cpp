@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "level_content/level_loader.h"
+
 namespace Skipmoor::Editor {
 
 namespace {
 
 int32_t Clamp(int32_t value, int32_t low, int32_t high) {
     return std::max(low, std::min(value, high));
+}
+
+// The most of one side that the other side leaves within the reader's cap on cells.
+int32_t MostBeside(int32_t other, int32_t most) {
+    const auto cap = static_cast<int64_t>(::LevelLoader::LevelLoader::MAX_CELLS);
+    return static_cast<int32_t>(std::min<int64_t>(most, cap / std::max(other, 1)));
 }
 
 }  // namespace
@@ -29,8 +37,10 @@ const std::vector<LevelItemType>& PaletteKinds() {
 
 LevelDocument::LevelDocument(int32_t rows, int32_t columns)
     : _grid(static_cast<size_t>(Clamp(rows, MIN_SIZE, MAX_ROWS)),
-            std::vector<LevelItemType>(static_cast<size_t>(Clamp(columns, MIN_SIZE, MAX_COLUMNS)),
-                                       LevelItemType::None)) {}
+            std::vector<LevelItemType>(
+                static_cast<size_t>(Clamp(
+                    columns, MIN_SIZE, MostBeside(Clamp(rows, MIN_SIZE, MAX_ROWS), MAX_COLUMNS))),
+                LevelItemType::None)) {}
 
 LevelDocument::LevelDocument(std::vector<std::vector<LevelItemType>> grid,
                              ::Level::LevelSettings settings)
@@ -39,10 +49,12 @@ LevelDocument::LevelDocument(std::vector<std::vector<LevelItemType>> grid,
         throw std::invalid_argument("a level needs at least one cell");
     }
     if (_grid.size() > static_cast<size_t>(MAX_ROWS) ||
-        _grid.front().size() > static_cast<size_t>(MAX_COLUMNS)) {
-        throw std::invalid_argument("the editor holds levels of at most " +
-                                    std::to_string(MAX_ROWS) + " rows and " +
-                                    std::to_string(MAX_COLUMNS) + " columns");
+        _grid.front().size() > static_cast<size_t>(MAX_COLUMNS) ||
+        _grid.size() * _grid.front().size() > ::LevelLoader::LevelLoader::MAX_CELLS) {
+        throw std::invalid_argument(
+            "the editor holds levels of at most " + std::to_string(MAX_ROWS) + " rows, " +
+            std::to_string(MAX_COLUMNS) + " columns and " +
+            std::to_string(::LevelLoader::LevelLoader::MAX_CELLS) + " cells");
     }
     for (const auto& row : _grid) {
         if (row.size() != _grid.front().size()) throw std::invalid_argument("ragged grid");
@@ -85,7 +97,8 @@ bool LevelDocument::Fill(Cell from, Cell to, LevelItemType kind) {
 bool LevelDocument::Resize(Edge edge, int32_t count) {
     const bool rows = edge == Edge::Top || edge == Edge::Bottom;
     const int32_t size = rows ? Rows() : Columns();
-    const int32_t target = Clamp(size + count, MIN_SIZE, rows ? MAX_ROWS : MAX_COLUMNS);
+    const int32_t most = rows ? MostBeside(Columns(), MAX_ROWS) : MostBeside(Rows(), MAX_COLUMNS);
+    const int32_t target = Clamp(size + count, MIN_SIZE, most);
     if (target == size) return false;
     const size_t columns = static_cast<size_t>(Columns());
     const std::vector<LevelItemType> emptyRow(columns, LevelItemType::None);

@@ -39,8 +39,8 @@ public:
     // whether anything changed.
     bool Fill(Cell from, Cell to, LevelItemType kind);
     // Adds (count > 0) or removes (count < 0) rows or columns at an edge. The grid keeps at least
-    // MIN_SIZE of each and at most MAX_ROWS rows and MAX_COLUMNS columns; false when nothing
-    // changed.
+    // MIN_SIZE of each, at most MAX_ROWS rows and MAX_COLUMNS columns and no more cells than the
+    // level reader takes; false when nothing changed.
     bool Resize(Edge edge, int32_t count);
 
     const std::vector<std::vector<LevelItemType>>& Grid() const { return _grid; }

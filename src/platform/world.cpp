@@ -40,6 +40,7 @@ World::World() : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", this))
 }
 
 World::~World() {
+    for (auto& service : _services) service->WorldClosing();
     while (!_scenes.empty()) {
         UnloadScene(*_scenes.back());
         _scenes.pop_back();

@@ -38,6 +38,9 @@ public:
     virtual void AfterPhysics(float /*interpolation*/) {}
     virtual void Render() {}
     virtual void EndFrame() {}
+    // The world is closing: every scene is unloaded next, then the services go. A service can
+    // stop answering for the objects and drop what it holds for them all at once when it goes.
+    virtual void WorldClosing() {}
 };
 
 class World {

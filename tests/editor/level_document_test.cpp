@@ -46,6 +46,11 @@ TEST(LevelDocument, ResizeAddsAndRemovesAtEachEdgeKeepingTheCells) {
     EXPECT_FALSE(one.Resize(Edge::Left, -1));
     LevelDocument wide(1, LevelDocument::MAX_COLUMNS);
     EXPECT_FALSE(wide.Resize(Edge::Right, 1));
+    // No more cells than the game reads: 4,096 columns leave room for 16 rows.
+    EXPECT_TRUE(wide.Resize(Edge::Bottom, LevelDocument::MAX_ROWS));
+    EXPECT_EQ(wide.Rows(), 16);
+    EXPECT_FALSE(wide.Resize(Edge::Top, 1));
+    EXPECT_EQ(LevelDocument(LevelDocument::MAX_ROWS, LevelDocument::MAX_COLUMNS).Columns(), 256);
 }
 
 TEST(LevelDocument, GoalsAskOnlyForItemsPlacedAndFollowThemWhenRemoved) {

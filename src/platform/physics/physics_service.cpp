@@ -184,6 +184,7 @@ public:
 
     b2World World;
     b2Body* Anchor = nullptr;
+    bool Closing = false;   // the world is closing: see WorldClosing
     bool Unsynced = false;  // a body or collider was added since the last push
     uint64_t SyncedClock = 0;
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
@@ -364,6 +365,8 @@ void PhysicsService::AfterPhysics(float interpolation) {
     });
 }
 
+void PhysicsService::WorldClosing() { _impl->Closing = true; }
+
 Vec2 PhysicsService::Gravity() const {
     b2Vec2 gravity = _impl->World.GetGravity();
     return {gravity.x, gravity.y};
@@ -381,6 +384,7 @@ bool InMask(const b2Fixture& fixture, uint32_t mask) {
 }  // namespace
 
 Collider* PhysicsService::OverlapCircle(Vec2 point, float radius, uint32_t mask) const {
+    if (_impl->Closing) return nullptr;
     if (!_impl->InSync()) _impl->Push();
     b2CircleShape circle;
     circle.m_p = ToB2(point);
@@ -399,6 +403,7 @@ Collider* PhysicsService::OverlapCircle(Vec2 point, float radius, uint32_t mask)
 }
 
 Collider* PhysicsService::OverlapPoint(Vec2 point, uint32_t mask) const {
+    if (_impl->Closing) return nullptr;
     if (!_impl->InSync()) _impl->Push();
     b2Vec2 p = ToB2(point);
     Collider* found = nullptr;
@@ -452,6 +457,10 @@ void PhysicsService::AddBody(Rigidbody& rigidbody) {
 void PhysicsService::RemoveBody(Rigidbody& rigidbody) {
     BodyRecord* record = rigidbody._link.Get();
     if (!record) return;
+    if (_impl->Closing) {
+        rigidbody._link.Set(nullptr);
+        return;
+    }
     std::vector<ColliderRecord*> orphans = record->Colliders;
     for (ColliderRecord* collider : orphans) {
         collider->Fixtures.clear();  // they go with the body
@@ -478,6 +487,10 @@ void PhysicsService::AddCollider(Collider& collider) {
 void PhysicsService::RemoveCollider(Collider& collider) {
     ColliderRecord* record = collider._link.Get();
     if (!record) return;
+    if (_impl->Closing) {
+        collider._link.Set(nullptr);
+        return;
+    }
     _impl->Detach(*record);
     collider._link.Set(nullptr);
     SwapRemove(_impl->Colliders, *record);

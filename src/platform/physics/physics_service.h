@@ -30,6 +30,10 @@ public:
     void BeginFrame() override;
     void PhysicsStep(float seconds) override;
     void AfterPhysics(float interpolation) override;
+    // From here on the components that go are only let go of, and queries find nothing: the
+    // simulation is freed in one piece with the service. Taking every piece out one by one right
+    // after a build costs Box2D time in the square of the pieces added since the last step.
+    void WorldClosing() override;
 
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);

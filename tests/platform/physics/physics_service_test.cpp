@@ -132,6 +132,24 @@ TEST_F(PhysicsTest, AClonePlacedAtAPositionHasItsBodyThereAndTemplatesHaveNone) 
     EXPECT_NE(Physics::OverlapPoint({3, 4}, Physics::ALL_LAYERS), nullptr);
 }
 
+TEST_F(PhysicsTest, AClosingWorldLetsGoOfItsPiecesAndFindsNothing) {
+    SceneObject& ground = Box("Ground", {0, 0}, {4, 1});
+    SceneObject& crate = world.CreateObject("Crate");
+    crate.SetLocalPosition({0, 2});
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    Step();
+    ASSERT_NE(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), nullptr);
+    physics.WorldClosing();
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Physics::ALL_LAYERS), nullptr);
+    EXPECT_EQ(Physics::OverlapCircle({0, 2}, 0.5f, Physics::ALL_LAYERS), nullptr);
+    // Let go of, not taken out: the simulation goes in one piece with the service.
+    world.Destroy(ground);
+    world.Destroy(crate);
+    world.Frame(0.0);
+    EXPECT_EQ(physics.BodyCount(), 2u);
+}
+
 TEST_F(PhysicsTest, TimeScaleZeroHoldsEveryBodyStill) {
     Box("Ground", {0, 0}, {10, 1});
     Rigidbody& falling = Body("Falling", {0, 5});

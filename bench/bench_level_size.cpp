@@ -1,0 +1,104 @@
+// Building a square level of 1k to 1M cells, its lower half ground, through the level scene's
+// builder: how the build's time and heap grow with the number of cells, up to sizes past the
+// level reader's cap. "heap_per_cell" is what the built level holds on the heap (malloc's count of
+// bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed;
+// "frame_ms" a played frame after the first (whose physics step meets every piece).
+// The larger sizes take seconds: run them alone with --benchmark_filter.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_services.h"
+#include "content/infinity_level.h"
+#include "flow/custom_level.h"
+#include "flow/session.h"
+#include "level_content/level_generate.h"
+#include "level_content/level_loader.h"
+#include "platform/util/log.h"
+#include "platform/util/resources.h"
+#include "platform/util/settings_store.h"
+#include "platform/world.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int PLAYED_FRAMES = 10;
+
+// Side by side columns of empty cells over ground cells, the start cell in the top row.
+::Level::LevelStructure SquareLevel(int64_t cells) {
+    using ::Level::Enums::LevelItemType;
+    const auto side = static_cast<size_t>(std::sqrt(static_cast<double>(cells)));
+    LevelLoader::Grid grid(side, std::vector<LevelItemType>(side, LevelItemType::None));
+    for (size_t row = side / 2; row < side; ++row)
+        std::fill(grid[row].begin(), grid[row].end(), LevelItemType::Land);
+    grid[0][1] = LevelItemType::Start;
+    return LevelLoader::LevelLoader::PostprocessContent(
+        LevelLoader::LevelLoader::ProcessContent(std::move(grid)));
+}
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+void BuildLevelOfCells(benchmark::State& state) {
+    const int64_t cells = state.range(0);
+    Engine::Resources::SetRoot(SKIPMOOR_BUILD_ASSETS);
+    Engine::Settings::Open(std::filesystem::temp_directory_path() / "skipmoor-bench-level" /
+                           "settings");
+    Engine::Log::SetQuiet(true);
+    Skipmoor::RegisterInfinityLevel();
+    // The level scene starts with a level of its start cell alone; the square is then built by
+    // the level's builder from its grid, past the level reader, which refuses such sizes.
+    Skipmoor::CustomLevel::Set({"Square", "66",
+                                R"({"LevelStyle": 2, "TableCaptions": [], "LevelGoals": []})",
+                                Skipmoor::INFINITY_LEVEL_SCENE});
+    size_t pieces = 0;
+    double heap = 0.0;
+    double frameSeconds = 0.0;
+    for (auto _ : state) {
+        Engine::LogCapture log;
+        const size_t before = HeapInUse();
+        const Clock::time_point start = Clock::now();
+        auto world = std::make_unique<Engine::World>();
+        Skipmoor::AddHeadlessServices(*world);
+        Skipmoor::Session::Instance().PlayLevel(1);
+        world->OpenScene(Skipmoor::INFINITY_LEVEL_SCENE);
+        world->Frame(0.0);
+        world->Frame(0.0);
+        ::Level::LevelStructure square = SquareLevel(cells);
+        world->FindObjectOfType<Skipmoor::Level_generate>()->BuildLevel(square);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        heap = static_cast<double>(HeapInUse() - before);
+        pieces = world->FindObjectOfType<Skipmoor::Level_generate>()->Owner().ChildCount();
+        world->Frame(1.0 / 60.0);  // the first step meets every piece
+        const Clock::time_point playing = Clock::now();
+        for (int frame = 0; frame < PLAYED_FRAMES; ++frame) world->Frame(1.0 / 60.0);
+        frameSeconds =
+            std::chrono::duration<double>(Clock::now() - playing).count() / PLAYED_FRAMES;
+        world.reset();
+        if (log.ErrorCount() > 0) state.SkipWithError(log.Lines().front().Text.c_str());
+    }
+    Skipmoor::CustomLevel::Clear();
+    Engine::Settings::Close();
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["heap_per_cell"] = heap / static_cast<double>(cells);
+    state.counters["heap_MB"] = heap / 1e6;
+    state.counters["frame_ms"] = frameSeconds * 1e3;
+}
+
+}  // namespace
+
+BENCHMARK(BuildLevelOfCells)
+    ->ArgName("cells")
+    ->Arg(1 << 10)
+    ->Arg(1 << 14)
+    ->Arg(1 << 16)
+    ->Arg(1 << 18)
+    ->Arg(1 << 20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
