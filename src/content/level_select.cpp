@@ -38,7 +38,8 @@ LevelSlot& Slot(Engine::SceneObject& grid, int index) {
     LevelSlot& slot = object.AddComponent<LevelSlot>();
     slot.OnStateSprite = Engine::Sprites::Load("Images/UI/LevelSlot");
     slot.OffStateSprite = Engine::Sprites::Load("Images/UI/LevelSlotLocked");
-    Engine::Text& number = Label(object, "Label", "", 40, {CENTER, {0, 26}, {120, 56}});
+    Engine::Text& number =
+        Label(object, "Label", "", slot.LabelFontSize, {CENTER, {0, 26}, {slot.LabelWidth, 56}});
     slot.Label = &number;
     return slot;
 }

@@ -32,6 +32,7 @@
 #include "level_content/sprite_loaders.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_service.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
@@ -55,7 +56,11 @@ constexpr int STYLE_COUNT = 4;
 // Speeds below this count as standing still for the animations.
 constexpr float STILL = 0.1f;
 
-Clip Sound(const char* path) { return Engine::AudioClip::Load(path); }
+// Through the world's audio, which keeps the clips from one level to the next.
+Clip Sound(const char* path) {
+    Engine::AudioService* audio = Engine::AudioService::Current();
+    return audio ? audio->LoadClip(path) : Engine::AudioClip::Load(path);
+}
 
 uint32_t Mask(std::initializer_list<int> layers) {
     uint32_t mask = 0;

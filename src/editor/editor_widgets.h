@@ -1,7 +1,8 @@
 #pragma once
 // The editor's interface pieces: panels, labels and buttons with a caption or a picture, placed
 // by an anchor of their parent, an offset of their middle and a size in reference pixels
-// (1280 x 720, y up). None of them takes the keyboard focus: the arrows move the grid's cursor.
+// (1280 x 720, y up). None of them takes the keyboard focus until the editor hands it to them
+// (level_editor_focus.cpp): on the grid the arrows move the cursor.
 #include <functional>
 #include <string>
 

@@ -59,7 +59,7 @@ void LevelEditorScene::HandleGridInput() {
     } else {
         HandleMouse();
     }
-    HandleKeys();
+    if (!HandleFocusKeys()) HandleKeys();
 }
 
 void LevelEditorScene::StrokeTo(Cell cell) {

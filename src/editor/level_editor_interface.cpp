@@ -73,6 +73,7 @@ void LevelEditorScene::BuildToolbar(Engine::SceneObject& canvas) {
                        Call(*this, entry.Action));
         x += width * 0.5f + 5.0f;
         if (std::string(entry.Name) == "StyleButton") _styleText = CaptionOf(button);
+        if (std::string(entry.Name) == "SaveButton") _firstFocus = &button;
         if (std::string(entry.Name) == "CheckButton") {
             _checkButton = &button;
             // The web build has no processes for the bot to search in.

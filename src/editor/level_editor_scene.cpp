@@ -55,6 +55,7 @@ void LevelEditorScene::Update() {
         HandleGridInput();
     }
     RefreshInterface();
+    UpdateFocus();
     ApplyCamera();
 }
 

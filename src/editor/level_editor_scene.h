@@ -6,7 +6,9 @@
 // level and coming back finds the editor as it was.
 //
 // Keys: arrows or d-pad move the cursor, Space or A applies the tool there, Tab or X picks the
-// next kind, Backspace or Y the eraser, P or Start plays, Escape or B goes back.
+// next kind, Backspace or Y the eraser, P or Start plays, Escape or B goes back. Enter or the
+// gamepad's Back button moves the focus to the buttons (level_editor_focus.cpp) and Escape, B or
+// Back brings it back to the grid.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,6 +67,8 @@ public:
     const std::string& Status() const { return _status; }
     bool Checking() const { return _check->Running(); }
     bool ModalOpen() const;
+    // Whether the keyboard and gamepad work the buttons rather than the grid's cursor.
+    bool ButtonsHaveFocus() const;
 
 private:
     // Interface builders (level_editor_interface.cpp).
@@ -88,6 +92,12 @@ private:
     void StrokeTo(Cell cell);
     void ApplyCamera();
     void KeepCursorInView();
+
+    // Keyboard and gamepad focus (level_editor_focus.cpp). HandleFocusKeys moves the focus between
+    // the grid and the buttons and says whether the keys are the buttons' this frame;
+    // UpdateFocus lets the buttons of the part in focus take it.
+    bool HandleFocusKeys();
+    void UpdateFocus();
 
     // Panels (level_editor_panels.cpp).
     void OpenTextEntry(const std::string& title, const std::string& value, size_t maxBytes,
@@ -136,6 +146,11 @@ private:
     Engine::Ref<Engine::SceneObject> _confirm;
     Engine::Ref<Engine::Text> _confirmText;
     std::function<void()> _confirmYes;
+    Engine::Ref<Engine::Button> _confirmNo;
+
+    bool _buttonsHaveFocus = false;
+    // The button the focus lands on when it leaves the grid or a panel: the last one it was on.
+    Engine::Ref<Engine::Button> _firstFocus;
 
     Engine::Ref<Engine::SceneObject> _myLevels;
     struct EntryRow {

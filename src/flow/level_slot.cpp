@@ -1,5 +1,6 @@
 #include "flow/level_slot.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/scene_object.h"
@@ -21,7 +22,14 @@ void LevelSlot::Init(bool isOn, int32_t levelId, const std::function<void(int32_
         Label->SetColor(LOCKED_LABEL);
     }
     Label->SetText(std::to_string(levelId));
+    FitLabel();
     if (cb) _button->OnClick = [cb, levelId] { cb(levelId); };
+}
+
+void LevelSlot::FitLabel() {
+    Label->FontSize = LabelFontSize;
+    const float width = Label->PreferredSize().x;
+    if (width > LabelWidth) Label->FontSize = std::floor(LabelFontSize * LabelWidth / width);
 }
 
 void LevelSlot::ShowEmpty() {

@@ -26,8 +26,13 @@ public:
     Engine::SpritePtr OnStateSprite;
     Engine::SpritePtr OffStateSprite;
     Engine::Ref<Engine::Text> Label;
+    // The number's size, and the width it may take: a longer number shrinks to fit.
+    float LabelFontSize = 40.0f;
+    float LabelWidth = 120.0f;
 
 private:
+    void FitLabel();
+
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::ImageWidget> _image;
 };

@@ -212,6 +212,42 @@ TEST_F(LevelEditorTest, TheKeyboardCursorPaintsAndTheEraserClears) {
     EXPECT_EQ(session.cursor.Column, 0) << "the cursor stays on the grid";
 }
 
+TEST_F(LevelEditorTest, KeysAloneReachTheToolbarToSaveAndCheck) {
+    EditorSession& session = EditorSession::Current();
+    const Cell start = session.cursor;
+    game.Tap(Engine::Key::Enter);
+    EXPECT_TRUE(Editor().ButtonsHaveFocus());
+    game.Tap(Engine::Key::Right);
+    EXPECT_EQ(session.cursor, start) << "the arrows now go from button to button";
+    game.Tap(Engine::Key::Left);
+    game.Tap(Engine::Key::Enter);  // Save
+    Engine::Input::State().Text = " keys";
+    game.Frames(1);
+    game.Tap(Engine::Key::Enter);
+    EXPECT_EQ(Library().Names(), std::vector<std::string>{"My level keys"}) << Editor().Status();
+
+    game.Tap(Engine::Key::Left);
+    game.Tap(Engine::Key::Enter);  // Levels
+    ASSERT_NE(game.Find("MyLevels"), nullptr);
+    game.Tap(Engine::Key::Escape);
+    EXPECT_EQ(game.Find("MyLevels"), nullptr);
+    EXPECT_TRUE(Editor().ButtonsHaveFocus()) << "closing the panel keeps the focus on the buttons";
+
+    for (int i = 0; i < 3; ++i) game.Tap(Engine::Key::Right);
+    game.Tap(Engine::Key::Enter);  // Check
+    EXPECT_TRUE(Editor().Checking());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (Editor().Checking() && std::chrono::steady_clock::now() < until) game.Frames(1);
+    ASSERT_TRUE(session.verdict);
+    EXPECT_TRUE(session.verdict->Finishable) << VerdictSummary(*session.verdict);
+
+    game.Tap(Engine::Key::Escape);
+    EXPECT_FALSE(Editor().ButtonsHaveFocus());
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor") << "Escape left the buttons only";
+    game.Tap(Engine::Key::Right);
+    EXPECT_EQ(session.cursor.Column, start.Column + 1) << "the arrows are the cursor's again";
+}
+
 TEST_F(LevelEditorTest, TheBotFindsARouteInTheBackgroundOnAFairLevel) {
     game.Click("CheckButton");
     EXPECT_TRUE(Editor().Checking());

@@ -145,6 +145,11 @@ TEST_F(MenusTest, TheLastPageShowsSlotsPastTheLastLevelLockedAndEmpty) {
     game.Click("Slot15");
     game.Frames(1);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
+    // Ten-digit numbers shrink to stay within their slot.
+    const Engine::Text& label =
+        *game.Find("Slot7")->FindChild("Label")->GetComponent<Engine::Text>();
+    EXPECT_GT(label.PreferredSize().x, 0.0f);
+    EXPECT_LE(label.PreferredSize().x, 120.0f);
 }
 
 TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown) {

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_service.h"
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/util/log.h"
@@ -8,6 +9,13 @@ namespace Engine {
 
 AudioService* AudioService::Current() {
     return World::HasCurrent() ? World::Current().GetService<AudioService>() : nullptr;
+}
+
+std::shared_ptr<const AudioClip> AudioService::LoadClip(std::string_view path) {
+    if (auto found = _clips.find(path); found != _clips.end()) return found->second;
+    std::shared_ptr<const AudioClip> clip = AudioClip::Load(path);
+    _clips.emplace(std::string(path), clip);
+    return clip;
 }
 
 std::unique_ptr<AudioService> CreateAudioService(AudioOutput output) {

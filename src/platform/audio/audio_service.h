@@ -3,12 +3,16 @@
 // interface: the sound card through SDL_mixer, and a headless one that plays nothing but follows
 // every clip's length on the world's unscaled clock, so that what is playing is known in tests
 // and tools exactly as with a sound card.
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/world.h"
 
 namespace Engine {
 
+class AudioClip;
 class AudioSource;
 
 class AudioService : public WorldService {
@@ -25,6 +29,14 @@ public:
     virtual void ApplyVolumes() = 0;
     // Whether sound reaches a sound card.
     virtual bool HasDevice() const = 0;
+
+    // The clip at a resource path, as AudioClip::Load gives it, kept for the life of the service:
+    // every level after the first finds its sounds without reading a file again. A path with no
+    // playable sound is remembered too, so it is neither looked for nor said again.
+    std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
+
+private:
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
 };
 
 enum class AudioOutput { Device, Headless };

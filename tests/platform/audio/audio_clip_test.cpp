@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/audio/headless_audio.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/temporary_folder.h"
@@ -176,6 +177,28 @@ TEST_F(AudioClipTest, AMissingSoundIsSaidOnceAndABrokenOneSaysWhy) {
     EXPECT_FALSE(AudioClip::Load("Sounds/Zero"));
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("Zero.wav refused: it is not a regular file"));
+}
+
+TEST_F(AudioClipTest, TheAudioServiceKeepsClipsFromOneLevelToTheNext) {
+    Write("Sounds/Coin.wav", AudioClip::Silence("made", 0.5)->Bytes());
+    HeadlessAudio audio;
+    std::weak_ptr<const AudioClip> first = audio.LoadClip("Sounds/Coin");
+    // The level that held the clip is gone, and so is the file: the next level gets the same
+    // clip without reading anything.
+    std::filesystem::remove(folder.Path() / "Sounds/Coin.wav");
+    ASSERT_FALSE(first.expired());
+    EXPECT_EQ(audio.LoadClip("Sounds/Coin"), first.lock());
+
+    // A sound that is missing or broken is said once, however many levels ask for it.
+    LogCapture log;
+    const uint8_t text[] = {'h', 'e', 'l', 'l', 'o'};
+    Write("Sounds/Cracked.wav", text);
+    for (int level = 0; level < 2; ++level) {
+        EXPECT_FALSE(audio.LoadClip("Sounds/Absent"));
+        EXPECT_FALSE(audio.LoadClip("Sounds/Cracked"));
+    }
+    EXPECT_EQ(log.Count("Sound 'Sounds/Absent' is not in"), 1);
+    EXPECT_EQ(log.Count("Sound 'Sounds/Cracked'"), 1);
 }
 
 TEST(AudioClipSilenceTest, MakesAPlayableWavOfTheAskedLength) {
