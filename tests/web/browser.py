@@ -163,9 +163,15 @@ class Browser:
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                       clickCount=1)
 
-    def key(self, kind, key, code, key_code):
+    def key(self, kind, key, code, key_code, modifiers=0):
+        """modifiers: 1 Alt, 2 Ctrl, 4 Meta, 8 Shift, added together."""
         self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
-                  windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+                  windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code,
+                  modifiers=modifiers)
+
+    def press(self, key, code, key_code, modifiers=0):
+        self.key("rawKeyDown", key, code, key_code, modifiers)
+        self.key("keyUp", key, code, key_code, modifiers)
 
     def touch(self, kind, points):
         self.call("Input.dispatchTouchEvent", type=kind,

@@ -3,9 +3,10 @@
 #   tests/web/run_browser_tests.py build/web
 # One browser profile runs the steps in order (each builds on the one before): the title is
 # drawn, a saved switch survives a reload, a click opens the level select, Right moves the view,
-# touches on the on-screen buttons run and jump, a hidden tab pauses the level, the page is
-# installable, it starts again with its server gone, and on a phone it fills the screen at the
-# phone's pixel ratio without scrolling.
+# touches on the on-screen buttons run and jump, a hidden tab pauses the level, level 1 is won at
+# the keyboard, four falls on the touch controls end the game, full screen leaves the page
+# playing, the page is installable, it starts again with its server gone, and on a phone it fills
+# the screen at the phone's pixel ratio without scrolling.
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -61,7 +62,7 @@ class WebPage(unittest.TestCase):
             f"FS.analyzePath('{SETTINGS}').exists ? FS.readFile('{SETTINGS}', "
             "{encoding: 'utf8'}) : ''")
 
-    def test_1_title_is_drawn(self):
+    def test_01_title_is_drawn(self):
         self.browser.open(self.server.url)
         first = self.wait_for_game()
         self.browser.wait_for_console("Opened scene Title")
@@ -75,7 +76,7 @@ class WebPage(unittest.TestCase):
                     if any(bad in line for bad in ("exception", "not playable", "cannot be"))]
         self.assertEqual(failures, [])
 
-    def test_2_switch_survives_reload(self):
+    def test_02_switch_survives_reload(self):
         self.assertNotIn("music_off=1", self.settings_text())
         self.browser.click(*MUSIC_BUTTON)
         self.browser.wait_for(f"FS.readFile('{SETTINGS}', {{encoding: 'utf8'}})"
@@ -85,11 +86,11 @@ class WebPage(unittest.TestCase):
         self.wait_for_game()
         self.assertIn("music_off=1", self.settings_text())
 
-    def test_3_click_opens_level_select(self):
+    def test_03_click_opens_level_select(self):
         self.browser.click(640, 360)
         self.browser.wait_for_console("Opened scene LevelSelect", 20)
 
-    def test_4_right_moves_the_view(self):
+    def test_04_right_moves_the_view(self):
         self.browser.open(self.server.url + "?level=1")
         self.wait_for_game()
         self.browser.wait_for("JSON.parse(UTF8ToString(_skipmoor_probe())).player", 30,
@@ -102,7 +103,7 @@ class WebPage(unittest.TestCase):
         after = self.probe()["camera"][0]
         self.assertGreater(after - before, 1.0, "the view did not follow the player right")
 
-    def test_5_touches_run_and_jump_together(self):
+    def test_05_touches_run_and_jump_together(self):
         self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         time.sleep(1.0)
         start = self.probe()["player"]
@@ -119,7 +120,7 @@ class WebPage(unittest.TestCase):
         self.assertGreater(highest - start[1], 0.5, "the jump button did not jump")
         self.assertGreater(moved, 0.5, "the right button did not run while jump was held")
 
-    def test_6_hidden_tab_pauses_the_level(self):
+    def test_06_hidden_tab_pauses_the_level(self):
         self.assertNotIn("PauseButtonOnClick called...", self.browser.console)
         # What a browser does when the tab is hidden or the phone locked, and back.
         for hidden in ("true", "false"):
@@ -131,7 +132,94 @@ class WebPage(unittest.TestCase):
             time.sleep(0.5)
         self.browser.wait_for_console("PauseButtonOnClick called...", 10)
 
-    def test_7_installs_and_plays_offline_after_a_visit(self):
+    def wait_for_state(self, expression, seconds, what):
+        self.browser.wait_for(f"(p => {expression})(JSON.parse(UTF8ToString(_skipmoor_probe())))",
+                              seconds, what)
+
+    def run_right_and_jump_when_stopped(self, hold, release, jump, finished, seconds):
+        """Holds Right over each attempt and jumps whenever the player has stood still for a
+        moment (a wall ahead), until finished(probe) or the deadline; returns the last probe.
+        Any pace of frames gets the same play."""
+        track = []  # (time, x) since the last jump
+        holding = False
+        deadline = time.time() + seconds
+        while True:
+            probe = self.probe()
+            if finished(probe) or time.time() > deadline:
+                break
+            playing = probe.get("state") == "Playing" and "player" in probe
+            if playing != holding:
+                (hold if playing else release)()
+                holding = playing
+            if playing:
+                now, x = time.time(), probe["player"][0]
+                track.append((now, x))
+                earlier = [seen for at, seen in track if at <= now - 0.12]
+                if earlier and x - earlier[-1] < 0.1:
+                    jump()
+                    track = []
+            else:
+                track = []  # an intro after a fall
+            time.sleep(0.01)
+        if holding:
+            release()
+        return probe
+
+    def test_07_a_level_is_won_and_the_next_one_opens(self):
+        # Level 1 is a run to the right over a few walls, at the keyboard.
+        self.browser.open(self.server.url + "?level=1")
+        self.wait_for_game()
+        probe = self.run_right_and_jump_when_stopped(
+            lambda: self.browser.key("rawKeyDown", "ArrowRight", "ArrowRight", 39),
+            lambda: self.browser.key("keyUp", "ArrowRight", "ArrowRight", 39),
+            lambda: self.browser.press(" ", "Space", 32), lambda p: p.get("state") == "Win", 60)
+        self.assertEqual(probe.get("state"), "Win", f"level 1 not won in 60 s: {probe}")
+        self.assertTrue(probe["winPanel"], "the win panel does not show")
+        shot = os.path.join(self.shots, "win.png")
+        self.browser.screenshot(shot)
+        self.assertGreater(standard_deviation(shot), 0.05, "the win screen is blank")
+        # The focus is on Next: Enter opens level 2.
+        self.browser.press("Enter", "Enter", 13)
+        self.browser.wait_for_console("NextButtonOnClick called...", 10)
+        self.wait_for_state("p.state === 'Playing' && !p.winPanel", 30, "level 2")
+
+    def test_08_four_falls_end_the_game(self):
+        # Level 2 the same way on the touch controls: one finger holds the run-right button, a
+        # second taps jump. Over the first wall lies a fall, once for each life.
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.browser.open(self.server.url + "?level=2")
+        self.wait_for_game()
+        # (The panel's parts are built shown, before the level's first attempt hides them.)
+        game_over = lambda p: p.get("state") == "Lose" and p.get("gameOverPanel")
+
+        def jump():
+            self.browser.touch("touchStart", [RIGHT_BUTTON, JUMP_BUTTON])
+            self.browser.touch("touchMove", [RIGHT_BUTTON])
+
+        # The on-screen buttons are hidden over each intro: the finger goes up and down again.
+        probe = self.run_right_and_jump_when_stopped(
+            lambda: self.browser.touch("touchStart", [RIGHT_BUTTON]),
+            lambda: self.browser.touch("touchEnd", []), jump,
+            game_over, 90)
+        self.assertTrue(game_over(probe), f"no game over in 90 s: {probe}")
+        self.assertEqual(self.browser.console.count("RestartLevel called!"), 4)
+        shot = os.path.join(self.shots, "game-over.png")
+        self.browser.screenshot(shot)
+        self.assertGreater(standard_deviation(shot), 0.05, "the game-over screen is blank")
+        self.browser.wait_for_console("Opened scene Title", 15)
+
+    def test_09_fullscreen_leaves_the_page_playing(self):
+        # Alt+Enter and the page's own request (refused without a user gesture headless, granted
+        # on a phone) at the title, then a click still opens the level select.
+        self.browser.press("Enter", "Enter", 13, modifiers=1)
+        self.browser.evaluate("canvas.requestFullscreen().catch(() => 0)")
+        time.sleep(0.5)
+        self.browser.click(640, 360)
+        self.browser.wait_for_console("Opened scene LevelSelect", 20)
+        failures = [line for line in self.browser.console if "exception" in line]
+        self.assertEqual(failures, [])
+
+    def test_10_installs_and_plays_offline_after_a_visit(self):
         self.browser.wait_for("navigator.serviceWorker.controller !== null", 30,
                               "the service worker")
         # What Chromium asks of a page before it offers to add it to the home screen.
@@ -142,7 +230,7 @@ class WebPage(unittest.TestCase):
         self.wait_for_game()
         self.browser.wait_for_console("Opened scene Title")
 
-    def test_8_fills_a_phone_screen_at_its_pixel_ratio(self):
+    def test_11_fills_a_phone_screen_at_its_pixel_ratio(self):
         # A phone held sideways: 800 x 360 points, three pixels a point.
         self.browser.call("Emulation.setDeviceMetricsOverride", width=800, height=360,
                           deviceScaleFactor=3, mobile=True)
