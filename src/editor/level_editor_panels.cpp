@@ -134,8 +134,9 @@ void LevelEditorScene::BuildConfirm(Engine::SceneObject& canvas) {
                    s._confirm->SetActive(false);
                    if (auto yes = std::move(s._confirmYes)) yes();
                }));
-    _confirmNo = &TextButton(panel, "ConfirmNo", "No", {{0.5f, 0.0f}, {90, 44}, {150, 52}},
-               Call(*this, [](LevelEditorScene& s) { s._confirm->SetActive(false); }));
+    _confirmNo =
+        &TextButton(panel, "ConfirmNo", "No", {{0.5f, 0.0f}, {90, 44}, {150, 52}},
+                    Call(*this, [](LevelEditorScene& s) { s._confirm->SetActive(false); }));
     _confirm = &panel;
     panel.SetActive(false);
 }
