@@ -13,6 +13,7 @@ namespace Skipmoor::Editor {
 
 namespace {
 
+using namespace UiKit;
 using namespace Widgets;
 
 constexpr int ENTRIES_PER_PAGE = 5;
