@@ -103,16 +103,10 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
             int last = 0;
             int parentId = -1;
             if (weights.Candidates(draw, first, last)) {
-                int weighted = 0;
-                bool anyOpen = false;
-                for (int id = first; id <= last; ++id) {
-                    if (weights.WeightOf(id) == 0) continue;
-                    ++weighted;
-                    parentId = id;
-                    anyOpen = anyOpen || !refused.Refuses(id, angle);
-                }
-                if (!anyOpen) continue;
-                if (weighted > 1) parentId = weights.Choose(draw);
+                if (!refused.AnyMayTake(weights.Weighted(), first, last, angle)) continue;
+                parentId = weights.Weighted().CountIn(first, last) > 1
+                               ? weights.Choose(draw)
+                               : weights.Weighted().FirstIn(first, last);
             } else {
                 parentId = weights.Choose(draw);
             }

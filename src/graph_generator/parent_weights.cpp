@@ -36,6 +36,8 @@ void ParentWeights::Add(float weight) {
         _blockSum.push_back(_sum);
     }
     _weights.push_back(code);
+    _weighted.Resize(Count());
+    _weighted.Assign(Count() - 1, code > 0);
     _sum += code;
     Normalise();
     _total += CountsOf(code);
@@ -50,6 +52,7 @@ void ParentWeights::Set(int id, float weight) {
     _sum += difference;
     _total += change;
     slot = code;
+    _weighted.Assign(id, code > 0);
     Normalise();
     for (size_t block = static_cast<size_t>(id) / BLOCK + 1; block < _blockPrefix.size(); ++block) {
         _blockPrefix[block] += change;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "graph_generator/id_bits.h"
+
 namespace Graph {
 
 namespace Segments {
@@ -48,6 +50,8 @@ public:
     void Set(int id, float weight);
     int Count() const { return static_cast<int>(_weights.size()); }
     int WeightOf(int id) const { return _weights[static_cast<size_t>(id)]; }
+    // The entries with a weight above 0.
+    const IdBits& Weighted() const { return _weighted; }
 
     // The index the float walk picks for draw p; raises InvalidOperationError when the walk runs
     // past the end by more than its rounding.
@@ -77,6 +81,7 @@ private:
 
     // The parent table holds whole weights of at most 3.
     std::vector<uint8_t> _weights;
+    IdBits _weighted;
     // Entry b counts the entries before index b * BLOCK: a short array that one binary search
     // narrows down to a block, kept up to date in one pass per change.
     static constexpr int BLOCK = 16;
