@@ -104,6 +104,14 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
             int parentId = -1;
             if (weights.Candidates(draw, first, last)) {
                 if (!refused.AnyMayTake(weights.Weighted(), first, last, angle)) continue;
+                int narrowFirst = 0;
+                int narrowLast = 0;
+                if (weights.Weighted().CountIn(first, last) > 1 &&
+                    weights.NarrowCandidates(draw, narrowFirst, narrowLast)) {
+                    first = narrowFirst;
+                    last = narrowLast;
+                    if (!refused.AnyMayTake(weights.Weighted(), first, last, angle)) continue;
+                }
                 parentId = weights.Weighted().CountIn(first, last) > 1
                                ? weights.Choose(draw)
                                : weights.Weighted().FirstIn(first, last);
