@@ -156,6 +156,11 @@ std::shared_ptr<Image> Image::Adopt(SDL_Surface* surface, std::string name) {
     return std::shared_ptr<Image>(new Image(surface, std::move(name)));
 }
 
+std::shared_ptr<const Image> Image::WithPixels(std::shared_ptr<const Image> image) {
+    if (!image || image->HasPixels()) return image;
+    return Load(image->_file);
+}
+
 bool Image::SavePng(const std::filesystem::path& file) const {
     auto fail = [&](const std::string& why) {
         Log::Error("Cannot write the picture " + file.string() + ": " + why);

@@ -35,6 +35,10 @@ public:
     // Takes ownership of a surface made by the engine (text rendering, for example); it is
     // converted to RGBA when needed. nullptr for a null surface.
     static std::shared_ptr<Image> Adopt(SDL_Surface* surface, std::string name);
+    // The picture itself while it holds its pixels; once they were released, a fresh read of its
+    // file with the pixels (nullptr with an error line when that read fails). For drawing a
+    // picture a second time elsewhere, after a window made it a texture.
+    static std::shared_ptr<const Image> WithPixels(std::shared_ptr<const Image> image);
 
     // Writes the picture as a PNG file, whole or not at all; false with an error line when it
     // cannot. Only a missing or regular file is replaced: a device, FIFO, link or folder at the
