@@ -57,12 +57,15 @@ public:
         SDL_Rect clip{left, pictureHeight - bottom - Screen::HEIGHT, Screen::WIDTH, Screen::HEIGHT};
         SDL_RenderSetClipRect(_renderer, &clip);
         SdlDrawTarget target{
-            _renderer, SdlRasteriser::Software,
+            _renderer,
+            SdlRasteriser::Software,
             [&](Vec2 screen) {
                 return Vec2{static_cast<float>(left) + screen.x,
                             static_cast<float>(pictureHeight - bottom) - screen.y};
             },
-            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }};
+            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); },
+            nullptr,
+            clip};
         bool ok = true;
         DrawBatches(target, list, ok);
         return ok;
