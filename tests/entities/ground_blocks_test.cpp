@@ -67,7 +67,7 @@ TEST_P(GroundBlocksTest, ThePlayerRunsTheWholeFloorAndDownTheStepAtFullSpeed) {
         // ... and bumps it up.
         ASSERT_TRUE(player.Get_Grounded()) << "at x " << x;
         ASSERT_NEAR(velocity.y, 0.0f, 0.05f) << "at x " << x << ", step " << steps;
-        ASSERT_NEAR(player.Owner().Position().y, Top(static_cast<int>(column + 0.5f)), 0.02f)
+        ASSERT_NEAR(player.Owner().Position().y, Top(static_cast<int>(std::lround(column))), 0.02f)
             << "at x " << x;
     }
     // The whole way at 6 units a second, one step of 1/60 s each (the press and the drawn pose

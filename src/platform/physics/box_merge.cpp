@@ -50,7 +50,7 @@ std::vector<AxisBox> JoinRows(const std::vector<AxisBox>& boxes) {
 
 }  // namespace
 
-std::vector<AxisBox> MergeTouchingBoxes(std::vector<AxisBox> boxes) {
+std::vector<AxisBox> MergeTouchingBoxes(const std::vector<AxisBox>& boxes) {
     std::vector<AxisBox> kept;
     std::vector<AxisBox> mergeable;
     for (const AxisBox& box : boxes) (Finite(box) ? mergeable : kept).push_back(box);

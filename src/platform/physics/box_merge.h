@@ -19,6 +19,6 @@ inline constexpr float BOX_EDGE_TOLERANCE = 1e-3f;
 // and top that touch or overlap become one box, then stacked runs with the same left and right
 // edges that touch become one box. Nothing is joined across a gap. Boxes with an edge that is not
 // a finite number are kept as they are.
-std::vector<AxisBox> MergeTouchingBoxes(std::vector<AxisBox> boxes);
+std::vector<AxisBox> MergeTouchingBoxes(const std::vector<AxisBox>& boxes);
 
 }  // namespace Engine

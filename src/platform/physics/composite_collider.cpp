@@ -84,7 +84,7 @@ std::vector<ColliderShape> CompositeCollider::Shapes() const {
             else shapes.push_back(here);
         }
     }
-    for (const AxisBox& box : MergeTouchingBoxes(std::move(boxes))) shapes.push_back(BoxShape(box));
+    for (const AxisBox& box : MergeTouchingBoxes(boxes)) shapes.push_back(BoxShape(box));
     return shapes;
 }
 
