@@ -1,7 +1,6 @@
 #include "level_playtest_scene.h"
 
 #include "content/infinity_level.h"
-#include "content/ui_kit.h"
 #include "content/virtual_input_controls.h"
 #include "entities/interactive_goal_flag_controller.h"
 #include "entities/level_handler_utils.h"
@@ -9,6 +8,7 @@
 #include "flow/session.h"
 #include "platform/scene.h"
 #include "platform/util/log.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

@@ -11,11 +11,11 @@
 #include "content/game_services.h"
 #include "content/infinity_level.h"
 #include "content/scenes.h"
-#include "content/ui_kit.h"
 #include "editor/editor_grid_view.h"
 #include "editor/level_editor_scene.h"
 #include "platform/graphics/camera.h"
 #include "platform/util/settings_store.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

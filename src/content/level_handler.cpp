@@ -17,12 +17,12 @@
 #include <string>
 
 #include "content/scenes.h"
-#include "content/ui_kit.h"
 #include "content/virtual_input_controls.h"
 #include "gameplay/level_handler_scene.h"
 #include "monetisation/ad_manager.h"
 #include "platform/graphics/camera.h"
 #include "ui/device_words.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "content/scenes.h"
-#include "content/ui_kit.h"
 #include "flow/level_select_scene.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_layout.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

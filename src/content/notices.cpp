@@ -6,9 +6,9 @@
 //                      hidden between notices
 #include "content/notices.h"
 
-#include "content/ui_kit.h"
 #include "platform/world.h"
 #include "ui/notice_panel.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

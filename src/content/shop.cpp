@@ -6,11 +6,11 @@
 //   └── Hint                 what to do
 //   Shop                     ShopScene, the goods strip as its Goods
 #include "content/scenes.h"
-#include "content/ui_kit.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/grid_layout.h"
 #include "tools/shop_scene.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

@@ -12,12 +12,12 @@
 //   │                        (the level editor)
 //   └── BuildInfo            the build-info text (empty)
 #include "content/scenes.h"
-#include "content/ui_kit.h"
 #include "flow/set_settings.h"
 #include "flow/title_scene.h"
 #include "monetisation/rate_manager.h"
 #include "platform/graphics/camera.h"
 #include "ui/device_words.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

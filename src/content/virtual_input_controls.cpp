@@ -1,7 +1,7 @@
 #include "content/virtual_input_controls.h"
 
-#include "content/ui_kit.h"
 #include "entities/on_screen_controls_fade.h"
+#include "ui/ui_kit.h"
 
 namespace Skipmoor {
 

@@ -2,11 +2,12 @@
 
 #include "platform/ui/image_widget.h"
 #include "platform/ui/rect_layout.h"
-#include "platform/world.h"
 
 namespace Skipmoor::Editor::Widgets {
 
 namespace {
+
+using UiKit::Group;
 
 constexpr Engine::Color BUTTON{0.98f, 0.93f, 0.8f, 1.0f};
 
@@ -19,53 +20,34 @@ Engine::Button& MakeButton(Engine::SceneObject& object, std::function<void()> on
 
 }  // namespace
 
-Engine::SceneObject& Group(Engine::SceneObject& parent, const std::string& name,
-                           const Place& place) {
-    Engine::SceneObject& object = Engine::World::Current().CreateObject(name, &parent);
-    object.AddComponent<Engine::RectLayout>().Place(place.Anchor, place.Offset, place.Size);
-    return object;
-}
-
 Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string& name,
-                           const Place& place) {
+                           const UiKit::Place& place) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
     return object;
 }
 
-Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, const std::string& text,
-                    float fontSize, const Place& place, Engine::Color color) {
-    Engine::Text& label = Group(parent, name, place).AddComponent<Engine::Text>(text);
-    label.FontSize = fontSize;
-    label.SetColor(color);
-    if (color == CREAM) {
-        label.OutlineWidth = fontSize / 12.0f;
-        label.OutlineColor = INK;
-    }
-    return label;
-}
-
 Engine::Button& TextButton(Engine::SceneObject& parent, const std::string& name,
-                           const std::string& caption, const Place& place,
+                           const std::string& caption, const UiKit::Place& place,
                            std::function<void()> onClick, float fontSize) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"))
         .SetColor(BUTTON);
     Engine::Button& button = MakeButton(object, std::move(onClick));
-    Engine::Text& text =
-        Label(object, name + "Caption", caption, fontSize, {{0.5f, 0.5f}, {}, place.Size}, INK);
+    Engine::Text& text = UiKit::Label(object, name + "Caption", caption, fontSize,
+                                      {UiKit::CENTER, {}, place.Size}, UiKit::INK);
     text.Owner().GetComponent<Engine::RectLayout>()->Stretch(0.0f);
     return button;
 }
 
 Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name,
-                              Engine::SpritePtr picture, const Place& place,
+                              Engine::SpritePtr picture, const UiKit::Place& place,
                               std::function<void()> onClick) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"))
         .SetColor(BUTTON);
     Engine::ImageWidget& image =
-        Group(object, name + "Picture", {{0.5f, 0.5f}, {}, place.Size * 0.8f})
+        Group(object, name + "Picture", {UiKit::CENTER, {}, place.Size * 0.8f})
             .AddComponent<Engine::ImageWidget>(std::move(picture));
     image.PreserveAspect = true;
     // The picture is part of the button: a press on it is a press of the button.
@@ -80,7 +62,7 @@ Engine::Text* CaptionOf(Engine::Button& button) {
 
 void ShowSelected(Engine::Button& button, bool selected) {
     if (auto* image = button.Owner().GetComponent<Engine::ImageWidget>()) {
-        image->SetColor(selected ? SELECTED : BUTTON);
+        image->SetColor(selected ? UiKit::GOLD : BUTTON);
     }
 }
 

@@ -18,12 +18,8 @@ namespace Skipmoor::Editor {
 
 namespace {
 
+using namespace UiKit;
 using namespace Widgets;
-
-constexpr Engine::Vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr Engine::Vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Engine::Vec2 BOTTOM_LEFT{0.0f, 0.0f};
-constexpr Engine::Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 
 template <class F>
 std::function<void()> Call(LevelEditorScene& scene, F action) {

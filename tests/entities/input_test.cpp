@@ -1,6 +1,5 @@
 // The input facade over keyboard, gamepad and on-screen buttons, and the on-screen panel driven
 // by real touches and the mouse through the interface service.
-#include "content/ui_kit.h"
 #include "content/virtual_input_controls.h"
 #include "entities/input_wrapper.h"
 #include "entities/on_screen_controls_fade.h"
@@ -8,6 +7,7 @@
 #include "platform/graphics/render_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"
+#include "ui/ui_kit.h"
 
 using Engine::GamepadButton;
 using Engine::Input;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/render_index.h"
 #include "platform/graphics/renderer.h"
+#include "platform/graphics/sprite.h"
 
 namespace Engine {
 
@@ -50,6 +52,11 @@ void RenderService::Render() {
     _stats.Quads = _list.QuadCount();
     _stats.Batches = _list.Batches().size();
     Draw(_list, camera ? camera->BackgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    // Once the new scene has started and drawn a frame, whatever it loaded is held by it.
+    if (std::exchange(_sceneOpened, false)) {
+        Sprites::ForgetUnused();
+        PicturesForgotten();
+    }
 }
 
 Viewport RenderService::CurrentViewport() {

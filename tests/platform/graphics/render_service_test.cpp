@@ -4,6 +4,9 @@
 
 #include "graphics_fixture.h"
 #include "platform/graphics/line_renderer.h"
+#include "platform/scene.h"
+#include "platform/util/resources.h"
+#include "platform/util/temporary_folder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -132,6 +135,32 @@ TEST_F(RenderServiceTest, OffScreenRenderersAreNotVisited) {
     EXPECT_EQ(DrawnTags(), (std::vector<int>{3, 1, 4}));
     EXPECT_EQ(renderer->LastStats().Visited, 3u);
     EXPECT_EQ(renderer->LastStats().Drawn, 3u);
+}
+
+// Once a newly opened scene has drawn its first frame, the store forgets the pictures of the
+// scenes before it (a later load reads a fresh image) and keeps the ones the new scene shows.
+TEST_F(RenderServiceTest, AnOpenedSceneKeepsOnlyItsOwnPictures) {
+    TemporaryFolder folder;
+    Resources::SetRoot(folder.Path());
+    Sprites::ClearCache();
+    for (const char* name : {"First", "Second"})
+        ASSERT_TRUE(SolidImage(4, 4)->SavePng(folder.Path() / (std::string(name) + ".png")));
+    for (const char* name : {"First", "Second"})
+        SceneRegistry::Register(std::string("Shows") + name, [name](World& w) {
+            w.CreateObject(name).AddComponent<SpriteRenderer>(Sprites::Load(name));
+        });
+    world.OpenScene("ShowsFirst");
+    Draw();
+    const uint64_t first = Sprites::Load("First")->GetImage()->Id();
+    world.OpenScene("ShowsSecond");
+    Draw();
+    EXPECT_EQ(Sprites::Load("First")->GetImage()->Id(), first);  // the new scene has not drawn
+    Draw();
+    const std::shared_ptr<const Image> second = Sprites::Load("Second")->GetImage();
+    EXPECT_NE(Sprites::Load("First")->GetImage()->Id(), first);
+    Draw();
+    EXPECT_EQ(Sprites::Load("Second")->GetImage(), second);
+    Sprites::ClearCache();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "content/ui_kit.h"
+#include "ui/ui_kit.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Small builders for the authored interface: a canvas, and pictures, texts and buttons placed by
-// an anchor of their parent, an offset and a size in reference pixels (1280 x 720, y up).
+// Small builders for the interface of the menus and the level editor: a canvas, and pictures,
+// texts and buttons placed by an anchor of their parent, an offset and a size in reference pixels
+// (1280 x 720, y up).
 #include <functional>
 #include <string>
 
