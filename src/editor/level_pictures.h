@@ -7,7 +7,7 @@
 //
 //   LevelPictures pictures(library.Root() / ".pictures", botSetup);
 //   Engine::SpritePtr shown = pictures.Kept(texts);
-//   if (!shown) shown = pictures.Draw(texts);  // tens of milliseconds
+//   if (!shown) shown = pictures.Draw(texts);  // a few milliseconds
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -35,9 +35,10 @@ public:
     // Takes ownership of a surface made by the engine (text rendering, for example); it is
     // converted to RGBA when needed. nullptr for a null surface.
     static std::shared_ptr<Image> Adopt(SDL_Surface* surface, std::string name);
-    // The picture itself while it holds its pixels; once they were released, a fresh read of its
-    // file with the pixels (nullptr with an error line when that read fails). For drawing a
-    // picture a second time elsewhere, after a window made it a texture.
+    // The picture itself while it holds its pixels; otherwise a fresh picture of the same file,
+    // whose pixels go with it (nullptr with an error line when the file cannot be read). For
+    // drawing a shared picture a second time elsewhere (offscreen) without leaving its pixels
+    // decoded in the shared one, which the window keeps as a texture.
     static std::shared_ptr<const Image> WithPixels(std::shared_ptr<const Image> image);
 
     // Writes the picture as a PNG file, whole or not at all; false with an error line when it
