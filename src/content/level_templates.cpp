@@ -180,17 +180,20 @@ void SetUpPlayer(SceneObject& player) {
     player.AddComponent<Engine::Animator>(PlayerAnimations());
     auto& body = player.AddComponent<Engine::Rigidbody>();
     body.SetFreezeRotation(true);
-    // The origin is at the feet; the round foot rolls over the seams of the floor.
+    // The origin is at the feet; the round foot, the capsule's lower end, rolls over the seams of
+    // the floor.
+    constexpr float FOOT_RADIUS = 0.36f;
     auto& capsule = player.AddComponent<Engine::CapsuleCollider>();
-    capsule.SetSize({0.72f, 1.44f});
+    capsule.SetSize({2.0f * FOOT_RADIUS, 1.44f});
     capsule.SetOffset({0.0f, 0.72f});
     capsule.SetFriction(0.0f);
-    SceneObject& feet = Engine::World::Current().CreateObject("GroundCheck", &player);
-    feet.SetLocalPosition({0.0f, -0.02f, 0.0f});
+    SceneObject& foot = Engine::World::Current().CreateObject("GroundCheck", &player);
+    foot.SetLocalPosition({0.0f, FOOT_RADIUS, 0.0f});
     auto& controller = player.AddComponent<PlayerController>();
     controller.JumpFx = Sound("Sounds/Jump");
     controller.WhatIsGround = Mask({Layers::SOLID});
-    controller.GroundCheck = &feet;
+    controller.GroundCheck = &foot;
+    controller.FootRadius = FOOT_RADIUS;
 }
 
 Engine::Prefab EnemyPiece() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <box2d/b2_distance.h>
+
 #include "platform/physics/box2d_records.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_ledger.h"
@@ -435,6 +437,60 @@ Collider* PhysicsService::OverlapPoint(Vec2 point, uint32_t mask) const {
         if (!InMask(fixture, mask) || !fixture.TestPoint(p)) return true;
         found = &detail::ColliderOf(fixture);
         return false;
+    });
+    return found;
+}
+
+namespace {
+// The gap between a circle and one child of a fixture's shape, with the child's point nearest to
+// the centre.
+NearCollider NearestOf(const b2CircleShape& circle, b2Fixture& fixture, int child) {
+    b2DistanceInput input;
+    input.proxyA.Set(&circle, 0);
+    input.proxyB.Set(fixture.GetShape(), child);
+    input.transformA.SetIdentity();
+    input.transformB = fixture.GetBody()->GetTransform();
+    // The shapes' cores: the centre against the shape without its rounding skin.
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    const float skin = input.proxyB.m_radius;
+    NearCollider near{&detail::ColliderOf(fixture), {circle.m_p.x, circle.m_p.y}, 0.0f};
+    if (output.distance <= b2_epsilon) {
+        near.Gap = -circle.m_radius - skin;
+        return near;
+    }
+    const b2Vec2 towards = (1.0f / output.distance) * (circle.m_p - output.pointB);
+    const b2Vec2 surface = output.pointB + skin * towards;
+    near.Point = {surface.x, surface.y};
+    near.Gap = output.distance - skin - circle.m_radius;
+    return near;
+}
+}  // namespace
+
+std::vector<NearCollider> PhysicsService::CollidersNear(Vec2 centre, float radius, float reach,
+                                                        uint32_t mask) const {
+    std::vector<NearCollider> found;
+    if (_impl->Closing) return found;
+    if (!_impl->InSync()) _impl->Push();
+    b2CircleShape circle;
+    circle.m_p = ToB2(centre);
+    circle.m_radius = radius;
+    QueryAt(_impl->World, circle.m_p, radius + reach, [&](b2Fixture& fixture) {
+        if (!InMask(fixture, mask)) return true;
+        Collider* collider = &detail::ColliderOf(fixture);
+        for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+            NearCollider near = NearestOf(circle, fixture, child);
+            if (near.Gap > reach) continue;
+            // A collider built of several fixtures counts once, at its nearest.
+            auto same = std::find_if(found.begin(), found.end(),
+                                     [&](const NearCollider& n) { return n.Found == collider; });
+            if (same == found.end()) found.push_back(near);
+            else if (near.Gap < same->Gap) *same = near;
+        }
+        return true;
     });
     return found;
 }

@@ -15,8 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/math.h"
+#include "platform/physics/physics.h"
 #include "platform/world.h"
 
 namespace Engine {
@@ -41,6 +43,8 @@ public:
     void SetGravity(Vec2 gravity);
     Collider* OverlapCircle(Vec2 point, float radius, uint32_t mask) const;
     Collider* OverlapPoint(Vec2 point, uint32_t mask) const;
+    std::vector<NearCollider> CollidersNear(Vec2 centre, float radius, float reach,
+                                            uint32_t mask) const;
     // Bodies in the simulation, each static collider without a rigid body counting as one.
     size_t BodyCount() const;
     // Colliders brought up to date by the latest push (a step or a query that needed one).
