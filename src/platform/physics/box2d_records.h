@@ -33,6 +33,8 @@ struct BodyRecord;
 struct ColliderRecord {
     Collider* Component = nullptr;
     BodyRecord* Attached = nullptr;  // nullptr: static ground on a body of its own
+    // The composite this member adds its shapes to; a member has no body or fixtures.
+    ColliderRecord* Composite = nullptr;
     b2Body* Body = nullptr;
     std::vector<b2Fixture*> Fixtures;
     Frame Shape;  // object's local space -> body space, as the fixtures were built

@@ -22,8 +22,14 @@ void Collider::SetFriction(float friction) {
     ShapeChanged();
 }
 
+void Collider::SetUsedByComposite(bool used) {
+    _usedByComposite = used;
+    ShapeChanged();
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     const detail::ColliderRecord* record = _link.Get();
+    if (record && record->Composite) record = record->Composite;
     return record && record->Attached ? record->Attached->Component : nullptr;
 }
 
