@@ -2,7 +2,8 @@
 //
 //   piece          layer    collider                         controller and sound
 //   Player         Player   capsule 0.72 x 1.44 from the feet PlayerController, Sounds/Jump
-//   Land, Grass    Solid    box of one cell                   -
+//   Land, Grass    Solid    box of one cell, joined into the  -
+//                           composite over the builder's pieces
 //   SideWall       Solid    box over the wall's drawn size    -
 //   Spikes         Hazard   box of one cell                   HazardSpikesController, PlayerLoses
 //   Enemy          Enemy    box 1.0 x 1.0 from the feet       EnemyYellowFaceController
@@ -36,6 +37,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/composite_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
@@ -85,9 +87,12 @@ T& Trigger(SceneObject& object, int layer) {
     return collider;
 }
 
+// A block of the ground: its box joins the composite collider above it (see GroundOfBlocks).
 void SolidBlock(SceneObject& object) {
     object.SetLayer(Layers::SOLID);
-    object.AddComponent<Engine::BoxCollider>().SetSize({CELL, CELL});
+    auto& box = object.AddComponent<Engine::BoxCollider>();
+    box.SetSize({CELL, CELL});
+    box.SetUsedByComposite(true);
 }
 
 // A sheet that loops for as long as the piece lives.
@@ -180,17 +185,20 @@ void SetUpPlayer(SceneObject& player) {
     player.AddComponent<Engine::Animator>(PlayerAnimations());
     auto& body = player.AddComponent<Engine::Rigidbody>();
     body.SetFreezeRotation(true);
-    // The origin is at the feet; the round foot rolls over the seams of the floor.
+    // The origin is at the feet; the round foot, the capsule's lower end, rolls over the seams of
+    // the floor.
+    constexpr float FOOT_RADIUS = 0.36f;
     auto& capsule = player.AddComponent<Engine::CapsuleCollider>();
-    capsule.SetSize({0.72f, 1.44f});
+    capsule.SetSize({2.0f * FOOT_RADIUS, 1.44f});
     capsule.SetOffset({0.0f, 0.72f});
     capsule.SetFriction(0.0f);
-    SceneObject& feet = Engine::World::Current().CreateObject("GroundCheck", &player);
-    feet.SetLocalPosition({0.0f, -0.02f, 0.0f});
+    SceneObject& foot = Engine::World::Current().CreateObject("GroundCheck", &player);
+    foot.SetLocalPosition({0.0f, FOOT_RADIUS, 0.0f});
     auto& controller = player.AddComponent<PlayerController>();
     controller.JumpFx = Sound("Sounds/Jump");
     controller.WhatIsGround = Mask({Layers::SOLID});
-    controller.GroundCheck = &feet;
+    controller.GroundCheck = &foot;
+    controller.FootRadius = FOOT_RADIUS;
 }
 
 Engine::Prefab EnemyPiece() {
@@ -232,6 +240,11 @@ Engine::Prefab TreasurePiece() {
     treasure.AddComponent<InteractiveTreasureController>().TreasurePickupFx =
         Sound("Sounds/Treasure");
     return prefab;
+}
+
+void GroundOfBlocks(SceneObject& builderObject) {
+    builderObject.SetLayer(Layers::SOLID);
+    builderObject.AddComponent<Engine::CompositeCollider>();
 }
 
 void AddPieceBehaviour(Level_generate& builder) {

@@ -1,11 +1,10 @@
 // The editor's panels: text entry (level names and sign captions), confirmations, and "My
-// levels" with a small picture of every level.
+// levels" with a small picture of every level, drawn one level a frame while the list shows.
 #include <algorithm>
 
 #include "editor/editor_widgets.h"
 #include "editor/level_editor_scene.h"
-#include "level_content/level_loader.h"
-#include "platform/graphics/image.h"
+#include "editor/level_pictures.h"
 #include "platform/input.h"
 #include "platform/ui/rect_layout.h"
 
@@ -17,35 +16,6 @@ using namespace UiKit;
 using namespace Widgets;
 
 constexpr int ENTRIES_PER_PAGE = 5;
-constexpr int THUMBNAIL_PIXELS_PER_CELL = 3;
-
-template <class F>
-std::function<void()> Call(LevelEditorScene& scene, F action) {
-    Engine::Ref<LevelEditorScene> ref(scene);
-    return [ref, action] {
-        if (LevelEditorScene* alive = ref.Get()) action(*alive);
-    };
-}
-
-// Colours of the thumbnail's cells, close to the pieces' pictures.
-std::array<uint8_t, 4> ThumbnailColor(LevelItemType kind) {
-    using K = LevelItemType;
-    if (::Level::Enums::IsGoalItem(kind)) return {236, 112, 200, 255};
-    switch (kind) {
-        case K::None: return {70, 110, 160, 255};
-        case K::Grass: return {92, 170, 70, 255};
-        case K::Land: return {140, 96, 60, 255};
-        case K::CollisionlessBlock: return {96, 70, 50, 255};
-        case K::Spike: return {200, 200, 210, 255};
-        case K::Enemy: return {250, 210, 40, 255};
-        case K::Coin: return {255, 220, 80, 255};
-        case K::SuperCoin: return {255, 160, 40, 255};
-        case K::ExtraLife: return {240, 70, 80, 255};
-        case K::Start: return {255, 255, 255, 255};
-        case K::Finish: return {230, 40, 40, 255};
-        default: return {190, 150, 100, 255};
-    }
-}
 
 // Removes the last UTF-8 character of a text.
 void DropLastCharacter(std::string& text) {
@@ -57,22 +27,6 @@ void DropLastCharacter(std::string& text) {
 }
 
 }  // namespace
-
-Engine::SpritePtr LevelThumbnail(const LevelDocument& level) {
-    const auto grid = ::LevelLoader::LevelLoader::ProcessContent(level.Grid());
-    const int scale = THUMBNAIL_PIXELS_PER_CELL;
-    const int width = static_cast<int>(grid.front().size()) * scale;
-    const int height = static_cast<int>(grid.size()) * scale;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto color = ThumbnailColor(grid[y / scale][x / scale]);
-            std::copy(color.begin(), color.end(),
-                      pixels.begin() + (static_cast<size_t>(y) * width + x) * 4);
-        }
-    }
-    return Engine::Sprite::Whole(Engine::Image::FromPixels(width, height, pixels, "thumbnail"));
-}
 
 void LevelEditorScene::BuildTextEntry(Engine::SceneObject& canvas) {
     Engine::SceneObject& panel = Panel(canvas, "TextEntry", {{0.5f, 0.5f}, {0, 40}, {760, 260}});
@@ -234,6 +188,17 @@ void LevelEditorScene::ShowMyLevels(int page) {
     const int pages =
         std::max(1, (static_cast<int>(_names.size()) + ENTRIES_PER_PAGE - 1) / ENTRIES_PER_PAGE);
     _page = std::clamp(page, 0, pages - 1);
+    const LevelPictures pictures = Pictures();
+    std::vector<CustomLevelFiles> levels;
+    for (const std::string& name : _names) {
+        try {
+            levels.push_back({name, library.ContentText(name), library.SettingsText(name), ""});
+        } catch (const std::exception&) {
+            // Unreadable: it has no picture to keep, and its row says why below.
+        }
+    }
+    pictures.KeepOnly(levels);
+    _picturesToDraw.clear();
     for (int i = 0; i < ENTRIES_PER_PAGE; ++i) {
         EntryRow& entry = _entries[static_cast<size_t>(i)];
         const int index = _page * ENTRIES_PER_PAGE + i;
@@ -242,14 +207,21 @@ void LevelEditorScene::ShowMyLevels(int page) {
         if (at >= _names.size()) continue;
         const std::string& name = _names[at];
         entry.Name->SetText(name);
+        entry.Picture->SetSprite(nullptr);
         std::string verdict = "not checked yet";
         try {
-            entry.Picture->SetSprite(LevelThumbnail(library.Open(name)));
+            library.Open(name);
+            const CustomLevelFiles level{name, library.ContentText(name),
+                                         library.SettingsText(name), ""};
+            if (Engine::SpritePtr kept = pictures.Kept(level)) {
+                entry.Picture->SetSprite(std::move(kept));
+            } else {
+                _picturesToDraw.push_back({i, level});
+            }
             if (std::optional<std::string> text = library.Verdict(name)) {
                 verdict = VerdictSummary(ParseVerdictJson(*text));
             }
         } catch (const std::exception& error) {
-            entry.Picture->SetSprite(nullptr);
             verdict = error.what();
         }
         entry.Verdict->SetText(verdict);
@@ -259,5 +231,14 @@ void LevelEditorScene::ShowMyLevels(int page) {
                            : "Page " + std::to_string(_page + 1) + " of " + std::to_string(pages));
     _myLevels->SetActive(true);
 }
+
+void LevelEditorScene::DrawNextPicture() {
+    if (_picturesToDraw.empty() || !_myLevels || !_myLevels->ActiveSelf()) return;
+    const PendingPicture next = std::move(_picturesToDraw.front());
+    _picturesToDraw.erase(_picturesToDraw.begin());
+    _entries[static_cast<size_t>(next.Entry)].Picture->SetSprite(Pictures().Draw(next.Level));
+}
+
+LevelPictures LevelEditorScene::Pictures() const { return {LibraryRoot / ".pictures", BotSetup}; }
 
 }  // namespace Skipmoor::Editor

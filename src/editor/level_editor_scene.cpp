@@ -44,6 +44,7 @@ void LevelEditorScene::Start() {
 
 void LevelEditorScene::Update() {
     PollCheck();
+    DrawNextPicture();
     if (_textEntry && _textEntry->ActiveSelf()) {
         UpdateTextEntry();
     } else if (ModalOpen()) {

@@ -20,6 +20,7 @@
 #include "editor/editor_grid_view.h"
 #include "editor/editor_session.h"
 #include "editor/level_library.h"
+#include "editor/level_pictures.h"
 #include "flow/base_scene.h"
 #include "platform/graphics/camera.h"
 #include "platform/handle.h"
@@ -106,6 +107,9 @@ private:
     void CloseTextEntry(bool accept);
     void Confirm(const std::string& question, std::function<void()> onYes);
     void ShowMyLevels(int page);
+    // Draws the picture of the first level shown without one, if any.
+    void DrawNextPicture();
+    LevelPictures Pictures() const;
     void OpenSaved(const std::string& name);
     void SaveAs(const std::string& name);
 
@@ -163,11 +167,14 @@ private:
     Engine::Ref<Engine::Text> _pageText;
     std::vector<std::string> _names;
     int _page = 0;
+    // The rows shown whose level has no picture kept yet, with their level's texts.
+    struct PendingPicture {
+        int Entry;
+        CustomLevelFiles Level;
+    };
+    std::vector<PendingPicture> _picturesToDraw;
     int _shownRevision = -1;
     ::Level::Enums::LevelStyle _paletteStyle = ::Level::Enums::LevelStyle::Last;
 };
-
-// A small picture of a level: a few pixels per cell of the completed grid, coloured by kind.
-Engine::SpritePtr LevelThumbnail(const LevelDocument& level);
 
 }  // namespace Skipmoor::Editor

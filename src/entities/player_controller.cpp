@@ -53,19 +53,30 @@ void PlayerController::FixedUpdate() {
     _jumping = false;
     // Standing still stays still: no contact may push the character sideways, not even the
     // corner of a ledge under its round foot.
-    body.SetFreezePositionX(_xVel == 0.0f);
+    body.SetFreezePositionX(_grounded && _xVel == 0.0f);
     body.SetVelocity({_xVel, _yVel});
     UpdateAnimationParams();
 }
 
 bool PlayerController::IsGrounded() {
+    _collider = nullptr;
     if (!GroundCheck) return false;
-    const Engine::Vec2 point = GroundCheck->Position().XY();
-    _collider = Engine::Physics::OverlapCircle(point, GROUND_CHECK_RADIUS, WhatIsGround);
+    const Engine::Vec2 centre = GroundCheck->Position().XY();
+    // Of the solids the foot rests on, the one most nearly straight below it.
+    float mostDownward = MIN_GROUND_DOWNWARD;
+    for (const Engine::NearCollider& near :
+         Engine::Physics::CollidersNear(centre, FootRadius, GROUND_REACH, WhatIsGround)) {
+        if (!IsOnLayer(near.Found->Owner(), SOLID_LAYER)) continue;
+        const Engine::Vec2 towards = near.Point - centre;
+        const float length = towards.Magnitude();
+        // A solid that holds the foot's centre is under it.
+        const float downward = length > 0.0f ? -towards.y / length : 1.0f;
+        if (downward < mostDownward) continue;
+        mostDownward = downward;
+        _collider = near.Found;
+    }
     if (!_collider) return false;
-    const Engine::SceneObject& ground = _collider->Owner();
-    if (!IsOnLayer(ground, SOLID_LAYER)) return false;
-    _groundRigidBody = ground.GetComponent<Engine::Rigidbody>();
+    _groundRigidBody = _collider->Owner().GetComponent<Engine::Rigidbody>();
     return true;
 }
 

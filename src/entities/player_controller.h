@@ -5,8 +5,8 @@
 // travel and feeds "HorizontalSpeed", "VerticalSpeed" and "Ground" to its animator. Its death
 // is announced once, through the class-wide PlayerDeathEvent.
 //
-// On its object it needs a dynamic Rigidbody, an Animator and the GroundCheck point at its feet;
-// the object is named and tagged "Player" and sits on the layer "Player".
+// On its object it needs a dynamic Rigidbody, an Animator and the GroundCheck point at the centre
+// of its round foot; the object is named and tagged "Player" and sits on the layer "Player".
 #include "audio/audio_player.h"
 #include "entities/level_piece.h"
 #include "platform/animation/animator.h"
@@ -29,9 +29,18 @@ public:
     float JumpSpeed = 14.0f;
     // Layers the ground probe looks at; only ground on "Solid" counts.
     uint32_t WhatIsGround = 0;
+    // The centre of the round foot and its radius. The character stands on whatever the foot
+    // rests on from below, wherever along the foot: flat ground, or the corner of a ledge under
+    // the foot's edge.
     Engine::Ref<Engine::SceneObject> GroundCheck;
+    float FootRadius = 0.36f;
     static inline EventOf<PlayerDeathDelegate> PlayerDeathEvent;
-    static constexpr float GROUND_CHECK_RADIUS = 0.02f;
+    // Ground still counts this far below the foot.
+    static constexpr float GROUND_REACH = 0.04f;
+    // Ground meets the foot at most 60 degrees from straight down (the cosine of 60 degrees);
+    // a wall meets it from the side, also at the seam of two blocks of a wall, which lies no
+    // nearer than that.
+    static constexpr float MIN_GROUND_DOWNWARD = 0.5f;
 
     // Writes "StartPlayerDeath called..." on every call; announces the death on the first.
     void StartPlayerDeath();

@@ -368,6 +368,7 @@ void World::ApplySceneRequests() {
         _scenes.push_back(std::make_unique<Scene>(name, this));
         Log::Info("Opened scene " + name);
         BuildScene(*_scenes.back());
+        for (auto& service : _services) service->SceneOpened();
     }
     std::vector<std::string> adds = std::exchange(_pendingAdds, {});
     for (const std::string& name : adds) {

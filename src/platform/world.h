@@ -11,8 +11,9 @@
 //   services' AfterPhysics, with the share of a fixed step passed since the last one
 //   Update hooks, then sequences that are due, then LateUpdate hooks
 //   services' Render
-//   end of frame: destroy sweep, then pending scene opens and additive loads, services'
-//       EndFrame, and the input's went-down and went-up marks are cleared
+//   end of frame: destroy sweep, then pending scene opens (services' SceneOpened once the new
+//       scene is built) and additive loads, services' EndFrame, and the input's went-down and
+//       went-up marks are cleared
 // An exception escaping a hook is logged with the object's name and the frame goes on.
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ public:
     // (0 to 1): where dynamic bodies write their interpolated pose for this frame.
     virtual void AfterPhysics(float /*interpolation*/) {}
     virtual void Render() {}
+    // A scene was opened at the end of this frame: the scenes before it are gone and it is built.
+    virtual void SceneOpened() {}
     virtual void EndFrame() {}
     // The world is closing: every scene is unloaded next, then the services go. A service can
     // stop answering for the objects and drop what it holds for them all at once when it goes.

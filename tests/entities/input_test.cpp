@@ -173,18 +173,44 @@ TEST_F(PanelTest, FadesWhileAKeyboardIsUsedAndReturnsAtTheFirstTouch) {
     Lift(3);
 }
 
-TEST_F(PanelTest, EnablingWhileAFingerRestsKeepsLeftOffUntilPressedAgain) {
+TEST_F(PanelTest, AFingerRestingThroughASetUpRunsAgainAfterItAsAHeldKeyDoes) {
     InputWrapper& input = InputWrapper::Instance();
+    Engine::SceneObject& panel = *world->Find("VirtualInput");
     Finger(4, Area("Left").Center(), true);
+    Finger(5, Area("Jump").Center(), true);
     Step();
-    input.EnableInput(true);
-    Finger(4, Area("Left").Center(), false);
+    ASSERT_TRUE(input.GetUp());
+    Input::State().Press(Key::D);
+    // A level being set up: control off and the panel hidden, then both back.
+    input.EnableInput(false);
+    panel.SetActive(false);
     Step();
     EXPECT_FALSE(input.GetLeft());
-    Lift(4);
-    Finger(5, Area("Left").Center(), true);
+    EXPECT_FALSE(input.GetRigth());
+    panel.SetActive(true);
+    input.EnableInput(true);
     Step();
-    EXPECT_TRUE(input.GetLeft());
+    EXPECT_TRUE(input.GetLeft()) << "the finger still rests on left";
+    EXPECT_TRUE(input.GetRigth()) << "the key is still held";
+    EXPECT_FALSE(input.GetUp()) << "a resting finger is no new jump, as a held key is none";
+    Lift(4);
+    EXPECT_FALSE(input.GetLeft());
+
+    // Control switched off and on under a finger, the panel shown all along.
+    Finger(6, Area("Right").Center(), true);
+    Step();
+    input.EnableInput(false);
+    input.EnableInput(true);
+    EXPECT_TRUE(input.VirtualRight());
+
+    // The buttons built again under the finger.
+    world->Destroy(panel);
+    Step();
+    Skipmoor::BuildVirtualInputPanel(*world->Find("Canvas"));
+    Step(2);
+    EXPECT_TRUE(input.VirtualRight());
+    Lift(6);
+    EXPECT_FALSE(input.VirtualRight());
     Lift(5);
 }
 

@@ -93,6 +93,65 @@ TEST_F(PlayerTest, StandingStillOnALedgeStaysPutWithTheFootPastTheEdge) {
     }
 }
 
+TEST_F(PlayerTest, StandsOnALedgeForAsLongAsTheFootRestsOnIt) {
+    struct Case {
+        const char* where;
+        float past;  // how far the feet stand beyond the edge; the foot's radius is 0.36
+        bool stands;
+    };
+    const Case cases[] = {
+        {"fully on", -0.5f, true},
+        {"half over the edge", 0.0f, true},
+        {"mostly over the edge", 0.2f, true},
+        {"a sliver on the edge", 0.3f, true},
+        // Resting on the corner with the side of the foot, it slides off rather than hang there.
+        {"the foot's side on the corner", 0.34f, false},
+        {"just off the edge", 0.38f, false},
+    };
+    int ledge = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const float edge = 100.0f * ++ledge;
+        Floor(edge - 20, edge);
+        PlayerController& player = Player({edge + c.past, 0});
+        Step(60);
+        EXPECT_EQ(player.Get_Grounded(), c.stands);
+        EXPECT_EQ(player.Owner().Position().y > -0.2f, c.stands);
+        if (c.stands) {
+            // A jump from the ground, which leaves the air jump.
+            Jump();
+            EXPECT_NEAR(Velocity(player).y, AFTER_JUMP, 1e-3f);
+            Step(10);
+            Jump();
+            EXPECT_NEAR(Velocity(player).y, AFTER_JUMP, 1e-3f);
+        }
+        world->Destroy(player.Owner());
+        Step();
+    }
+}
+
+TEST_F(PlayerTest, AWallOfBlocksIsNoGroundToTheFootSlidingDownIt) {
+    // A wall of separate blocks, with a seam between every two, on the character's right.
+    for (int row = 0; row < 10; ++row) Block("Wall", {1.64f, 0.64f + 1.28f * row}, {1.28f, 1.28f});
+    PlayerController& player = Player({0.6f, 12});
+    Input::State().Press(Key::Right);
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        ASSERT_FALSE(player.Get_Grounded()) << "step " << i;
+    }
+    ASSERT_GT(player.Owner().Position().x, 0.6f) << "pressed against the wall";
+    // One air jump, and running into the wall does not give it back.
+    Jump();
+    EXPECT_NEAR(Velocity(player).y, AFTER_JUMP, 1e-3f);
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        ASSERT_FALSE(player.Get_Grounded()) << "step " << i;
+    }
+    const float falling = Velocity(player).y;
+    Jump();
+    EXPECT_LT(Velocity(player).y, falling);
+}
+
 TEST_F(PlayerTest, WalkingOffALedgeLeavesOneAirJump) {
     Floor(-20, 1);
     PlayerController& player = Player({0, 0});

@@ -17,9 +17,13 @@
 #include "editor/level_editor_scene.h"
 #include "editor/level_file_texts.h"
 #include "editor/level_library.h"
+#include "editor/level_pictures.h"
 #include "editor/level_verdict.h"
+#include "flow/session.h"
 #include "gameplay/level_handler_scene.h"
 #include "level_content/level_loader.h"
+#include "level_content/level_style_handler.h"
+#include "level_picture/level_picture.h"
 #include "platform/graphics/camera.h"
 #include "platform/input.h"
 #include "support/game_harness.h"
@@ -350,6 +354,99 @@ TEST_F(LevelEditorTest, MyLevelsCopiesRenamesAndDeletesAfterAQuestion) {
     EXPECT_EQ(Library().Names(), std::vector<std::string>{"Alpha two"});
     game.Click("MyLevelsClose");
     EXPECT_EQ(game.Find("MyLevels"), nullptr);
+}
+
+// Whether two pictures have the same size and the same pixels.
+bool SamePixels(const Engine::Image& a, const Engine::Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.PixelColor(x, y) != b.PixelColor(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(LevelEditorTest, MyLevelsShowsEachLevelDrawnAsRenderLevelDoesOneAFrameAndKeepsIt) {
+    namespace fs = std::filesystem;
+    using Style = Level::LevelStyleHandler;
+    LevelDocument park = StarterLevel();
+    park.SetStyle(Level::Enums::LevelStyle::Park);
+    const std::vector<std::string> names{"A", "B", "C"};
+    for (const std::string& name : names) Library().Save(name, park);
+    LevelDocument broken = park;
+    Library().Save("D broken", broken);
+    std::ofstream(Library().ContentPath("D broken"), std::ios::binary) << "0;66;zz\r\n";
+    const Skipmoor::CustomLevelFiles files{"A", ContentText(park), SettingsText(park), ""};
+    auto drawn = [&](const Skipmoor::CustomLevelFiles& level) {
+        const Skipmoor::LevelPicture picture(Editor().BotSetup, level);
+        return picture.Draw(picture.PixelsPerCellWithin(LevelPictures::WIDTH, LevelPictures::HEIGHT,
+                                                        LevelPictures::MAX_PIXELS_PER_CELL),
+                            "expected");
+    };
+    const std::shared_ptr<Engine::Image> expected = drawn(files);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_LE(expected->Width(), LevelPictures::WIDTH);
+    EXPECT_LE(expected->Height(), LevelPictures::HEIGHT);
+
+    // As a window does once a picture is a texture: the list must still draw the ground.
+    Style::SetLevelStyle(Level::Enums::LevelStyle::Park);
+    Style::Land()->GetImage()->ReleasePixels();
+    // What the game outside holds while the pictures are made, which they must leave alone.
+    Style::SetLevelStyle(Level::Enums::LevelStyle::Town);
+    Skipmoor::Session::Instance().PlayLevel(42);
+    Skipmoor::CustomLevel::Set({"being played", "", "", ""});
+
+    auto pictureOf = [&](int entry) {
+        return game.Find("Entry" + std::to_string(entry) + "Picture")
+            ->GetComponent<Engine::ImageWidget>()
+            ->GetSprite();
+    };
+    auto shown = [&] {
+        int count = 0;
+        for (int i = 0; i < 4; ++i) count += pictureOf(i) != nullptr;
+        return count;
+    };
+    game.Click("LevelsButton");
+    EXPECT_LE(shown(), 1) << "one level drawn a frame, never the whole page at once";
+    game.Frames(1);
+    EXPECT_LE(shown(), 2);
+    game.Frames(3);
+    ASSERT_EQ(shown(), 3);
+    EXPECT_EQ(pictureOf(3), nullptr);
+    EXPECT_NE(game.TextOf("Entry3Verdict").find("line 1, cell 3: 'zz' is not a number"),
+              std::string::npos)
+        << game.TextOf("Entry3Verdict");
+    EXPECT_TRUE(SamePixels(*pictureOf(0)->GetImage(), *expected));
+    EXPECT_TRUE(SamePixels(*pictureOf(2)->GetImage(), *expected));
+
+    EXPECT_EQ(Style::Style(), Level::Enums::LevelStyle::Town);
+    EXPECT_EQ(Skipmoor::Session::Instance().GetLevelId(), 42);
+    ASSERT_NE(Skipmoor::CustomLevel::Current(), nullptr);
+    EXPECT_EQ(Skipmoor::CustomLevel::Current()->Name, "being played");
+    Skipmoor::CustomLevel::Clear();
+
+    const fs::path kept = Library().Root() / ".pictures" / LevelPictures::FileName(files);
+    ASSERT_TRUE(fs::is_regular_file(kept)) << "one picture for the three levels alike";
+    const auto keptAt = fs::last_write_time(kept);
+    game.Click("MyLevelsClose");
+    game.Click("LevelsButton");
+    EXPECT_EQ(shown(), 3) << "kept pictures show at once";
+    EXPECT_EQ(fs::last_write_time(kept), keptAt) << "and are not drawn again";
+
+    park.Set({park.Rows() - 4, 6}, K::Land);
+    Library().Save("B", park);
+    game.Click("MyLevelsClose");
+    game.Click("LevelsButton");
+    game.Frames(2);
+    EXPECT_TRUE(SamePixels(*pictureOf(0)->GetImage(), *expected));
+    EXPECT_FALSE(SamePixels(*pictureOf(1)->GetImage(), *expected)) << "B was saved again";
+    EXPECT_TRUE(SamePixels(*pictureOf(1)->GetImage(),
+                           *drawn({"B", ContentText(park), SettingsText(park), ""})));
+    for (const std::string& name : names) Library().Delete(name);
+    game.Click("MyLevelsClose");
+    game.Click("LevelsButton");
+    EXPECT_FALSE(fs::exists(kept)) << "the pictures of levels gone go too";
 }
 
 TEST_F(LevelEditorTest, SignCaptionsAreTypedAndTheStyleGoesRound) {

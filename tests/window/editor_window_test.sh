@@ -1,8 +1,10 @@
 #!/bin/bash
 # The level editor in the real window, at 1280x720 and on a phone's 2400x1080: a saved level
 # opened with --edit, the bot's check started by a click on its button, and the route it found
-# drawn over the level. The pictures go to the output folder (and, given a fourth argument, to
-# that folder as editor.png and editor_phone.png for the README).
+# drawn over the level; then "My levels", with the picture of the level drawn beside the window's
+# own pictures. The pictures go to the output folder (and, given a fourth argument, to that
+# folder as editor.png, editor_phone.png, editor_levels.png and editor_phone_levels.png for the
+# README).
 #   editor_window_test.sh GAME ASSETS OUTPUT [SCREENSHOTS]
 set -eu
 game=$1 assets=$2 output=$3 pictures=${4:-}
@@ -49,10 +51,19 @@ run_at() {
   above "$(measure "$name" "$(awk -v s="$scale" 'BEGIN { print int(88 * s) }')" \
            "$(awk -v s="$scale" 'BEGIN { print int(600 * s) }')" '%[fx:mean]')" 0.6 ||
     fail "no palette drawn at $size"
+  # The Levels button, 260 reference pixels from the toolbar's left. The level's picture in the
+  # first row, 410 reference pixels left of the middle and 150 from the top, shows the level
+  # (sky, houses, ground), not the flat panel; it is drawn within a frame or two of the list.
+  xdotool mousemove "$(awk -v x0="$x0" -v s="$scale" 'BEGIN { print int(x0 + 260 * s) }')" \
+                    "$(awk -v s="$scale" 'BEGIN { print int(32 * s) }')" click 1
+  shot_until_above "${name}_levels" \
+    "$(awk -v w="$width" -v s="$scale" 'BEGIN { print int(w / 2 - 410 * s) }')" \
+    "$(awk -v s="$scale" 'BEGIN { print int(150 * s) }')" '%[fx:standard_deviation]' 0.1 10 ||
+    fail "no picture of the level in My levels at $size"
   ! grep -q "^\[error\]" "$output/skipmoor.log" || fail "the editor logged an error at $size"
   kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
   kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
-  [ -z "$pictures" ] || cp "$output/$name.png" "$pictures/$name.png"
+  [ -z "$pictures" ] || cp "$output/$name.png" "$output/${name}_levels.png" "$pictures/"
 }
 
 run_at 1280x720 editor

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/graphics/png_header.h"
 #include "platform/util/log.h"
 #include "platform/util/regular_file.h"
 #include "platform/util/resources.h"
@@ -39,16 +40,22 @@ bool EveryPixelOpaque(const SDL_Surface* surface) {
     return true;
 }
 
+// The first readAtMost bytes of a picture file; absent with an error line when it cannot be read.
+std::optional<std::string> ReadPictureFile(const std::filesystem::path& file,
+                                           uint64_t readAtMost = UINT64_MAX) {
+    FileRead read = Resources::Read(file, Image::MAX_FILE_SIZE, readAtMost);
+    if (read.IsRead()) return std::move(read.Bytes);
+    if (!read.IsRefused())
+        Log::Error("Cannot read the picture " + file.string() + ": it is missing");
+    return std::nullopt;
+}
+
 // The picture in a file, in RGBA; nullptr with an error line when it cannot be read.
 SDL_Surface* Decode(const std::filesystem::path& file) {
-    FileRead read = Resources::Read(file, Image::MAX_FILE_SIZE);
-    if (!read.IsRead()) {
-        if (!read.IsRefused())
-            Log::Error("Cannot read the picture " + file.string() + ": it is missing");
-        return nullptr;
-    }
-    SDL_Surface* surface = ToRgba(
-        IMG_Load_RW(SDL_RWFromConstMem(read.Bytes.data(), static_cast<int>(read.Bytes.size())), 1));
+    std::optional<std::string> bytes = ReadPictureFile(file);
+    if (!bytes) return nullptr;
+    SDL_Surface* surface =
+        ToRgba(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
     if (!surface) Log::Error("Cannot read the picture " + file.string() + ": " + SDL_GetError());
     return surface;
 }
@@ -72,7 +79,40 @@ Image::Image(SDL_Surface* surface, std::string name)
       _id(NextImageId()),
       _opaque(EveryPixelOpaque(surface)) {}
 
+Image::Image(int width, int height, std::filesystem::path file)
+    : _surface(nullptr),
+      _file(std::move(file)),
+      _width(width),
+      _height(height),
+      _name(_file.stem().string()),
+      _id(NextImageId()) {}
+
 Image::~Image() { SDL_FreeSurface(_surface); }
+
+SDL_Surface* Image::Surface() const {
+    if (_surface || _file.empty() || _unreadable) return _surface;
+    // Said once: a picture that cannot be decoded is not tried again on every frame.
+    _unreadable = true;
+    SDL_Surface* surface = Decode(_file);
+    if (!surface) return nullptr;
+    if (surface->w != _width || surface->h != _height) {
+        Log::Error("Cannot read the picture " + _file.string() + ": it is now " +
+                   std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+                   " pixels, not the " + std::to_string(_width) + " x " + std::to_string(_height) +
+                   " it had");
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    _unreadable = false;
+    _surface = surface;
+    if (!_opaque) _opaque = EveryPixelOpaque(surface);
+    return _surface;
+}
+
+bool Image::IsOpaque() const {
+    if (!_opaque && !Surface()) return false;
+    return *_opaque;
+}
 
 void Image::ReleasePixels() const {
     if (_file.empty()) return;
@@ -81,6 +121,10 @@ void Image::ReleasePixels() const {
 }
 
 std::shared_ptr<Image> Image::Load(const std::filesystem::path& file) {
+    std::optional<std::string> header = ReadPictureFile(file, PNG_HEADER_BYTES);
+    if (!header) return nullptr;
+    if (std::optional<PngSize> size = ReadPngSize(*header))
+        return std::shared_ptr<Image>(new Image(size->Width, size->Height, file));
     SDL_Surface* surface = Decode(file);
     if (!surface) return nullptr;
     std::shared_ptr<Image> image(new Image(surface, file.stem().string()));
@@ -112,12 +156,18 @@ std::shared_ptr<Image> Image::Adopt(SDL_Surface* surface, std::string name) {
     return std::shared_ptr<Image>(new Image(surface, std::move(name)));
 }
 
+std::shared_ptr<const Image> Image::WithPixels(std::shared_ptr<const Image> image) {
+    if (!image || image->HasPixels()) return image;
+    return Load(image->_file);
+}
+
 bool Image::SavePng(const std::filesystem::path& file) const {
     auto fail = [&](const std::string& why) {
         Log::Error("Cannot write the picture " + file.string() + ": " + why);
         return false;
     };
-    if (!_surface) return fail("its pixels were released once it was drawn");
+    SDL_Surface* surface = Surface();
+    if (!surface) return fail("its pixels cannot be read");
     std::string reason;
     if (!IsReplaceableFile(file, reason)) return fail(reason);
     // Written under a fresh name beside its place and renamed over it, so that the file is
@@ -128,7 +178,7 @@ bool Image::SavePng(const std::filesystem::path& file) const {
     FILE* stream = ::fdopen(partial.Descriptor, "wb");
     if (!stream) ::close(partial.Descriptor);
     std::error_code error;
-    if (!stream || IMG_SavePNG_RW(_surface, SDL_RWFromFP(stream, SDL_TRUE), 1) != 0) {
+    if (!stream || IMG_SavePNG_RW(surface, SDL_RWFromFP(stream, SDL_TRUE), 1) != 0) {
         std::filesystem::remove(partial.Path, error);
         return fail(stream ? IMG_GetError() : "it cannot be opened");
     }
@@ -142,8 +192,13 @@ std::optional<Color> Image::PixelColor(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return std::nullopt;
     for (const RememberedPixel& known : _remembered)
         if (known.X == x && known.Y == y) return known.Value;
+    if (!_surface && (_file.empty() || _unreadable)) return std::nullopt;
     SDL_Surface* surface = _surface ? _surface : Decode(_file);
     if (!surface) return std::nullopt;
+    if (surface != _surface && (surface->w != _width || surface->h != _height)) {
+        SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
     Color color = ColorAt(surface, x, y);
     if (surface != _surface) SDL_FreeSurface(surface);
     if (_remembered.size() < MAX_REMEMBERED_PIXELS) _remembered.push_back({x, y, color});

@@ -17,8 +17,10 @@ struct CameraView;
 
 // Counts of the last frame's drawing.
 struct RenderStats {
-    size_t Renderers = 0;  // enabled renderers on active objects of the world
-    size_t Drawn = 0;      // those the camera saw
+    // Renderers looked at: those of the chunks near the view and those that move, are large or
+    // cannot tell their box (see RenderIndex), in every world.
+    size_t Visited = 0;
+    size_t Drawn = 0;  // those the camera saw
     size_t Quads = 0;
     size_t Batches = 0;  // one draw call each
 };
@@ -35,6 +37,9 @@ public:
     // Builds the frame's list through Camera::Main() (nothing of the world without a camera),
     // then the overlays, then draws it.
     void Render() override;
+    // After the first frame of a newly opened scene is drawn, the pictures no one holds any more
+    // are forgotten (Sprites::ForgetUnused), with what the backend made of them.
+    void SceneOpened() override { _sceneOpened = true; }
 
     // The draw list of the current world's renderers as the camera sees them (appended to list).
     static void AppendWorld(const Camera& camera, DrawList& list, RenderStats& stats);
@@ -56,8 +61,12 @@ public:
 
 protected:
     virtual void Draw(const DrawList& list, Color background) = 0;
+    // The sprite store has just forgotten the pictures nobody else held: a backend drops its
+    // textures of pictures that are gone.
+    virtual void PicturesForgotten() {}
 
 private:
+    bool _sceneOpened = false;
     DrawList _list;
     RenderStats _stats;
     std::vector<RenderOverlay*> _overlays;

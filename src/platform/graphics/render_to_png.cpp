@@ -29,9 +29,9 @@ struct TextureDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
 
-bool Refuse(const std::string& why, const std::filesystem::path& file) {
-    Log::Error("Cannot draw " + file.string() + ": " + why);
-    return false;
+std::nullptr_t Refuse(const std::string& why, const std::string& name) {
+    Log::Error("Cannot draw " + name + ": " + why);
+    return nullptr;
 }
 
 class TileDrawer {
@@ -42,7 +42,9 @@ public:
         if (!image) return nullptr;
         auto found = _textures.find(image->Id());
         if (found != _textures.end()) return found->second.get();
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, image->Surface());
+        const std::shared_ptr<const Image> pixels = Image::WithPixels(image);
+        SDL_Texture* texture =
+            pixels ? SDL_CreateTextureFromSurface(_renderer, pixels->Surface()) : nullptr;
         _textures.emplace(image->Id(), texture);
         return texture;
     }
@@ -55,12 +57,15 @@ public:
         SDL_Rect clip{left, pictureHeight - bottom - Screen::HEIGHT, Screen::WIDTH, Screen::HEIGHT};
         SDL_RenderSetClipRect(_renderer, &clip);
         SdlDrawTarget target{
-            _renderer, SdlRasteriser::Software,
+            _renderer,
+            SdlRasteriser::Software,
             [&](Vec2 screen) {
                 return Vec2{static_cast<float>(left) + screen.x,
                             static_cast<float>(pictureHeight - bottom) - screen.y};
             },
-            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); }};
+            [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); },
+            nullptr,
+            clip};
         bool ok = true;
         DrawBatches(target, list, ok);
         return ok;
@@ -73,32 +78,29 @@ private:
 
 }  // namespace
 
-bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
-                     const std::filesystem::path& file) {
+std::shared_ptr<Image> RenderArea(Rect area, float pixelsPerUnit, Color background,
+                                  const std::string& name) {
     if (!(pixelsPerUnit > 0.0f) || !(area.width > 0.0f) || !(area.height > 0.0f)) {
-        return Refuse("the picture would be empty", file);
+        return Refuse("the picture would be empty", name);
     }
     const double width = std::ceil(static_cast<double>(area.width) * pixelsPerUnit);
     const double height = std::ceil(static_cast<double>(area.height) * pixelsPerUnit);
     if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) {
         return Refuse("the picture would be larger than " + std::to_string(MAX_PICTURE_SIDE) +
                           " pixels on a side",
-                      file);
+                      name);
     }
-    // Said before the drawing, which can take a while; the write checks again.
-    std::string reason;
-    if (!IsReplaceableFile(file, reason)) return Refuse(reason, file);
     const int pixelsWide = static_cast<int>(width);
     const int pixelsHigh = static_cast<int>(height);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, pixelsWide, pixelsHigh, 32, SDL_PIXELFORMAT_RGBA32);
-    std::shared_ptr<Image> picture = Image::Adopt(surface, file.filename().string());
-    if (!picture) return Refuse(SDL_GetError(), file);
+    std::shared_ptr<Image> picture = Image::Adopt(surface, name);
+    if (!picture) return Refuse(SDL_GetError(), name);
     bool ok = true;
     {
         std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
             SDL_CreateSoftwareRenderer(surface));
-        if (!renderer) return Refuse(SDL_GetError(), file);
+        if (!renderer) return Refuse(SDL_GetError(), name);
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
         SDL_Color back = ToSdlColor(background);
         SDL_SetRenderDrawColor(renderer.get(), back.r, back.g, back.b, 255);
@@ -119,8 +121,21 @@ bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
             }
         }
     }
-    if (!ok) return Refuse(std::string("a batch failed: ") + SDL_GetError(), file);
-    return picture->SavePng(file);
+    if (!ok) return Refuse(std::string("a batch failed: ") + SDL_GetError(), name);
+    return picture;
+}
+
+bool RenderAreaToPng(Rect area, float pixelsPerUnit, Color background,
+                     const std::filesystem::path& file) {
+    // Said before the drawing, which can take a while; the write checks again.
+    std::string reason;
+    if (!IsReplaceableFile(file, reason)) {
+        Log::Error("Cannot draw " + file.string() + ": " + reason);
+        return false;
+    }
+    const std::shared_ptr<Image> picture =
+        RenderArea(area, pixelsPerUnit, background, file.string());
+    return picture && picture->SavePng(file);
 }
 
 }  // namespace Engine

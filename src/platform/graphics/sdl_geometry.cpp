@@ -80,7 +80,15 @@ public:
             }
             SDL_Rect source{copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
             if (copy.SourceWidth != copy.Width || copy.SourceHeight != copy.Height) {
-                texture = Prescaled(image, texture, source, copy.Width, copy.Height);
+                SDL_Texture* scaled = Prescaled(image, texture, source, copy.Width, copy.Height);
+                if (scaled == texture) {
+                    const SDL_Rect& screen = _target.Screen;
+                    ClipScaledCopy(copy, {screen.x, screen.y, screen.w, screen.h});
+                    if (copy.Width == 0 || copy.Height == 0) return true;
+                    destination = {copy.X, copy.Y, copy.Width, copy.Height};
+                    source = {copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
+                }
+                texture = scaled;
             }
             Tint(texture, tint, blend);
             int flip =

@@ -30,6 +30,8 @@ struct SdlDrawTarget {
     std::function<SDL_Texture*(const std::shared_ptr<const Image>&)> TextureFor;
     // Software: where scaled copies find their pictures made at the drawn size (optional).
     PrescaledTextures* Prescaled = nullptr;
+    // Software: the screen's area in the window, which scaled copies are cut to.
+    SDL_Rect Screen{0, 0, 0, 0};
 };
 
 // Draws every batch of the list. Returns the number of SDL calls made and false in `ok` when

@@ -44,11 +44,9 @@ SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& im
     if (found != _textures.end()) return found->second->Handle;
     auto texture = std::make_unique<Texture>();
     texture->Source = image;
-    if (!image->HasPixels()) {
-        Log::Error("Cannot make a texture of " + image->Name() +
-                   ": its pixels were released when another window drew it");
-    } else {
-        texture->Handle = SDL_CreateTextureFromSurface(_window.Renderer(), image->Surface());
+    // An undecodable picture has said why; it is drawn as nothing.
+    if (SDL_Surface* pixels = image->Surface()) {
+        texture->Handle = SDL_CreateTextureFromSurface(_window.Renderer(), pixels);
         if (!texture->Handle) {
             Log::Error("Cannot make a texture of " + image->Name() + ": " + SDL_GetError());
         } else {
@@ -62,7 +60,11 @@ SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& im
 }
 
 void SdlRenderService::DropUnusedTextures() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second->Source.expired(); });
+    std::erase_if(_textures, [&](const auto& entry) {
+        if (!entry.second->Source.expired()) return false;
+        if (_prescaled) _prescaled->ForgetImage(entry.first);
+        return true;
+    });
 }
 
 void SdlRenderService::Draw(const DrawList& list, Color background) {
@@ -88,7 +90,8 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
         _window.IsSoftwareRenderer() ? SdlRasteriser::Software : SdlRasteriser::Accelerated,
         [&](Vec2 screen) { return viewport.ScreenToWindow(screen); },
         [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); },
-        _prescaled.get()};
+        _prescaled.get(),
+        screen};
     bool ok = true;
     _drawCalls += DrawBatches(target, list, ok);
     if (_prescaled) _prescaled->EndFrame(viewport.WindowWidth, viewport.WindowHeight);

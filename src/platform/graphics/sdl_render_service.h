@@ -34,6 +34,7 @@ public:
 
 protected:
     void Draw(const DrawList& list, Color background) override;
+    void PicturesForgotten() override { DropUnusedTextures(); }
 
 private:
     struct Texture;

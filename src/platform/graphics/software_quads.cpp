@@ -86,6 +86,44 @@ bool AsRectCopy(const PixelQuad& quad, int imageWidth, int imageHeight, RectCopy
     return true;
 }
 
+namespace {
+
+// Cuts the span [start, start + length) of the destination to [low, high), and the source span
+// with it: from its far end when mirrored.
+void ClipSpan(int& start, int& length, int low, int high, int& sourceStart, int& sourceLength,
+              bool mirrored) {
+    const int end = start + length;
+    if (end <= low || start >= high) {
+        length = 0;
+        return;
+    }
+    const int clippedStart = std::max(start, low);
+    const int clippedEnd = std::min(end, high);
+    if (clippedStart == start && clippedEnd == end) return;
+    const double perPixel = static_cast<double>(sourceLength) / length;
+    double cutBefore = (clippedStart - start) * perPixel;
+    double cutAfter = (end - clippedEnd) * perPixel;
+    if (mirrored) std::swap(cutBefore, cutAfter);
+    const int sourceEnd = sourceStart + sourceLength;
+    const int from = static_cast<int>(std::lround(sourceStart + cutBefore));
+    const int to = static_cast<int>(std::lround(sourceEnd - cutAfter));
+    sourceStart = std::min(from, sourceEnd - 1);
+    sourceLength = std::max(to - sourceStart, 1);
+    start = clippedStart;
+    length = clippedEnd - clippedStart;
+}
+
+}  // namespace
+
+void ClipScaledCopy(RectCopy& copy, const PixelBox& box) {
+    if (copy.Width == copy.SourceWidth && copy.Height == copy.SourceHeight) return;
+    if (copy.Width == 0 || copy.Height == 0) return;
+    ClipSpan(copy.X, copy.Width, box.X, box.X + box.Width, copy.SourceX, copy.SourceWidth,
+             copy.FlipX);
+    ClipSpan(copy.Y, copy.Height, box.Y, box.Y + box.Height, copy.SourceY, copy.SourceHeight,
+             copy.FlipY);
+}
+
 void SplitForSoftwareBlit(const PixelQuad& quad, int imageSide, std::vector<PixelQuad>& pieces) {
     Split(quad, MAX_TRIANGLE_AREA_TIMES_SIDE / std::max(imageSide, 1), 0, pieces);
 }

@@ -34,6 +34,19 @@ struct RectCopy {
 // 0), which draws nothing.
 bool AsRectCopy(const PixelQuad& quad, int imageWidth, int imageHeight, RectCopy& copy);
 
+// A box of whole window pixels.
+struct PixelBox {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// The part of a copy inside the box, with the share of the source that lands there (rounded to
+// whole texels, at least one). SDL's software renderer scales a copy that reaches past the
+// window's edges into a temporary surface of the copy's whole size on every frame (megabytes
+// for a backdrop larger than the screen); a copy cut to the screen is scaled straight into the
+// window. An unscaled copy is left whole (SDL clips it exactly); one that misses the box comes
+// out empty (Width or Height 0).
+void ClipScaledCopy(RectCopy& copy, const PixelBox& box);
+
 // The largest triangle area (pixels) times the image's longer side that the software blitter
 // gets: half its 32-bit bound, after its fixed-point scaling of positions and texels.
 constexpr double MAX_TRIANGLE_AREA_TIMES_SIDE = 67108864.0;  // 2^26

@@ -146,4 +146,18 @@ SpritePtr Sprites::Load(std::string_view path) {
 
 void Sprites::ClearCache() { Cache().clear(); }
 
+void Sprites::ForgetUnused() {
+    std::erase_if(Cache(), [](const auto& entry) {
+        const std::vector<SpritePtr>& sheet = entry.second;
+        if (sheet.empty()) return false;
+        // Every sprite of a sheet shares its image; the cache's own references are the only ones
+        // when each sprite is held once and the image once per sprite.
+        const bool spritesHeldElsewhere =
+            std::any_of(sheet.begin(), sheet.end(),
+                        [](const SpritePtr& sprite) { return sprite.use_count() > 1; });
+        const auto& image = sheet.front()->GetImage();
+        return !spritesHeldElsewhere && image.use_count() == static_cast<long>(sheet.size());
+    });
+}
+
 }  // namespace Engine

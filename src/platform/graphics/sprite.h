@@ -71,8 +71,8 @@ private:
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 // The sprite store. Loads go through Resources (".png" below the resource root) and are cached
-// by path for the run; a missing picture is absent (nullptr, no error), an unreadable one is
-// absent with an error line.
+// by path until ForgetUnused finds that only the cache holds them; a missing picture is absent
+// (nullptr, no error), an unreadable one is absent with an error line.
 class Sprites {
 public:
     // The picture at path; for a sheet, its first frame.
@@ -87,6 +87,11 @@ public:
                                              std::string_view path);
     // Forgets every cached picture (after the resource root changes).
     static void ClearCache();
+    // Forgets the pictures that nothing outside the cache holds (no sprite of the sheet, nor its
+    // image): the render service calls it once a newly opened scene is drawn, so that a scene
+    // keeps only its own pictures. A later load reads the file again. Missing pictures stay
+    // known, so that they are not reported again.
+    static void ForgetUnused();
 };
 
 }  // namespace Engine

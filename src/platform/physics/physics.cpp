@@ -75,4 +75,9 @@ Collider* Physics::OverlapPoint(Vec2 point, uint32_t mask) {
     return Service().OverlapPoint(point, mask);
 }
 
+std::vector<NearCollider> Physics::CollidersNear(Vec2 centre, float radius, float reach,
+                                                 uint32_t mask) {
+    return Service().CollidersNear(centre, radius, reach, mask);
+}
+
 }  // namespace Engine

@@ -8,12 +8,22 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math.h"
 
 namespace Engine {
 
 class Collider;
+
+// A collider near a circle: its point nearest to the circle's centre, and the gap between the
+// circle's edge and that point (negative where they overlap). The pointer is valid until the end
+// of the frame.
+struct NearCollider {
+    Collider* Found = nullptr;
+    Vec2 Point;
+    float Gap = 0.0f;
+};
 
 class Physics {
 public:
@@ -43,6 +53,11 @@ public:
     static Collider* OverlapCircle(Vec2 point, float radius, uint32_t mask);
     // A collider on a layer in the mask that contains the point, or nullptr (same lifetime).
     static Collider* OverlapPoint(Vec2 point, uint32_t mask);
+    // Every collider (triggers included) on a layer in the mask whose gap to the circle is at
+    // most `reach`, in no particular order. A collider that holds the centre itself has the
+    // centre as its nearest point.
+    static std::vector<NearCollider> CollidersNear(Vec2 centre, float radius, float reach,
+                                                   uint32_t mask);
 };
 
 }  // namespace Engine

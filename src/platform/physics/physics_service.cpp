@@ -4,8 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include <box2d/b2_distance.h>
+
 #include "platform/physics/box2d_records.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/composite_collider.h"
 #include "platform/physics/contact_ledger.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -130,7 +133,18 @@ public:
     }
 
     BodyRecord* NearestBody(const Collider& collider) const;
+    // The record of the composite the collider adds its shapes to, or nullptr.
+    ColliderRecord* CompositeFor(const Collider& collider) const {
+        const CompositeCollider* composite = CompositeCollider::Of(collider);
+        return composite ? composite->_link.Get() : nullptr;
+    }
+    // Rebuilds the composite's fixtures at the next push.
+    void Reshape(ColliderRecord& composite) {
+        ++composite.Component->_shapeVersion;
+        Unsynced = true;
+    }
     void Attach(ColliderRecord& record);
+    void Join(ColliderRecord& record, ColliderRecord& composite);
     void Detach(ColliderRecord& record);
     void BuildFixtures(ColliderRecord& record);
     void DestroyFixtures(ColliderRecord& record);
@@ -138,6 +152,7 @@ public:
 
     void PushBody(BodyRecord& record);
     void PushCollider(ColliderRecord& record);
+    void PushMember(ColliderRecord& record);
     void Show(BodyRecord& record, const Pose& pose);
     // A frozen x is a slider along y for the step, solved with the contacts, so that a push
     // from a corner turns into support rather than a slide. After the step the rounding the
@@ -158,11 +173,35 @@ public:
         return record.Body->IsEnabled() && record.Body->GetType() != b2_staticBody;
     }
 
-    // Brings bodies and colliders made or moved by code up to their transforms.
+    // Brings bodies and colliders made or moved by code up to their transforms; composites last,
+    // after their members have told them what changed.
     void Push() {
         for (auto& record : Bodies) PushBody(*record);
-        for (auto& record : Colliders) PushCollider(*record);
+        std::vector<ColliderRecord*> changed;
+        changed.swap(ChangedColliders);
+        for (ColliderRecord* record : changed) {
+            record->Changed = false;
+            PushCollider(*record);
+        }
+        LastPushed = changed.size();
+        changed.clear();
+        if (ChangedColliders.empty()) ChangedColliders.swap(changed);  // keeps its room
+        for (ColliderRecord* composite : Composites) PushCollider(*composite);
         MarkSynced();
+    }
+    void MarkChanged(ColliderRecord& record) {
+        if (record.Changed) return;
+        record.Changed = true;
+        record.ChangedSlot = ChangedColliders.size();
+        ChangedColliders.push_back(&record);
+    }
+    void ForgetChanged(ColliderRecord& record) {
+        if (!record.Changed) return;
+        ColliderRecord* last = ChangedColliders.back();
+        ChangedColliders[record.ChangedSlot] = last;
+        last->ChangedSlot = record.ChangedSlot;
+        ChangedColliders.pop_back();
+        record.Changed = false;
     }
     // Whether nothing was added and no transform moved since the simulation last matched them;
     // a query pushes first otherwise, so that a piece cloned, placed or moved in this frame is
@@ -189,6 +228,9 @@ public:
     uint64_t SyncedClock = 0;
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
     std::vector<std::unique_ptr<ColliderRecord>> Colliders;
+    std::vector<ColliderRecord*> ChangedColliders;  // since the last push
+    size_t LastPushed = 0;
+    std::vector<ColliderRecord*> Composites;
     detail::ContactLedger Ledger;
 };
 
@@ -207,6 +249,10 @@ Pose PhysicsService::Impl::HostPose(const ColliderRecord& record) const {
 }
 
 void PhysicsService::Impl::Attach(ColliderRecord& record) {
+    if (ColliderRecord* composite = CompositeFor(*record.Component)) {
+        Join(record, *composite);
+        return;
+    }
     record.Attached = NearestBody(*record.Component);
     if (record.Attached) {
         record.Attached->Colliders.push_back(&record);
@@ -222,7 +268,25 @@ void PhysicsService::Impl::Attach(ColliderRecord& record) {
     BuildFixtures(record);
 }
 
+// A member keeps what its shapes were made from, so that the next push can tell a change.
+void PhysicsService::Impl::Join(ColliderRecord& record, ColliderRecord& composite) {
+    const Collider& collider = *record.Component;
+    const SceneObject& object = collider.Owner();
+    record.Composite = &composite;
+    record.Shape = FrameIn(object, HostPose(composite));
+    record.ShapeVersion = collider._shapeVersion;
+    record.Stamp = object.TransformStamp();
+    record.Layer = object.Layer();
+    record.Enabled = object.ActiveInHierarchy();
+    Reshape(composite);
+}
+
 void PhysicsService::Impl::Detach(ColliderRecord& record) {
+    if (record.Composite) {
+        Reshape(*record.Composite);
+        record.Composite = nullptr;
+        return;
+    }
     DestroyFixtures(record);
     if (record.Attached) {
         std::erase(record.Attached->Colliders, &record);
@@ -287,6 +351,10 @@ void PhysicsService::Impl::PushBody(BodyRecord& record) {
 // Follows the collider's object: static ground moves with it; a changed scale, offset, size,
 // layer or active state rebuilds or refilters the fixtures.
 void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
+    if (record.Composite) {
+        PushMember(record);
+        return;
+    }
     const Collider& collider = *record.Component;
     const SceneObject& object = collider.Owner();
     if (object.Layer() != record.Layer) {
@@ -299,6 +367,11 @@ void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
         collider._shapeVersion == record.ShapeVersion)
         return;
     record.Stamp = stamp;
+    if (CompositeFor(collider)) {  // moved below a composite, or just marked for one
+        Detach(record);
+        Attach(record);
+        return;
+    }
     Pose host = HostPose(record);
     if (!record.Attached && !(BodyPose(*record.Body) == host))
         record.Body->SetTransform(host.Position, host.Angle);
@@ -307,6 +380,26 @@ void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
         return;
     DestroyFixtures(record);
     BuildFixtures(record);
+}
+
+// A member that changed in place or moved against its composite reshapes it; one no longer
+// below it or no longer marked goes on its own. A member moving with its composite changes
+// nothing.
+void PhysicsService::Impl::PushMember(ColliderRecord& record) {
+    const Collider& collider = *record.Component;
+    const SceneObject& object = collider.Owner();
+    uint64_t stamp = object.TransformStamp();
+    bool active = object.ActiveInHierarchy();
+    if (stamp == record.Stamp && active == record.Enabled &&
+        collider._shapeVersion == record.ShapeVersion)
+        return;
+    record.Stamp = stamp;
+    if (active == record.Enabled && collider._shapeVersion == record.ShapeVersion &&
+        CompositeFor(collider) == record.Composite &&
+        SameFrame(FrameIn(object, HostPose(*record.Composite)), record.Shape))
+        return;
+    Detach(record);
+    Attach(record);
 }
 
 // Writes a pose into the body's transform, unless code has moved the transform since the last
@@ -415,6 +508,62 @@ Collider* PhysicsService::OverlapPoint(Vec2 point, uint32_t mask) const {
     return found;
 }
 
+namespace {
+// The gap between a circle and one child of a fixture's shape, with the child's point nearest to
+// the centre.
+NearCollider NearestOf(const b2CircleShape& circle, b2Fixture& fixture, int child) {
+    b2DistanceInput input;
+    input.proxyA.Set(&circle, 0);
+    input.proxyB.Set(fixture.GetShape(), child);
+    input.transformA.SetIdentity();
+    input.transformB = fixture.GetBody()->GetTransform();
+    // The shapes' cores: the centre against the shape without its rounding skin.
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    const float skin = input.proxyB.m_radius;
+    NearCollider near{&detail::ColliderOf(fixture), {circle.m_p.x, circle.m_p.y}, 0.0f};
+    if (output.distance <= b2_epsilon) {
+        near.Gap = -circle.m_radius - skin;
+        return near;
+    }
+    const b2Vec2 towards = (1.0f / output.distance) * (circle.m_p - output.pointB);
+    const b2Vec2 surface = output.pointB + skin * towards;
+    near.Point = {surface.x, surface.y};
+    near.Gap = output.distance - skin - circle.m_radius;
+    return near;
+}
+}  // namespace
+
+std::vector<NearCollider> PhysicsService::CollidersNear(Vec2 centre, float radius, float reach,
+                                                        uint32_t mask) const {
+    std::vector<NearCollider> found;
+    if (_impl->Closing) return found;
+    if (!_impl->InSync()) _impl->Push();
+    b2CircleShape circle;
+    circle.m_p = ToB2(centre);
+    circle.m_radius = radius;
+    QueryAt(_impl->World, circle.m_p, radius + reach, [&](b2Fixture& fixture) {
+        if (!InMask(fixture, mask)) return true;
+        Collider* collider = &detail::ColliderOf(fixture);
+        for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+            NearCollider near = NearestOf(circle, fixture, child);
+            if (near.Gap > reach) continue;
+            // A collider built of several fixtures counts once, at its nearest.
+            auto same = std::find_if(found.begin(), found.end(),
+                                     [&](const NearCollider& n) { return n.Found == collider; });
+            if (same == found.end()) found.push_back(near);
+            else if (near.Gap < same->Gap) *same = near;
+        }
+        return true;
+    });
+    return found;
+}
+
+size_t PhysicsService::LastPushedColliders() const { return _impl->LastPushed; }
+
 size_t PhysicsService::BodyCount() const {
     return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor
 }
@@ -482,18 +631,47 @@ void PhysicsService::AddCollider(Collider& collider) {
     _impl->Unsynced = true;
     _impl->Colliders.push_back(std::move(record));
     _impl->Attach(added);
+    collider.SetWatchesOwner(true);
+    if (!dynamic_cast<CompositeCollider*>(&collider)) return;
+    _impl->Composites.push_back(&added);
+    // Colliders below it made before it join it.
+    std::vector<Collider*> below;
+    collider.Owner().CollectComponents(below, true);
+    for (Collider* member : below) {
+        ColliderRecord* memberRecord = member->_link.Get();
+        if (!memberRecord || memberRecord->Composite == &added ||
+            _impl->CompositeFor(*member) != &added)
+            continue;
+        _impl->Detach(*memberRecord);
+        _impl->Attach(*memberRecord);
+    }
 }
 
 void PhysicsService::RemoveCollider(Collider& collider) {
     ColliderRecord* record = collider._link.Get();
     if (!record) return;
+    collider.SetWatchesOwner(false);
     if (_impl->Closing) {
         collider._link.Set(nullptr);
         return;
     }
+    _impl->ForgetChanged(*record);
     _impl->Detach(*record);
     collider._link.Set(nullptr);
+    if (std::erase(_impl->Composites, record) > 0) {
+        // Its members go on their own.
+        for (auto& member : _impl->Colliders) {
+            if (member->Composite != record) continue;
+            member->Composite = nullptr;
+            _impl->Attach(*member);
+        }
+    }
     SwapRemove(_impl->Colliders, *record);
+}
+
+void PhysicsService::ColliderChanged(Collider& collider) {
+    if (ColliderRecord* record = collider._link.Get(); record && !_impl->Closing)
+        _impl->MarkChanged(*record);
 }
 
 void PhysicsService::BodySettingsChanged(Rigidbody& rigidbody) {

@@ -69,28 +69,70 @@ TEST(ImageTest, SavePngRefusesSpecialPathsAndMissingFolders) {
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
 }
 
-// The window frees a loaded picture's pixels once it is a texture; a pixel asked for later is
-// read from the file again. Pictures made in code have no file and keep theirs.
-TEST(ImageTest, ReleasedPixelsOfALoadedPictureAreReadFromItsFileWhenAsked) {
+// A loaded PNG is decoded when its pixels are first needed, and again after the window freed
+// them once they were a texture; a pixel asked for meanwhile is read from the file. Pictures
+// made in code have no file and keep theirs.
+TEST(ImageTest, ALoadedPictureIsDecodedOnlyWhenItsPixelsAreNeeded) {
     Engine::TemporaryFolder folder;
     std::vector<uint8_t> pixels{10, 20, 30, 255, 200, 100, 50, 128};
     ASSERT_TRUE(Image::FromPixels(2, 1, pixels, "Two")->SavePng(folder.Path() / "two.png"));
     std::shared_ptr<Image> loaded = Image::Load(folder.Path() / "two.png");
     ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Width(), 2);
+    EXPECT_EQ(loaded->Height(), 1);
+    EXPECT_FALSE(loaded->HasPixels());
     EXPECT_FALSE(loaded->IsOpaque());
+    EXPECT_TRUE(loaded->HasPixels());
+
     loaded->ReleasePixels();
     EXPECT_FALSE(loaded->HasPixels());
-    EXPECT_EQ(loaded->Width(), 2);
     std::optional<Color> right = loaded->PixelColor(1, 0);
     ASSERT_TRUE(right);
     EXPECT_NEAR(right->r, 200 / 255.0f, 1e-6f);
     EXPECT_NEAR(right->a, 128 / 255.0f, 1e-6f);
     EXPECT_FALSE(loaded->PixelColor(2, 0));
-    EXPECT_FALSE(loaded->SavePng(folder.Path() / "again.png"));
+    EXPECT_FALSE(loaded->HasPixels());
+    EXPECT_NE(loaded->Surface(), nullptr);
+    EXPECT_TRUE(loaded->HasPixels());
 
     std::shared_ptr<Image> made = Image::FromPixels(2, 1, pixels, "Made");
     made->ReleasePixels();
     EXPECT_TRUE(made->HasPixels());
+}
+
+// A file that changed or broke after its header was read gives no pixels, says so once, and
+// counts as not opaque; nothing is drawn from it at a size other than the one it announced.
+TEST(ImageTest, APictureWhoseFileBrokeAfterLoadingHasNoPixels) {
+    Engine::TemporaryFolder folder;
+    const auto file = folder.Path() / "picture.png";
+    struct Case {
+        const char* Name;
+        std::function<void()> Break;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {"resized", [&] { ASSERT_TRUE(SolidImage(8, 2)->SavePng(file)); }, "is now 8 x 2 pixels"},
+        {"body garbled",
+         [&] {
+             std::string header(33, '\0');
+             std::ifstream(file).read(header.data(), 33);
+             std::ofstream(file, std::ios::trunc) << header << "not compressed pixels";
+         },
+         "Cannot read the picture"},
+        {"removed", [&] { std::filesystem::remove(file); }, "it is missing"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SolidImage(4, 4)->SavePng(file));
+        std::shared_ptr<Image> loaded = Image::Load(file);
+        ASSERT_TRUE(loaded) << c.Name;
+        c.Break();
+        LogCapture log;
+        EXPECT_EQ(loaded->Surface(), nullptr) << c.Name;
+        EXPECT_FALSE(loaded->IsOpaque()) << c.Name;
+        EXPECT_FALSE(loaded->PixelColor(0, 0)) << c.Name;
+        EXPECT_TRUE(log.Contains(c.Said)) << c.Name;
+        EXPECT_EQ(log.Count("Cannot read the picture"), 1) << c.Name;
+    }
 }
 
 }  // namespace

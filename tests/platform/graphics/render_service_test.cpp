@@ -4,6 +4,9 @@
 
 #include "graphics_fixture.h"
 #include "platform/graphics/line_renderer.h"
+#include "platform/scene.h"
+#include "platform/util/resources.h"
+#include "platform/util/temporary_folder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -61,7 +64,8 @@ TEST_F(RenderServiceTest, OnlyWhatTheCameraSeesIsSubmitted) {
     AddSprite({0.0f, 0.0f, -16.7f}, Tagged(6));  // nearer than the near clip
     AddSprite({11.0f, 0.0f, 10.0f}, Tagged(7));  // far back: the view is wider there
     EXPECT_EQ(DrawnTags(), (std::vector<int>{7, 1, 2}));
-    EXPECT_EQ(renderer->LastStats().Renderers, 7u);
+    // The one wholly to the right lies in a chunk the view cannot reach: it is not looked at.
+    EXPECT_EQ(renderer->LastStats().Visited, 6u);
     EXPECT_EQ(renderer->LastStats().Drawn, 3u);
     // Moving the camera brings the right-hand sprite in.
     camera->Owner().SetPosition({9.0f, 0.0f, CAMERA_Z});
@@ -120,17 +124,43 @@ TEST_F(RenderServiceTest, LinesDrawOneQuadPerSegmentAtTheirWidth) {
     EXPECT_EQ(Draw().QuadCount(), 0u);
 }
 
-// Renderers that surely lie off the screen leave before the ordering; a far one that the
-// perspective brings into view, or a long one that crosses the view, stays.
-TEST_F(RenderServiceTest, OffScreenRenderersAreCountedButNotDrawn) {
+// Renderers that surely lie off the screen are not looked at; a far one that the perspective
+// brings into view, or a long one that crosses the view, is drawn.
+TEST_F(RenderServiceTest, OffScreenRenderersAreNotVisited) {
     AddSprite({0.0f, 0.0f, 0.0f}, Tagged(1));
     AddSprite({40.0f, 0.0f, 0.0f}, Tagged(2));    // far right of the view at z = 0
     AddSprite({40.0f, 0.0f, 200.0f}, Tagged(3));  // as far right, but deep behind: in view
     SpriteRenderer& ground = AddSprite({-100.0f, -1.0f, 0.0f}, Tagged(4));
     ground.SetSize({300.0f, 1.0f});  // from far left to far right
     EXPECT_EQ(DrawnTags(), (std::vector<int>{3, 1, 4}));
-    EXPECT_EQ(renderer->LastStats().Renderers, 4u);
+    EXPECT_EQ(renderer->LastStats().Visited, 3u);
     EXPECT_EQ(renderer->LastStats().Drawn, 3u);
+}
+
+// Once a newly opened scene has drawn its first frame, the store forgets the pictures of the
+// scenes before it (a later load reads a fresh image) and keeps the ones the new scene shows.
+TEST_F(RenderServiceTest, AnOpenedSceneKeepsOnlyItsOwnPictures) {
+    TemporaryFolder folder;
+    Resources::SetRoot(folder.Path());
+    Sprites::ClearCache();
+    for (const char* name : {"First", "Second"})
+        ASSERT_TRUE(SolidImage(4, 4)->SavePng(folder.Path() / (std::string(name) + ".png")));
+    for (const char* name : {"First", "Second"})
+        SceneRegistry::Register(std::string("Shows") + name, [name](World& w) {
+            w.CreateObject(name).AddComponent<SpriteRenderer>(Sprites::Load(name));
+        });
+    world.OpenScene("ShowsFirst");
+    Draw();
+    const uint64_t first = Sprites::Load("First")->GetImage()->Id();
+    world.OpenScene("ShowsSecond");
+    Draw();
+    EXPECT_EQ(Sprites::Load("First")->GetImage()->Id(), first);  // the new scene has not drawn
+    Draw();
+    const std::shared_ptr<const Image> second = Sprites::Load("Second")->GetImage();
+    EXPECT_NE(Sprites::Load("First")->GetImage()->Id(), first);
+    Draw();
+    EXPECT_EQ(Sprites::Load("Second")->GetImage(), second);
+    Sprites::ClearCache();
 }
 
 }  // namespace

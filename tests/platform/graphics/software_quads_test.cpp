@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -57,6 +58,50 @@ TEST(SoftwareQuadsTest, NeighbouringTilesMeetWithoutGapOrOverlap) {
     ASSERT_TRUE(AsRectCopy(Quad(0.3f, 110.6f, 0.0f, 110.0f), 64, 64, left));
     ASSERT_TRUE(AsRectCopy(Quad(110.6f, 220.9f, 0.0f, 110.0f), 64, 64, right));
     EXPECT_EQ(left.X + left.Width, right.X);
+}
+
+// A scaled copy reaching past the screen keeps only what lands on it, with the matching share of
+// the picture: a 100-texel strip drawn 200 pixels wide from x = -50 shows texels 25..100.
+TEST(SoftwareQuadsTest, ScaledCopiesAreCutToTheScreenWithTheirShareOfThePicture) {
+    const PixelBox screen{0, 0, 1280, 720};
+    struct Case {
+        const char* Name;
+        RectCopy Copy;
+        RectCopy Expected;
+    };
+    const Case cases[] = {
+        {"past the left edge", {-50, 10, 200, 20, 0, 0, 100, 10}, {0, 10, 150, 20, 25, 0, 75, 10}},
+        {"mirrored: the left edge cuts the picture's right end",
+         {-50, 10, 200, 20, 0, 0, 100, 10, true},
+         {0, 10, 150, 20, 0, 0, 75, 10, true}},
+        {"past the bottom and right edges",
+         {1200, 700, 160, 40, 10, 20, 80, 20},
+         {1200, 700, 80, 20, 10, 20, 40, 10}},
+        {"larger than the screen on every side",
+         {-640, -360, 2560, 1440, 0, 0, 1024, 576},
+         {0, 0, 1280, 720, 256, 144, 512, 288}},
+        {"off the screen: empty",
+         {1300, 10, 200, 20, 0, 0, 100, 10},
+         {1300, 10, 0, 20, 0, 0, 100, 10}},
+        {"inside: unchanged", {10, 10, 200, 20, 0, 0, 100, 10}, {10, 10, 200, 20, 0, 0, 100, 10}},
+        {"unscaled: left to SDL",
+         {-50, 10, 100, 10, 0, 0, 100, 10},
+         {-50, 10, 100, 10, 0, 0, 100, 10}},
+        {"a sliver keeps one texel",
+         {-199, 10, 200, 20, 0, 0, 100, 10},
+         {0, 10, 1, 20, 99, 0, 1, 10}},
+    };
+    for (const Case& c : cases) {
+        RectCopy copy = c.Copy;
+        ClipScaledCopy(copy, screen);
+        const RectCopy& e = c.Expected;
+        EXPECT_EQ((std::array{copy.X, copy.Y, copy.Width, copy.Height}),
+                  (std::array{e.X, e.Y, e.Width, e.Height}))
+            << c.Name;
+        EXPECT_EQ((std::array{copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight}),
+                  (std::array{e.SourceX, e.SourceY, e.SourceWidth, e.SourceHeight}))
+            << c.Name;
+    }
 }
 
 TEST(SoftwareQuadsTest, RotatedOrSkewedQuadsAreNotRectangleCopies) {

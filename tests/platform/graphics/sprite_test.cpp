@@ -56,6 +56,31 @@ TEST_F(SpriteStoreTest, LoadsByPathWithoutExtensionAndCaches) {
     EXPECT_EQ(Sprites::Load("Images/Coin"), coin);
 }
 
+// Only pictures that something outside the store still holds survive ForgetUnused: a held frame
+// of a sheet keeps the whole sheet, a held image keeps its sprites. A forgotten one is read
+// afresh (a new image); a missing one stays known and is not reported again.
+TEST_F(SpriteStoreTest, ForgetUnusedKeepsOnlyPicturesHeldOutsideTheStore) {
+    WritePicture("Images/Held", 8, 8);
+    WritePicture("Images/Sheet", 8, 4);
+    WriteText("Images/Sheet.json", R"({"frames": 2})");
+    WritePicture("Images/ImageHeld", 8, 8);
+    WritePicture("Images/Dropped", 8, 8);
+    SpritePtr held = Sprites::Load("Images/Held");
+    SpritePtr secondFrame = Sprites::LoadSheet("Images/Sheet").back();
+    std::shared_ptr<const Image> image = Sprites::Load("Images/ImageHeld")->GetImage();
+    const uint64_t droppedId = Sprites::Load("Images/Dropped")->GetImage()->Id();
+    LogCapture log;
+    EXPECT_EQ(Sprites::Load("Images/Missing"), nullptr);
+
+    Sprites::ForgetUnused();
+    EXPECT_EQ(Sprites::Load("Images/Held"), held);
+    EXPECT_EQ(Sprites::LoadSheet("Images/Sheet").back(), secondFrame);
+    EXPECT_EQ(Sprites::Load("Images/ImageHeld")->GetImage(), image);
+    EXPECT_NE(Sprites::Load("Images/Dropped")->GetImage()->Id(), droppedId);
+    EXPECT_EQ(Sprites::Load("Images/Missing"), nullptr);
+    EXPECT_EQ(log.Count("Images/Missing"), 1);
+}
+
 TEST_F(SpriteStoreTest, MissingAndRefusedPathsAreAbsentAndSaidOnce) {
     LogCapture log;
     EXPECT_EQ(Sprites::Load("Images/Nothing"), nullptr);

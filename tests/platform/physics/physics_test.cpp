@@ -52,6 +52,43 @@ TEST_F(PhysicsTest, OverlapPointFindsTheColliderContainingThePoint) {
     EXPECT_EQ(Physics::OverlapPoint({0, 0}, Physics::LayerMask({"Water"})), nullptr);
 }
 
+TEST_F(PhysicsTest, CollidersNearACircleComeWithTheirNearestPointAndGap) {
+    SceneObject& ground = Box("Ground", {0, 0}, {2, 1}, SOLID);  // top at 0.5, sides at -1 and 1
+    Box("Water", {5, 0}, {2, 1}, WATER);
+    Step();
+    struct Case {
+        const char* what;
+        Vec2 centre;
+        bool found;
+        Vec2 point;
+        float gap;
+    };
+    // Box2D rounds a box by a skin of 0.01, which counts as part of it.
+    const Case cases[] = {
+        {"resting on the top face", {0, 0.81f}, true, {0, 0.51f}, 0.0f},
+        {"within reach above it", {0, 0.84f}, true, {0, 0.51f}, 0.03f},
+        {"beyond reach", {0, 0.86f}, false, {}, 0.0f},
+        {"over the corner", {1.2f, 0.7f}, true, {1.007f, 0.507f}, -0.0272f},
+        {"beside the side face", {1.32f, 0}, true, {1.01f, 0}, 0.01f},
+        {"the centre inside", {0, 0}, true, {0, 0}, -0.31f},
+        {"water is not in the mask", {5, 0.81f}, false, {}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<NearCollider> near =
+            Physics::CollidersNear(c.centre, 0.3f, 0.04f, Physics::LayerMask({"Solid"}));
+        ASSERT_EQ(near.size(), c.found ? 1u : 0u);
+        if (!c.found) continue;
+        EXPECT_EQ(&near[0].Found->Owner(), &ground);
+        EXPECT_NEAR(near[0].Point.x, c.point.x, 1e-3f);
+        EXPECT_NEAR(near[0].Point.y, c.point.y, 1e-3f);
+        EXPECT_NEAR(near[0].Gap, c.gap, 1e-3f);
+    }
+    // Two colliders near one circle: both, once each.
+    Box("Step", {1.5f, 0.5f}, {1, 2}, SOLID);
+    EXPECT_EQ(Physics::CollidersNear({0.7f, 0.81f}, 0.3f, 0.04f, Physics::ALL_LAYERS).size(), 2u);
+}
+
 TEST_F(PhysicsTest, QueriesFindGroundClonedAndPlacedInTheSameFrame) {
     Prefab block = Prefab::Create("Block");
     block.Root().SetLayer(SOLID);

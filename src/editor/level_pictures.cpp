@@ -1,0 +1,70 @@
+#include "editor/level_pictures.h"
+
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <set>
+
+#include "level_picture/level_picture.h"
+#include "platform/graphics/image.h"
+#include "platform/md5/md5.h"
+#include "platform/util/log.h"
+
+namespace Skipmoor::Editor {
+
+namespace fs = std::filesystem;
+
+LevelPictures::LevelPictures(fs::path folder, Playtest::AttemptSetup setup)
+    : _folder(std::move(folder)), _setup(std::move(setup)) {}
+
+std::string LevelPictures::FileName(const CustomLevelFiles& level) {
+    // The length first, so that no two pairs of texts read as the same bytes.
+    const std::string joined =
+        std::to_string(level.Content.size()) + ":" + level.Content + level.Settings;
+    const std::array<uint8_t, 16> digest = Engine::Md5({joined.begin(), joined.end()});
+    std::string name;
+    char hex[3];
+    for (const uint8_t byte : digest) {
+        std::snprintf(hex, sizeof hex, "%02x", byte);
+        name += hex;
+    }
+    return name + ".png";
+}
+
+Engine::SpritePtr LevelPictures::Kept(const CustomLevelFiles& level) const {
+    const fs::path file = _folder / FileName(level);
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return nullptr;
+    std::shared_ptr<Engine::Image> image = Engine::Image::Load(file);
+    return image ? Engine::Sprite::Whole(std::move(image)) : nullptr;
+}
+
+Engine::SpritePtr LevelPictures::Draw(const CustomLevelFiles& level) const {
+    std::shared_ptr<Engine::Image> image;
+    try {
+        const LevelPicture picture(_setup, level);
+        image = picture.Draw(picture.PixelsPerCellWithin(WIDTH, HEIGHT, MAX_PIXELS_PER_CELL),
+                             level.Name);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Cannot draw the level " + level.Name + ": " + error.what());
+        return nullptr;
+    }
+    if (!image) return nullptr;
+    std::error_code error;
+    fs::create_directories(_folder, error);
+    image->SavePng(_folder / FileName(level));
+    return Engine::Sprite::Whole(std::move(image));
+}
+
+void LevelPictures::KeepOnly(const std::vector<CustomLevelFiles>& levels) const {
+    std::set<std::string> used;
+    for (const CustomLevelFiles& level : levels) used.insert(FileName(level));
+    std::vector<fs::path> unused;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error)) {
+        if (!used.contains(entry.path().filename().string())) unused.push_back(entry.path());
+    }
+    for (const fs::path& file : unused) fs::remove(file, error);
+}
+
+}  // namespace Skipmoor::Editor

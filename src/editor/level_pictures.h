@@ -1,0 +1,48 @@
+#pragma once
+// The small pictures of "My levels": each level drawn as render-level draws it (its real pieces,
+// its style's backdrop, the same framing), fitted in a box of WIDTH x HEIGHT pixels. A picture is
+// made once for the contents of the level's two files and kept as a PNG in ".pictures/" of the
+// library, named after an MD5 digest of the two texts: a level saved again with other cells or
+// settings gets a new picture, an unchanged one (renamed or copied too) is never drawn twice.
+//
+//   LevelPictures pictures(library.Root() / ".pictures", botSetup);
+//   Engine::SpritePtr shown = pictures.Kept(texts);
+//   if (!shown) shown = pictures.Draw(texts);  // a few milliseconds
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "flow/custom_level.h"
+#include "platform/graphics/sprite.h"
+#include "playtest/playtest_attempt.h"
+
+namespace Skipmoor::Editor {
+
+class LevelPictures {
+public:
+    // The box a picture fits in, in pixels: about twice its place in the list at 1280 x 720, so
+    // that it stays sharp on large screens.
+    static constexpr int WIDTH = 420;
+    static constexpr int HEIGHT = 160;
+    // Small levels are not blown up beyond render-level's own scale.
+    static constexpr float MAX_PIXELS_PER_CELL = 16.0f;
+
+    // setup names the level scene and its services, as for the bot.
+    LevelPictures(std::filesystem::path folder, Playtest::AttemptSetup setup);
+
+    // The name of the picture of a level's texts (32 hex digits and ".png").
+    static std::string FileName(const CustomLevelFiles& level);
+    // The picture kept for these texts; nullptr when none is kept yet.
+    Engine::SpritePtr Kept(const CustomLevelFiles& level) const;
+    // Builds and draws the level now and keeps its picture; nullptr with an error line when the
+    // level cannot be built or drawn (a picture that cannot be kept is still returned).
+    Engine::SpritePtr Draw(const CustomLevelFiles& level) const;
+    // Deletes the kept pictures of texts not among these levels' (levels changed or deleted).
+    void KeepOnly(const std::vector<CustomLevelFiles>& levels) const;
+
+private:
+    std::filesystem::path _folder;
+    Playtest::AttemptSetup _setup;
+};
+
+}  // namespace Skipmoor::Editor
