@@ -501,6 +501,8 @@ struct VerdictCase {
     const char* Says;
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.Name; }
+
 LevelDocument Fixture(int32_t rows, int32_t columns, void (*make)(LevelDocument&)) {
     LevelDocument level(rows, columns);
     level.Fill({rows - 1, 0}, {rows - 1, columns - 1}, K::Land);
