@@ -2,7 +2,8 @@
 //
 //   Level                    the level's root; discarding it removes every piece
 //   ├── Player               where a generated level starts: over the start ground, column 2
-//   └── LevelGenerator       Level_generate; every piece is cloned below it
+//   └── LevelGenerator       Level_generate; every piece is cloned below it, the ground blocks
+//                            joined into its composite collider
 //
 // The templates are named after the builder's fields that hold them.
 #include "content/infinity_level.h"
@@ -106,6 +107,7 @@ void BuildInfinityLevel(Engine::World& world) {
     player.SetPosition({2.0f * BLOCK_SIZE, 2.0f * BLOCK_SIZE, 0.0f});
     SetUpPlayer(player);
     Engine::SceneObject& generator = world.CreateObject("LevelGenerator", &level);
+    GroundOfBlocks(generator);
     SetTemplates(generator.AddComponent<Level_generate>());
 }
 

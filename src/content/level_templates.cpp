@@ -2,7 +2,8 @@
 //
 //   piece          layer    collider                         controller and sound
 //   Player         Player   capsule 0.72 x 1.44 from the feet PlayerController, Sounds/Jump
-//   Land, Grass    Solid    box of one cell                   -
+//   Land, Grass    Solid    box of one cell, joined into the  -
+//                           composite over the builder's pieces
 //   SideWall       Solid    box over the wall's drawn size    -
 //   Spikes         Hazard   box of one cell                   HazardSpikesController, PlayerLoses
 //   Enemy          Enemy    box 1.0 x 1.0 from the feet       EnemyYellowFaceController
@@ -36,6 +37,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/composite_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
@@ -85,9 +87,12 @@ T& Trigger(SceneObject& object, int layer) {
     return collider;
 }
 
+// A block of the ground: its box joins the composite collider above it (see GroundOfBlocks).
 void SolidBlock(SceneObject& object) {
     object.SetLayer(Layers::SOLID);
-    object.AddComponent<Engine::BoxCollider>().SetSize({CELL, CELL});
+    auto& box = object.AddComponent<Engine::BoxCollider>();
+    box.SetSize({CELL, CELL});
+    box.SetUsedByComposite(true);
 }
 
 // A sheet that loops for as long as the piece lives.
@@ -235,6 +240,11 @@ Engine::Prefab TreasurePiece() {
     treasure.AddComponent<InteractiveTreasureController>().TreasurePickupFx =
         Sound("Sounds/Treasure");
     return prefab;
+}
+
+void GroundOfBlocks(SceneObject& builderObject) {
+    builderObject.SetLayer(Layers::SOLID);
+    builderObject.AddComponent<Engine::CompositeCollider>();
 }
 
 void AddPieceBehaviour(Level_generate& builder) {

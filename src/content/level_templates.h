@@ -35,5 +35,9 @@ Engine::Prefab EnemyPiece();
 Engine::Prefab TreasurePiece();
 // Adds colliders, layers, controllers and sounds to the builder's other templates.
 void AddPieceBehaviour(Level_generate& builder);
+// Makes the ground blocks cloned below the object one collider on the Solid layer: runs of
+// blocks are single boxes, so that a floor has no seams and the level few bodies. Blocks placed
+// elsewhere keep a body each.
+void GroundOfBlocks(Engine::SceneObject& builderObject);
 
 }  // namespace Skipmoor

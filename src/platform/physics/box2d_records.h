@@ -33,13 +33,17 @@ struct BodyRecord;
 struct ColliderRecord {
     Collider* Component = nullptr;
     BodyRecord* Attached = nullptr;  // nullptr: static ground on a body of its own
+    // The composite this member adds its shapes to; a member has no body or fixtures.
+    ColliderRecord* Composite = nullptr;
     b2Body* Body = nullptr;
     std::vector<b2Fixture*> Fixtures;
     Frame Shape;  // object's local space -> body space, as the fixtures were built
     unsigned ShapeVersion = 0;
     uint64_t Stamp = 0;  // transform stamp seen at the last sync
     int Layer = 0;
-    bool Enabled = false;  // the object was active when the fixtures were built
+    bool Enabled = false;    // the object was active when the fixtures were built
+    bool Changed = false;    // on the list of colliders to bring up to date at the next step
+    size_t ChangedSlot = 0;  // its place on that list
     size_t Index = 0;
 };
 

@@ -22,9 +22,25 @@ void Collider::SetFriction(float friction) {
     ShapeChanged();
 }
 
+void Collider::SetUsedByComposite(bool used) {
+    _usedByComposite = used;
+    ShapeChanged();
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     const detail::ColliderRecord* record = _link.Get();
+    if (record && record->Composite) record = record->Composite;
     return record && record->Attached ? record->Attached->Component : nullptr;
+}
+
+void Collider::ShapeChanged() {
+    ++_shapeVersion;
+    OwnerChanged();
+}
+
+void Collider::OwnerChanged() {
+    if (!_link.Get()) return;
+    if (PhysicsService* service = PhysicsService::Of(Owner())) service->ColliderChanged(*this);
 }
 
 void Collider::OnCreate() {

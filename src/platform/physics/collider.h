@@ -52,6 +52,11 @@ public:
     // the geometric mean of theirs, so a collider of 0 slides on anything.
     float Friction() const { return _friction; }
     void SetFriction(float friction);
+    // A collider used by a composite adds its shapes to the nearest CompositeCollider on its
+    // object or an ancestor instead of taking part on its own (see composite_collider.h). Without
+    // a composite above it, it takes part on its own.
+    bool UsedByComposite() const { return _usedByComposite; }
+    void SetUsedByComposite(bool used);
 
     // The rigid body this collider moves with, or nullptr for static ground.
     Rigidbody* AttachedRigidbody() const;
@@ -61,18 +66,21 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    // Its object or an ancestor moved or changed: the next physics step follows.
+    void OwnerChanged() override;
 
 protected:
     Collider() = default;
     Collider(const Collider&) = default;
     // Rebuilds the collider's shapes at the next physics step.
-    void ShapeChanged() { ++_shapeVersion; }
+    void ShapeChanged();
 
 private:
     friend class PhysicsService;
 
     Vec2 _offset;
     bool _trigger = false;
+    bool _usedByComposite = false;
     float _friction = 0.4f;
     unsigned _shapeVersion = 0;
     PhysicsLink<detail::ColliderRecord> _link;

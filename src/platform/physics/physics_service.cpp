@@ -8,6 +8,7 @@
 
 #include "platform/physics/box2d_records.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/composite_collider.h"
 #include "platform/physics/contact_ledger.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -132,7 +133,18 @@ public:
     }
 
     BodyRecord* NearestBody(const Collider& collider) const;
+    // The record of the composite the collider adds its shapes to, or nullptr.
+    ColliderRecord* CompositeFor(const Collider& collider) const {
+        const CompositeCollider* composite = CompositeCollider::Of(collider);
+        return composite ? composite->_link.Get() : nullptr;
+    }
+    // Rebuilds the composite's fixtures at the next push.
+    void Reshape(ColliderRecord& composite) {
+        ++composite.Component->_shapeVersion;
+        Unsynced = true;
+    }
     void Attach(ColliderRecord& record);
+    void Join(ColliderRecord& record, ColliderRecord& composite);
     void Detach(ColliderRecord& record);
     void BuildFixtures(ColliderRecord& record);
     void DestroyFixtures(ColliderRecord& record);
@@ -140,6 +152,7 @@ public:
 
     void PushBody(BodyRecord& record);
     void PushCollider(ColliderRecord& record);
+    void PushMember(ColliderRecord& record);
     void Show(BodyRecord& record, const Pose& pose);
     // A frozen x is a slider along y for the step, solved with the contacts, so that a push
     // from a corner turns into support rather than a slide. After the step the rounding the
@@ -160,11 +173,35 @@ public:
         return record.Body->IsEnabled() && record.Body->GetType() != b2_staticBody;
     }
 
-    // Brings bodies and colliders made or moved by code up to their transforms.
+    // Brings bodies and colliders made or moved by code up to their transforms; composites last,
+    // after their members have told them what changed.
     void Push() {
         for (auto& record : Bodies) PushBody(*record);
-        for (auto& record : Colliders) PushCollider(*record);
+        std::vector<ColliderRecord*> changed;
+        changed.swap(ChangedColliders);
+        for (ColliderRecord* record : changed) {
+            record->Changed = false;
+            PushCollider(*record);
+        }
+        LastPushed = changed.size();
+        changed.clear();
+        if (ChangedColliders.empty()) ChangedColliders.swap(changed);  // keeps its room
+        for (ColliderRecord* composite : Composites) PushCollider(*composite);
         MarkSynced();
+    }
+    void MarkChanged(ColliderRecord& record) {
+        if (record.Changed) return;
+        record.Changed = true;
+        record.ChangedSlot = ChangedColliders.size();
+        ChangedColliders.push_back(&record);
+    }
+    void ForgetChanged(ColliderRecord& record) {
+        if (!record.Changed) return;
+        ColliderRecord* last = ChangedColliders.back();
+        ChangedColliders[record.ChangedSlot] = last;
+        last->ChangedSlot = record.ChangedSlot;
+        ChangedColliders.pop_back();
+        record.Changed = false;
     }
     // Whether nothing was added and no transform moved since the simulation last matched them;
     // a query pushes first otherwise, so that a piece cloned, placed or moved in this frame is
@@ -191,6 +228,9 @@ public:
     uint64_t SyncedClock = 0;
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
     std::vector<std::unique_ptr<ColliderRecord>> Colliders;
+    std::vector<ColliderRecord*> ChangedColliders;  // since the last push
+    size_t LastPushed = 0;
+    std::vector<ColliderRecord*> Composites;
     detail::ContactLedger Ledger;
 };
 
@@ -209,6 +249,10 @@ Pose PhysicsService::Impl::HostPose(const ColliderRecord& record) const {
 }
 
 void PhysicsService::Impl::Attach(ColliderRecord& record) {
+    if (ColliderRecord* composite = CompositeFor(*record.Component)) {
+        Join(record, *composite);
+        return;
+    }
     record.Attached = NearestBody(*record.Component);
     if (record.Attached) {
         record.Attached->Colliders.push_back(&record);
@@ -224,7 +268,25 @@ void PhysicsService::Impl::Attach(ColliderRecord& record) {
     BuildFixtures(record);
 }
 
+// A member keeps what its shapes were made from, so that the next push can tell a change.
+void PhysicsService::Impl::Join(ColliderRecord& record, ColliderRecord& composite) {
+    const Collider& collider = *record.Component;
+    const SceneObject& object = collider.Owner();
+    record.Composite = &composite;
+    record.Shape = FrameIn(object, HostPose(composite));
+    record.ShapeVersion = collider._shapeVersion;
+    record.Stamp = object.TransformStamp();
+    record.Layer = object.Layer();
+    record.Enabled = object.ActiveInHierarchy();
+    Reshape(composite);
+}
+
 void PhysicsService::Impl::Detach(ColliderRecord& record) {
+    if (record.Composite) {
+        Reshape(*record.Composite);
+        record.Composite = nullptr;
+        return;
+    }
     DestroyFixtures(record);
     if (record.Attached) {
         std::erase(record.Attached->Colliders, &record);
@@ -289,6 +351,10 @@ void PhysicsService::Impl::PushBody(BodyRecord& record) {
 // Follows the collider's object: static ground moves with it; a changed scale, offset, size,
 // layer or active state rebuilds or refilters the fixtures.
 void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
+    if (record.Composite) {
+        PushMember(record);
+        return;
+    }
     const Collider& collider = *record.Component;
     const SceneObject& object = collider.Owner();
     if (object.Layer() != record.Layer) {
@@ -301,6 +367,11 @@ void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
         collider._shapeVersion == record.ShapeVersion)
         return;
     record.Stamp = stamp;
+    if (CompositeFor(collider)) {  // moved below a composite, or just marked for one
+        Detach(record);
+        Attach(record);
+        return;
+    }
     Pose host = HostPose(record);
     if (!record.Attached && !(BodyPose(*record.Body) == host))
         record.Body->SetTransform(host.Position, host.Angle);
@@ -309,6 +380,26 @@ void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
         return;
     DestroyFixtures(record);
     BuildFixtures(record);
+}
+
+// A member that changed in place or moved against its composite reshapes it; one no longer
+// below it or no longer marked goes on its own. A member moving with its composite changes
+// nothing.
+void PhysicsService::Impl::PushMember(ColliderRecord& record) {
+    const Collider& collider = *record.Component;
+    const SceneObject& object = collider.Owner();
+    uint64_t stamp = object.TransformStamp();
+    bool active = object.ActiveInHierarchy();
+    if (stamp == record.Stamp && active == record.Enabled &&
+        collider._shapeVersion == record.ShapeVersion)
+        return;
+    record.Stamp = stamp;
+    if (active == record.Enabled && collider._shapeVersion == record.ShapeVersion &&
+        CompositeFor(collider) == record.Composite &&
+        SameFrame(FrameIn(object, HostPose(*record.Composite)), record.Shape))
+        return;
+    Detach(record);
+    Attach(record);
 }
 
 // Writes a pose into the body's transform, unless code has moved the transform since the last
@@ -471,6 +562,8 @@ std::vector<NearCollider> PhysicsService::CollidersNear(Vec2 centre, float radiu
     return found;
 }
 
+size_t PhysicsService::LastPushedColliders() const { return _impl->LastPushed; }
+
 size_t PhysicsService::BodyCount() const {
     return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor
 }
@@ -538,18 +631,47 @@ void PhysicsService::AddCollider(Collider& collider) {
     _impl->Unsynced = true;
     _impl->Colliders.push_back(std::move(record));
     _impl->Attach(added);
+    collider.SetWatchesOwner(true);
+    if (!dynamic_cast<CompositeCollider*>(&collider)) return;
+    _impl->Composites.push_back(&added);
+    // Colliders below it made before it join it.
+    std::vector<Collider*> below;
+    collider.Owner().CollectComponents(below, true);
+    for (Collider* member : below) {
+        ColliderRecord* memberRecord = member->_link.Get();
+        if (!memberRecord || memberRecord->Composite == &added ||
+            _impl->CompositeFor(*member) != &added)
+            continue;
+        _impl->Detach(*memberRecord);
+        _impl->Attach(*memberRecord);
+    }
 }
 
 void PhysicsService::RemoveCollider(Collider& collider) {
     ColliderRecord* record = collider._link.Get();
     if (!record) return;
+    collider.SetWatchesOwner(false);
     if (_impl->Closing) {
         collider._link.Set(nullptr);
         return;
     }
+    _impl->ForgetChanged(*record);
     _impl->Detach(*record);
     collider._link.Set(nullptr);
+    if (std::erase(_impl->Composites, record) > 0) {
+        // Its members go on their own.
+        for (auto& member : _impl->Colliders) {
+            if (member->Composite != record) continue;
+            member->Composite = nullptr;
+            _impl->Attach(*member);
+        }
+    }
     SwapRemove(_impl->Colliders, *record);
+}
+
+void PhysicsService::ColliderChanged(Collider& collider) {
+    if (ColliderRecord* record = collider._link.Get(); record && !_impl->Closing)
+        _impl->MarkChanged(*record);
 }
 
 void PhysicsService::BodySettingsChanged(Rigidbody& rigidbody) {
