@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "graph_generator/open_parents.h"
 #include "graph_generator/parent_weights.h"
 #include "graph_generator/refused_arcs.h"
 #include "platform/util/random.h"
@@ -95,10 +96,18 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
     weights.Add(GetConnectProbability(graph[0]));
     RefusedArcs refused(LevelGraphPoint::_positions);
     refused.Added();
+    OpenParents open;
+    open.Reweigh(0, 0, 0, weights.WeightOf(0), refused.IsEnclosed(0));
     for (int step = 0; step < totalEdgesCount; ++step) {
         for (;;) {
             const float draw = Engine::Random::Range(0.0f, 1.0f);
             const float angle = Engine::Random::Range(0.0f, TWO_PI);
+            double low = 0.0;
+            double high = 0.0;
+            if (weights.WholeWindow(draw, low, high) &&
+                !open.AnyMeeting(low, high, [&](int id) { return !refused.Refuses(id, angle); })) {
+                continue;
+            }
             int first = 0;
             int last = 0;
             int parentId = -1;
@@ -123,9 +132,15 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
             auto point = std::make_unique<LevelGraphPoint>();
             if (!point->PlaceAt(parent, LevelGraphPoint::UnitStep(angle))) continue;
             graph.AddPoint(std::move(point), parentId);
-            refused.Added();
+            for (int enclosed : refused.Added()) open.Drop(enclosed);
+            const int parentWeight = weights.WeightOf(parentId);
             weights.Set(parentId, GetConnectProbability(parent));
-            weights.Add(GetConnectProbability(graph[graph.Count() - 1]));
+            open.Reweigh(parentId, weights.WholeBefore(parentId), parentWeight,
+                         weights.WeightOf(parentId), refused.IsEnclosed(parentId));
+            const int id = weights.Count();
+            const int64_t start = weights.WholeSum();
+            weights.Add(GetConnectProbability(graph[id]));
+            open.Reweigh(id, start, 0, weights.WeightOf(id), refused.IsEnclosed(id));
             break;
         }
     }

@@ -52,6 +52,12 @@ public:
     int WeightOf(int id) const { return _weights[static_cast<size_t>(id)]; }
     // The entries with a weight above 0.
     const IdBits& Weighted() const { return _weighted; }
+    int64_t WholeSum() const { return _sum; }
+    // The sum of the whole weights of the entries before id (of all of them for Count()).
+    int64_t WholeBefore(int id) const;
+    // Whole weight sums [low, high] that the span of the entry Choose(p) gives meets; false when
+    // no such window is known, or when the walk may run past the end: ask Candidates.
+    bool WholeWindow(float p, double& low, double& high) const;
 
     // The index the float walk picks for draw p; raises InvalidOperationError when the walk runs
     // past the end by more than its rounding.
