@@ -49,7 +49,9 @@ void ParentWeights::Add(float weight) {
 
 void ParentWeights::Set(int id, float weight) {
     auto code = static_cast<uint8_t>(weight);
-    uint8_t& slot = _weights[static_cast<size_t>(id)];
+    uint8_t& slot = _weights.at(static_cast<size_t>(id));
+    // A parent keeps its weight for its first children: nothing to bring up to date.
+    if (code == slot) return;
     Counts change = CountsOf(code);
     change -= CountsOf(slot);
     const int difference = code - slot;
@@ -247,7 +249,9 @@ bool ParentWeights::Candidates(float p, int& first, int& last) const {
 }
 
 bool ParentWeights::NarrowCandidates(float p, int& first, int& last) const {
-    if (Count() < FAST_WALK_MIN_COUNT || !(p > 0.0f) || _sum <= 0) return false;
+    if (!(p > 0.0f) || _sum <= 0) return false;
+    // Short lists have narrow ranges already.
+    if (Count() < FAST_WALK_MIN_COUNT) return Candidates(p, first, last);
     WalkState state{0, Counts{}, p};
     const double narrow = NARROW_WHOLE_WEIGHTS / static_cast<double>(_sum);
     while (RoundingBound(state.P) > narrow) {

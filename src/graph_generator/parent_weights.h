@@ -67,7 +67,8 @@ public:
     // no such range is found (a draw of 0, or one that may run past the end): ask Choose.
     bool Candidates(float p, int& first, int& last) const;
     // A range as Candidates gives, narrower on long lists: the walk is taken exactly through the
-    // first binades, where most of its rounding lies, and bounded from there. False: ask Choose.
+    // first binades, where most of its rounding lies, and bounded from there. False: ask
+    // Candidates.
     bool NarrowCandidates(float p, int& first, int& last) const;
 
 private:

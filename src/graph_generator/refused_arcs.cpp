@@ -21,9 +21,15 @@ constexpr double SECTOR_WIDTH = TWO_PI / SECTORS;
 // Far more than the roundings of the sector arithmetic, far less than a sector.
 constexpr double SECTOR_MARGIN = 1e-9;
 
+// floor for the few sectors' worth around the circle that arcs reach.
+int FloorOf(double value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<double>(truncated) > value ? truncated - 1 : truncated;
+}
+
 // The sector of an angle in [0, 2 pi).
 int SectorOf(double angle) {
-    return std::clamp(static_cast<int>(angle / SECTOR_WIDTH), 0, SECTORS - 1);
+    return std::clamp(static_cast<int>(angle * (SECTORS / TWO_PI)), 0, SECTORS - 1);
 }
 }  // namespace
 
@@ -129,10 +135,8 @@ void RefusedArcs::Insert(Arcs& arcs, Arc arc) {
 uint64_t RefusedArcs::SectorsInside(const Arcs& arcs) {
     uint64_t sectors = 0;
     for (const Arc& arc : arcs) {
-        const double first = std::floor(arc.Start / SECTOR_WIDTH + SECTOR_MARGIN) + 1.0;
-        const double last = std::floor(arc.End / SECTOR_WIDTH - SECTOR_MARGIN) - 1.0;
-        const int low = static_cast<int>(std::max(first, 0.0));
-        const int high = static_cast<int>(std::min(last, SECTORS - 1.0));
+        const int low = std::max(FloorOf(arc.Start / SECTOR_WIDTH + SECTOR_MARGIN) + 1, 0);
+        const int high = std::min(FloorOf(arc.End / SECTOR_WIDTH - SECTOR_MARGIN) - 1, SECTORS - 1);
         if (low > high) continue;
         sectors |= (~uint64_t{0} >> (SECTORS - 1 - high)) & (~uint64_t{0} << low);
     }
