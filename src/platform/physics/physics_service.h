@@ -47,8 +47,8 @@ public:
                                             uint32_t mask) const;
     // Bodies in the simulation, each static collider without a rigid body counting as one.
     size_t BodyCount() const;
-    // Colliders brought up to date by the latest push (a step or a query that needed one).
-    size_t LastPushedColliders() const;
+    // Colliders the latest step looked at to bring them up to date (those whose objects changed).
+    size_t StepPushedColliders() const;
 
     // Called by the components as they come and go.
     void AddBody(Rigidbody& rigidbody);
