@@ -70,7 +70,7 @@ void OpenParents::Mark(size_t place) {
 }
 
 bool OpenParents::Compact() {
-    if (_dropped < 64 || _dropped <= Kept()) return false;
+    if (_dropped < 64 || 4 * _dropped <= Kept()) return false;
     size_t to = 0;
     for (size_t k = 0; k < _ids.size(); ++k) {
         if (_kept[k] == 0) continue;

@@ -3,8 +3,8 @@
 // in id order with the span of whole weight they cover, [sum of the weights before, that plus
 // their own]. A draw lands in the span of its parent within the rounding of the parent walk, so
 // an attempt whose draw is far from every open span, or near only ones that refuse its angle, is
-// refused with one search. Dropped entries stay in the lists, marked, until they outnumber the
-// kept ones.
+// refused with one search. Dropped entries stay in the lists, marked, until they are a fifth of
+// them.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -33,7 +33,7 @@ private:
     // The place of id in the lists, or of the first entry after it.
     size_t PlaceOf(int id) const;
     void Mark(size_t place);
-    // Takes the dropped entries out once they outnumber the kept ones; whether it did.
+    // Takes the dropped entries out once they are a fifth of the lists; whether it did.
     bool Compact();
     // Brings _firstEndingIn up to date from the bucket that holds whole weight from on.
     void IndexFrom(int64_t from);
