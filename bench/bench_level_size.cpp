@@ -1,8 +1,9 @@
 // Building a square level of 1k to 1M cells, its lower half ground, through the level scene's
 // builder: how the build's time and heap grow with the number of cells, up to sizes past the
 // level reader's cap. "heap_per_cell" is what the built level holds on the heap (malloc's count of
-// bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed;
-// "frame_ms" a played frame after the first (whose physics step meets every piece).
+// bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed,
+// "bodies" and "fixtures" what the physics holds for them; "first_frame_ms" the first played
+// frame, whose physics step meets every piece, and "frame_ms" a played frame after it.
 // The larger sizes take seconds: run them alone with --benchmark_filter.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -21,6 +22,7 @@
 #include "flow/session.h"
 #include "level_content/level_generate.h"
 #include "level_content/level_loader.h"
+#include "platform/physics/physics_service.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
@@ -58,8 +60,11 @@ void BuildLevelOfCells(benchmark::State& state) {
                                 R"({"LevelStyle": 2, "TableCaptions": [], "LevelGoals": []})",
                                 Skipmoor::INFINITY_LEVEL_SCENE});
     size_t pieces = 0;
+    size_t bodies = 0;
+    size_t fixtures = 0;
     double heap = 0.0;
     double frameSeconds = 0.0;
+    double firstFrameSeconds = 0.0;
     for (auto _ : state) {
         Engine::LogCapture log;
         const size_t before = HeapInUse();
@@ -75,7 +80,11 @@ void BuildLevelOfCells(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         heap = static_cast<double>(HeapInUse() - before);
         pieces = world->FindObjectOfType<Skipmoor::Level_generate>()->Owner().ChildCount();
+        const Clock::time_point first = Clock::now();
         world->Frame(1.0 / 60.0);  // the first step meets every piece
+        firstFrameSeconds = std::chrono::duration<double>(Clock::now() - first).count();
+        bodies = world->GetService<Engine::PhysicsService>()->BodyCount();
+        fixtures = world->GetService<Engine::PhysicsService>()->FixtureCount();
         const Clock::time_point playing = Clock::now();
         for (int frame = 0; frame < PLAYED_FRAMES; ++frame) world->Frame(1.0 / 60.0);
         frameSeconds =
@@ -86,9 +95,12 @@ void BuildLevelOfCells(benchmark::State& state) {
     Skipmoor::CustomLevel::Clear();
     Engine::Settings::Close();
     state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["bodies"] = static_cast<double>(bodies);
+    state.counters["fixtures"] = static_cast<double>(fixtures);
     state.counters["heap_per_cell"] = heap / static_cast<double>(cells);
     state.counters["heap_MB"] = heap / 1e6;
     state.counters["frame_ms"] = frameSeconds * 1e3;
+    state.counters["first_frame_ms"] = firstFrameSeconds * 1e3;
 }
 
 }  // namespace
