@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: bench-window play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
+.PHONY: bench-window bench-peer play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
 	web web-serve web-test
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
@@ -114,6 +114,13 @@ playtest-sample: build
 # The real game under Xvfb with each renderer: first frame, CPU per frame shown, peak RSS.
 bench-window: build
 	bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-window
+
+# The same beside SuperTux (installed for it if missing): its runs interleaved with the game's,
+# every program measured by the present counter; no idle menus.
+bench-peer: build
+	scripts/install-deps --peer
+	PEER=1 MENUS= PRESENT_COUNTER=build/release/bench/libskipmoor_present_counter.so \
+	  bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-peer
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

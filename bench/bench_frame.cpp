@@ -44,7 +44,7 @@ void BM_FrameInGeneratedLevel(benchmark::State& state) {
     }
     input.Release(Engine::Key::Right);
     const auto& drawn = game.World().GetService<Engine::RenderService>()->LastStats();
-    state.counters["renderers"] = static_cast<double>(drawn.Renderers);
+    state.counters["visited"] = static_cast<double>(drawn.Visited);
     state.counters["quads"] = static_cast<double>(drawn.Quads);
     state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);

@@ -49,7 +49,7 @@ void BM_FrameOverCells(benchmark::State& state) {
     world.Frame(1.0 / 60.0);
     for (auto _ : state) world.Frame(1.0 / 60.0);
     state.counters["drawn"] = static_cast<double>(renderer.LastStats().Drawn);
-    state.counters["renderers"] = static_cast<double>(renderer.LastStats().Renderers);
+    state.counters["visited"] = static_cast<double>(renderer.LastStats().Visited);
 }
 BENCHMARK(BM_FrameOverCells)
     ->ArgName("cells")

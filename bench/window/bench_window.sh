@@ -8,6 +8,14 @@
 # run. Then each idle menu (MENUS, default "Title LevelSelect") is left alone for IDLE_SECONDS
 # (default 10) and its CPU time a second is measured; MENUS_ONLY=1 measures only those. Prints
 # Markdown tables of medians with the range of the runs.
+#
+# PEER=1 also runs SuperTux (PEER_EXECUTABLE, default /usr/games/supertux2) in each run after the
+# game's renderers: its title, then PEER_LEVEL (a level file in its data folder) played the same
+# way, in its SDL renderer at 1280x720 with vsync on, from a config in a private HOME under
+# OUTPUT_DIR. Every program then runs with PRESENT_COUNTER (the present_counter library)
+# preloaded, which measures each the same way: exec to the first presented frame that is not all
+# black, then the frames presented after it with their CPU time and the peak RSS. A last table
+# puts the peer beside the game, with the ratios and their goals.
 set -euo pipefail
 
 executable=$(realpath "$1")
@@ -15,14 +23,17 @@ assets=$(realpath "$2")
 output=${3:-$(mktemp -d)}
 mkdir -p "$output"
 output=$(realpath "$output")
-rm -f "$output"/first-* "$output"/play-* "$output"/idle-*
+rm -f "$output"/first-* "$output"/play-* "$output"/idle-* "$output"/presented-*
 runs=${RUNS:-7}
 seconds=${PLAY_SECONDS:-20}
 level=${LEVEL:-60}
 renderers=${RENDERERS:-software accelerated}
-menus=${MENUS:-Title LevelSelect}
+menus=${MENUS-Title LevelSelect}
 idle_seconds=${IDLE_SECONDS:-10}
 menus_only=${MENUS_ONLY:-0}
+peer=${PEER:-0}
+peer_executable=${PEER_EXECUTABLE:-/usr/games/supertux2}
+peer_level=${PEER_LEVEL:-levels/world1/welcome_antarctica.stl}
 
 fail() { echo "bench-window: $*" >&2; exit 1; }
 xvfb_pid=""
@@ -46,6 +57,10 @@ xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
 
 pin=()
 [ -n "${CORES:-}" ] && pin=(taskset -c "$CORES")
+preload=()  # LD_PRELOAD=..., for env
+peer_home="$output/peer-home"
+peer_folders=(HOME="$peer_home" XDG_CONFIG_HOME="$peer_home/config" XDG_DATA_HOME="$peer_home/data"
+  XDG_CACHE_HOME="$peer_home/cache")
 
 wait_for_line() {  # LOG PATTERN SECONDS
   for _ in $(seq $(($3 * 20))); do
@@ -55,38 +70,105 @@ wait_for_line() {  # LOG PATTERN SECONDS
   fail "no line '$2' in $1 within $3 seconds"
 }
 
-# Starts the game with a renderer and arguments; its log goes to $log.
+# Starts the game with a renderer, or the peer when the renderer is "peer", on the title, in the
+# level, or (the game only) in another scene; its log goes to $log.
 launch() {
-  local renderer=$1
-  shift
-  rm -rf "$output/data"
-  date +%s.%N >"$output/launched"
-  SKIPMOOR_RENDERER=$renderer "${pin[@]}" "$executable" --assets "$assets" \
-    --data "$output/data" "$@" >"$log" 2>&1 &
+  local renderer=$1 scene=$2
+  local arguments=()
+  if [ "$renderer" = peer ]; then
+    # A fresh user folder holding only the prepared config; the shader cache is kept.
+    rm -rf "$peer_home/data"
+    if [ -f "$output/peer-config" ]; then
+      mkdir -p "$peer_home/data/supertux2"
+      cp "$output/peer-config" "$peer_home/data/supertux2/config"
+    else
+      arguments=(--renderer sdl)  # the first run, whose frames the counter must see too
+    fi
+    [ "$scene" = level ] && arguments+=("$peer_level")
+    date +%s.%N >"$output/launched"
+    "${pin[@]}" env "${preload[@]}" "${peer_folders[@]}" "$peer_executable" "${arguments[@]}" \
+      >"$log" 2>&1 &
+  else
+    rm -rf "$output/data"
+    case $scene in
+      title) ;;
+      level) arguments=(--level "$level") ;;
+      *) arguments=(--scene "$scene") ;;
+    esac
+    date +%s.%N >"$output/launched"
+    SKIPMOOR_RENDERER=$renderer "${pin[@]}" env "${preload[@]}" "$executable" --assets "$assets" \
+      --data "$output/data" "${arguments[@]}" >"$log" 2>&1 &
+  fi
   app_pid=$!
+}
+
+# The peer writes its default config on a first run (which also fills its shader cache); the keys
+# of its SDL setup are then set in that file, which each later run starts from.
+prepare_peer() {
+  [ -f "${PRESENT_COUNTER:-}" ] || fail "PEER=1 needs PRESENT_COUNTER, the present_counter library"
+  preload=("LD_PRELOAD=$(realpath "$PRESENT_COUNTER")")
+  command -v "$peer_executable" >/dev/null || fail "no peer program $peer_executable"
+  local datadir
+  datadir=$(env "${peer_folders[@]}" "$peer_executable" --print-datadir 2>/dev/null | tail -n 1)
+  [ -f "$datadir/$peer_level" ] || fail "no level $peer_level in the peer's data folder '$datadir'"
+  peer_level="$datadir/$peer_level"
+  rm -rf "$peer_home" "$output/peer-config"
+  log="$output/peer-first-run.log"
+  launch peer title
+  wait_for_line "$log" "^Presented: First frame shown" 30
+  stop
+  local config="$peer_home/data/supertux2/config"
+  [ -f "$config" ] || fail "the peer wrote no config at $config"
+  local settings=('video "sdl"' 'fullscreen #f' 'vsync #t' 'window_width 1280' 'window_height 720'
+    'show_fps #f' 'christmas #f')
+  local setting
+  for setting in "${settings[@]}"; do
+    local key=${setting%% *}
+    grep -qE "^ *\($key " "$config" || fail "the peer's config $config has no key $key"
+    sed -i -E "s/^( *)\($key [^)]*\)/\1($setting)/" "$config"
+  done
+  cp "$config" "$output/peer-config"
 }
 
 stop() {
   kill -TERM "$app_pid"
-  wait "$app_pid" || fail "the game exited with an error; its log: $log"
+  wait "$app_pid" || fail "the program exited with an error; its log: $log"
   app_pid=""
 }
 
-# Exec to the first frame of the title, in milliseconds.
-first_frame() {
-  log="$output/title-$1-$2.log"
-  launch "$1"
-  wait_for_line "$log" "First frame shown" 20
+# The game's own lines, or those of the present counter ("Presented: ...").
+own_lines() { grep -v "^Presented: " "$1" || true; }
+presented_lines() { sed -n 's/^Presented: //p' "$1"; }
+# The line that marks the first frame: the counter's when it is loaded.
+first_line() { if [ ${#preload[@]} -gt 0 ]; then echo "^Presented: First frame shown"; else echo "First frame shown"; fi; }
+
+# Exec to the first frame shown, in milliseconds, from the lines on standard input.
+first_frame_ms() {
   awk -v launched="$(cat "$output/launched")" \
-    '/First frame shown at unix time/ { printf "%.0f\n", ($NF - launched) * 1000; exit }' "$log"
-  stop
+    '/First frame shown at unix time/ { printf "%.0f\n", ($NF - launched) * 1000; exit }'
+}
+# "fps cpu_ms_per_frame peak_mib" from the summary line on standard input.
+play_figures() {
+  sed -nE 's/.*Frames shown: [0-9]+ at ([0-9.]+) a second; CPU per frame shown: ([0-9.]+) ms; peak RSS: ([0-9.]+) MiB.*/\1 \2 \3/p'
 }
 
-# "fps cpu_ms_per_frame peak_mib" after running right, jumping, for the seconds of play.
+# Exec to the first frame of the title: the game's own figure into first-RENDERER (not for the
+# peer), the counter's into presented-first-RENDERER when it is loaded.
+first_frame() {
+  log="$output/title-$1-$2.log"
+  launch "$1" title
+  wait_for_line "$log" "$(first_line)" 20
+  stop
+  [ "$1" = peer ] || own_lines "$log" | first_frame_ms >>"$output/first-$1"
+  [ ${#preload[@]} -eq 0 ] || presented_lines "$log" | first_frame_ms >>"$output/presented-first-$1"
+}
+
+# Runs right, jumping, for the seconds of play; "fps cpu_ms_per_frame peak_mib" into play-RENDERER
+# and presented-play-RENDERER the same way.
 play() {
   log="$output/level-$1-$2.log"
-  launch "$1" --level "$level"
-  wait_for_line "$log" "First frame shown" 20
+  launch "$1" level
+  wait_for_line "$log" "$(first_line)" 20
   sleep 1
   xdotool keydown Right
   local started=$SECONDS
@@ -97,7 +179,8 @@ play() {
   xdotool keyup Right
   import -window root "$output/level-$1-$2.png"
   stop
-  sed -nE 's/.*Frames shown: [0-9]+ at ([0-9.]+) a second; CPU per frame shown: ([0-9.]+) ms; peak RSS: ([0-9.]+) MiB.*/\1 \2 \3/p' "$log"
+  [ "$1" = peer ] || own_lines "$log" | play_figures >>"$output/play-$1"
+  [ ${#preload[@]} -eq 0 ] || presented_lines "$log" | play_figures >>"$output/presented-play-$1"
 }
 
 # The CPU time the game has used, all threads, in milliseconds.
@@ -107,30 +190,39 @@ cpu_ms() { awk -v tick="$(getconf CLK_TCK)" '{ printf "%.0f\n", ($14 + $15) * 10
 # its first frame shown.
 idle_menu() {
   log="$output/menu-$1-$2-$3.log"
-  launch "$1" --scene "$2"
-  wait_for_line "$log" "First frame shown" 20
+  launch "$1" "$2"
+  wait_for_line "$log" "$(first_line)" 20
   local before
   before=$(cpu_ms)
   sleep "$idle_seconds"
   local used=$(($(cpu_ms) - before))
   import -window root "$output/menu-$1-$2-$3.png"
   stop
-  sed -nE 's/.*Frames shown: ([0-9]+) at.*/\1/p' "$log" |
+  own_lines "$log" | sed -nE 's/.*Frames shown: ([0-9]+) at.*/\1/p' |
     awk -v used="$used" -v s="$idle_seconds" '{ printf "%.1f %.1f\n", $1 / s, used / s }'
 }
 
+# "median (lowest to highest)" of the numbers on standard input; median_only prints the first.
 median() { sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%g (%g to %g)", m, v[1], v[NR] }'; }
+median_only() { median | cut -d' ' -f1; }
+# "0.28, met" for a figure of ours over the peer's against a goal (the ratio at most the goal).
+ratio() { awk -v ours="$1" -v theirs="$2" -v goal="$3" 'BEGIN { r = ours / theirs; printf "%.2f, %s", r, (r <= goal ? "met" : "not met") }'; }
 
+[ "$peer" != 1 ] || prepare_peer
 for run in $(seq "$runs"); do
   for renderer in $renderers; do
     if [ "$menus_only" != 1 ]; then
-      first_frame "$renderer" "$run" >>"$output/first-$renderer"
-      play "$renderer" "$run" >>"$output/play-$renderer"
+      first_frame "$renderer" "$run"
+      play "$renderer" "$run"
     fi
     for menu in $menus; do
       idle_menu "$renderer" "$menu" "$run" >>"$output/idle-$renderer-$menu"
     done
   done
+  if [ "$peer" = 1 ]; then
+    first_frame peer "$run"
+    play peer "$run"
+  fi
 done
 
 if [ "$menus_only" != 1 ]; then
@@ -147,6 +239,7 @@ done
 echo "($runs runs of each, $seconds s of level $level; logs and screenshots in $output)"
 echo
 fi
+if [ -n "$menus" ]; then
 echo "| renderer | idle menu | CPU a second (ms) | frames shown a second |"
 echo "|---|---|---|---|"
 for renderer in $renderers; do
@@ -157,3 +250,43 @@ for renderer in $renderers; do
   done
 done
 echo "($runs runs of each menu, $idle_seconds s left alone)"
+fi
+
+if [ "$peer" = 1 ] && [ "$menus_only" != 1 ]; then
+  echo
+  header="| figure |"
+  rule="|---|"
+  for renderer in $renderers peer; do
+    header="$header ${renderer/peer/SuperTux} |"
+    rule="$rule---|"
+  done
+  for renderer in $renderers; do
+    header="$header ratio, $renderer |"
+    rule="$rule---|"
+  done
+  echo "$header goal |"
+  echo "$rule---|"
+  # NAME FILE COLUMN GOAL: one figure of every program from the counter's files (presented-*),
+  # then its ratios to the peer's when there is a goal.
+  row() {
+    local line="| $1 |" renderer
+    for renderer in $renderers peer; do
+      line="$line $(awk -v c="$3" '{ print $c }' "$output/$2-$renderer" | median) |"
+    done
+    local theirs
+    theirs=$(awk -v c="$3" '{ print $c }' "$output/$2-peer" | median_only)
+    for renderer in $renderers; do
+      if [ -n "$4" ]; then
+        line="$line $(ratio "$(awk -v c="$3" '{ print $c }' "$output/$2-$renderer" | median_only)" "$theirs" "$4") |"
+      else
+        line="$line |"
+      fi
+    done
+    echo "$line ${4:+≤ $4} |"
+  }
+  row "CPU per frame shown (ms)" presented-play 2 0.33
+  row "frames shown a second" presented-play 1 ""
+  row "peak RSS in play (MiB)" presented-play 3 0.25
+  row "exec to first frame, title (ms)" presented-first 1 0.20
+  echo "($runs interleaved runs of each; the game in level $level, SuperTux in $(basename "$peer_level"), $seconds s each; every figure from the present counter)"
+fi

@@ -21,14 +21,6 @@ namespace {
 using namespace UiKit;
 using namespace Widgets;
 
-template <class F>
-std::function<void()> Call(LevelEditorScene& scene, F action) {
-    Engine::Ref<LevelEditorScene> ref(scene);
-    return [ref, action] {
-        if (LevelEditorScene* alive = ref.Get()) action(*alive);
-    };
-}
-
 std::string StyleName(::Level::Enums::LevelStyle style) {
     return style == ::Level::Enums::LevelStyle::None ? "Random" : ::Level::Enums::ToString(style);
 }

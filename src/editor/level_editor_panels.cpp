@@ -17,14 +17,6 @@ using namespace Widgets;
 
 constexpr int ENTRIES_PER_PAGE = 5;
 
-template <class F>
-std::function<void()> Call(LevelEditorScene& scene, F action) {
-    Engine::Ref<LevelEditorScene> ref(scene);
-    return [ref, action] {
-        if (LevelEditorScene* alive = ref.Get()) action(*alive);
-    };
-}
-
 // Removes the last UTF-8 character of a text.
 void DropLastCharacter(std::string& text) {
     while (!text.empty()) {

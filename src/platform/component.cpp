@@ -8,7 +8,14 @@ namespace Engine {
 Component::Component(const Component& other) : Object(other) {}
 
 Component::~Component() {
+    SetWatchesOwner(false);
     if (World::HasCurrent()) World::Current().Sequences().StopOwnedBy(this);
+}
+
+void Component::SetWatchesOwner(bool watch) {
+    if (watch == _watchesOwner || !_owner) return;
+    _watchesOwner = watch;
+    _owner->CountWatches(watch ? 1 : -1);
 }
 
 bool Component::IsActiveAndEnabled() const { return _owner && _owner->ActiveInHierarchy(); }

@@ -39,6 +39,7 @@ public:
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
 
     SceneObject& Owner() const { return *_owner; }
+    bool HasOwner() const { return _owner != nullptr; }
     bool IsActiveAndEnabled() const;
 
     virtual void OnCreate() {}
@@ -54,6 +55,16 @@ public:
     virtual void OnPointerUp() {}
     // Editor guide drawing: development builds draw these lines over the scene.
     virtual void OnDrawGuides() {}
+
+    // A watching component is told (OwnerChanged) when its object or an ancestor moves, changes
+    // parent or layer, or turns active or inactive, so that what keeps state derived from them
+    // (a spatial index, a physics body) follows the changes instead of looking at every object
+    // every frame. Copies start unwatched.
+    void SetWatchesOwner(bool watch);
+    bool WatchesOwner() const { return _watchesOwner; }
+    // Called on a watching component during the change; it must not add or remove components or
+    // objects.
+    virtual void OwnerChanged() {}
 
     // Starts a sequence owned by this component; it runs at once up to its first wait and stops
     // when this component's object is destroyed.
@@ -72,6 +83,7 @@ private:
     bool _created = false;
     bool _started = false;
     bool _destroyed = false;
+    bool _watchesOwner = false;
     uint32_t _defaultHooks = 0;  // hooks found not to be overridden
 };
 

@@ -45,7 +45,23 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetLayer(int layer) {
     assert(layer >= 0 && layer < 32 && "layers are numbered 0 to 31");
+    if (layer == _layer) return;
     _layer = layer;
+    if (_watchesBelow != 0) TellWatchers();
+}
+
+void SceneObject::CountWatches(int64_t change) {
+    if (change == 0) return;
+    for (SceneObject* object = this; object; object = object->_parent)
+        object->_watchesBelow = static_cast<uint32_t>(object->_watchesBelow + change);
+}
+
+void SceneObject::TellWatchers() {
+    // Only branches with watchers are walked; a watcher may stop watching as it is told.
+    for (const auto& component : _components)
+        if (component->_watchesOwner) component->OwnerChanged();
+    for (size_t i = 0; i < _children.size(); ++i)
+        if (_children[i]->_watchesBelow != 0) _children[i]->TellWatchers();
 }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -57,6 +73,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (_active == active) return;
     _active = active;
+    if (_watchesBelow != 0) TellWatchers();
     if (active && _scene && _scene->GetWorld() && ActiveInHierarchy())
         _scene->GetWorld()->ObjectEntered(*this);
 }
@@ -124,6 +141,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     assert(it != siblings.end() && "an object is always held by its parent or its scene");
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
+    if (_parent) _parent->CountWatches(-static_cast<int64_t>(_watchesBelow));
     _parent = nullptr;
     return self;
 }
@@ -144,9 +162,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     Vec3 scale = LossyScale();
 
     std::unique_ptr<SceneObject> self = DetachFromParent();
-    Touch();
     _parent = parent;
+    if (parent) parent->CountWatches(_watchesBelow);
     (parent ? parent->_children : target->_roots).push_back(std::move(self));
+    Touch();
     SetSceneRecursive(target);
 
     if (keepWorldPosition) {

@@ -127,6 +127,7 @@ private:
     friend class World;
     friend class Scene;
     friend class Prefab;
+    friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
     // A copy of this tree outside any scene; note is told of every object and component copied.
@@ -134,6 +135,7 @@ private:
         const std::function<void(const Object&, Object&)>& note) const;
     void AdoptDetached(std::unique_ptr<SceneObject> child) {
         child->_parent = this;
+        CountWatches(child->_watchesBelow);
         _children.push_back(std::move(child));
     }
     std::unique_ptr<SceneObject> DetachFromParent();
@@ -141,7 +143,14 @@ private:
 
     struct Affine;
     Affine WorldMatrix() const;
-    void Touch() { _transformStamp = ++s_transformClock; }
+    void Touch() {
+        _transformStamp = ++s_transformClock;
+        if (_watchesBelow != 0) TellWatchers();
+    }
+    // Adds to the count of watching components on this object and its descendants, up the chain.
+    void CountWatches(int64_t change);
+    // Tells the watching components of this object and its descendants that they changed.
+    void TellWatchers();
 
     inline static uint64_t s_transformClock = 0;
 
@@ -154,6 +163,8 @@ private:
     float _localRotation = 0.0f;
     Vec3 _localScale{1.0f, 1.0f, 1.0f};
     uint64_t _transformStamp = 0;
+    // Watching components on this object and its descendants (see Component::SetWatchesOwner).
+    uint32_t _watchesBelow = 0;
     // The world matrix as last computed (Affine's fields in order) and the transform clock then.
     mutable std::array<float, 8> _world{};
     mutable uint64_t _worldClock = 0;

@@ -61,12 +61,13 @@ Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& na
                               const char* sprite, const Place& place,
                               std::function<void()> onClick);
 
-// A click action that calls a component's handler while the component lives.
-template <class T>
-std::function<void()> Call(T& target, void (T::*handler)()) {
+// A click action that calls a component's handler (a member function of it, or a function taking
+// it) while the component lives.
+template <class T, class F>
+std::function<void()> Call(T& target, F handler) {
     Engine::Ref<T> ref(target);
     return [ref, handler] {
-        if (T* alive = ref.Get()) (alive->*handler)();
+        if (T* alive = ref.Get()) std::invoke(handler, *alive);
     };
 }
 

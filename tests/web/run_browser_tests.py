@@ -5,8 +5,9 @@
 # drawn, a saved switch survives a reload, a click opens the level select, Right moves the view,
 # touches on the on-screen buttons run and jump, a hidden tab pauses the level, level 1 is won at
 # the keyboard, four falls on the touch controls end the game, full screen leaves the page
-# playing, the page is installable, it starts again with its server gone, and on a phone it fills
-# the screen at the phone's pixel ratio without scrolling.
+# playing, the page is installable, it starts again with its server gone, on a phone it fills
+# the screen at the phone's pixel ratio without scrolling, and the level editor's "My levels"
+# shows a saved level's picture.
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -24,6 +25,12 @@ SETTINGS = "/libsdl/Skipmoor/Skipmoor/settings"
 # On-screen buttons at the 1280 x 720 reference size (y down): the title's music switch, the
 # run-right button and the jump button of a level.
 MUSIC_BUTTON = (90, 630)
+# The title's pencil, the editor's Levels button and the middle of the first level's picture in
+# "My levels".
+EDIT_BUTTON = (1084, 654)
+LEVELS_BUTTON = (260, 32)
+FIRST_LEVEL_PICTURE = (230, 150)
+LEVELS = "/libsdl/Skipmoor/Skipmoor/levels"
 RIGHT_BUTTON = (328, 568)
 JUMP_BUTTON = (1088, 552)
 
@@ -240,6 +247,41 @@ class WebPage(unittest.TestCase):
             "[canvas.width, canvas.height, document.scrollingElement.scrollWidth, "
             "document.scrollingElement.scrollHeight]")
         self.assertEqual(size, [2400, 1080, 800, 360])
+
+    def test_12_my_levels_shows_the_picture_of_a_saved_level(self):
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=720,
+                          deviceScaleFactor=1, mobile=False)
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+        self.browser.open(self.server.url)
+        self.wait_for_game()
+        self.browser.wait_for_console("Opened scene Title")
+        self.browser.evaluate(
+            f"FS.mkdirTree('{LEVELS}/Web level'); ['Content', 'Settings'].forEach(kind => "
+            f"FS.writeFile('{LEVELS}/Web level/Level' + kind + '.txt', "
+            "FS.readFile('/assets/Levels/Level' + kind + '3.txt')))")
+        time.sleep(0.5)  # the title's pictures fade in
+        self.browser.click(*EDIT_BUTTON)
+        self.browser.wait_for_console("Opened scene LevelEditor", 20)
+        # The pointer goes there first, as a mouse does (a press without a move is taken where the
+        # pointer was); a click before the editor's first frames can be lost: the picture's level
+        # build shows in the console within a second, else the button is clicked again.
+        for _ in range(3):
+            self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=LEVELS_BUTTON[0],
+                              y=LEVELS_BUTTON[1])
+            self.browser.click(*LEVELS_BUTTON)
+            time.sleep(1.0)
+            if any("Opened scene Infinity_level" in line for line in self.browser.console):
+                break
+        shot = os.path.join(self.shots, "my-levels.png")
+        self.browser.screenshot(shot)
+        x, y = FIRST_LEVEL_PICTURE
+        spread = float(subprocess.run(
+            ["convert", shot, "-crop", f"40x40+{x - 20}+{y - 20}", "+repage", "-format",
+             "%[fx:standard_deviation]", "info:"],
+            check=True, capture_output=True, text=True).stdout)
+        self.assertGreater(spread, 0.1, f"no picture of the level in My levels ({shot})")
+        failures = [line for line in self.browser.console if "Cannot draw" in line]
+        self.assertEqual(failures, [])
 
 
 if __name__ == "__main__":

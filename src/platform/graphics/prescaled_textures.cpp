@@ -11,13 +11,32 @@ SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, con
     Key key{imageId, source.x, source.y, source.w, source.h, width, height};
     auto [entry, added] = _entries.try_emplace(key, Entry{nullptr, _frame});
     if (added) return nullptr;
-    bool askedLastFrame = entry->second.LastFrame >= _frame - 1;
+    const bool askedLastFrame = entry->second.LastFrame >= _frame - 1;
     entry->second.LastFrame = _frame;
-    if (!entry->second.Scaled && askedLastFrame && _pixels + pixels <= MAX_PIXELS) {
+    if (!entry->second.Scaled && askedLastFrame) {
         entry->second.Scaled = Make(texture, source, width, height);
-        if (entry->second.Scaled) _pixels += pixels;
+        if (entry->second.Scaled) {
+            _pixels += pixels;
+            ++_made;
+            DropStaleSizes(entry);
+        }
     }
     return entry->second.Scaled;
+}
+
+void PrescaledTextures::DropStaleSizes(Entries::iterator made) {
+    const Key& key = made->first;
+    auto sourceOf = [](const Key& of) {
+        return std::tie(std::get<0>(of), std::get<1>(of), std::get<2>(of), std::get<3>(of),
+                        std::get<4>(of));
+    };
+    Key first = key;
+    std::get<5>(first) = std::get<6>(first) = 0;
+    for (auto entry = _entries.lower_bound(first);
+         entry != _entries.end() && sourceOf(entry->first) == sourceOf(key);) {
+        const bool stale = entry != made && _frame - entry->second.LastFrame > STALE_FRAMES;
+        entry = stale ? Drop(entry) : std::next(entry);
+    }
 }
 
 SDL_Texture* PrescaledTextures::Make(SDL_Texture* texture, const SDL_Rect& source, int width,
@@ -60,23 +79,27 @@ void PrescaledTextures::EndFrame(int outputWidth, int outputHeight) {
         _outputHeight = outputHeight;
         return;
     }
+    // A scaling asked for once and not on the next frame is not made.
     for (auto entry = _entries.begin(); entry != _entries.end();) {
-        auto next = std::next(entry);
-        bool made = entry->second.Scaled != nullptr;
-        // A scaling asked for once is forgotten after a frame; a made one is kept a while.
-        if (_frame - entry->second.LastFrame > (made ? KEEP_FRAMES : 1)) Drop(entry);
-        entry = next;
+        const int64_t idle = _frame - entry->second.LastFrame;
+        const bool forgotten = idle > (entry->second.Scaled ? UNUSED_FRAMES : 1);
+        entry = forgotten ? Drop(entry) : std::next(entry);
     }
 }
 
-void PrescaledTextures::Drop(std::map<Key, Entry>::iterator entry) {
+void PrescaledTextures::ForgetImage(uint64_t imageId) {
+    auto entry = _entries.lower_bound(Key{imageId, INT32_MIN, INT32_MIN, 0, 0, 0, 0});
+    while (entry != _entries.end() && std::get<0>(entry->first) == imageId) entry = Drop(entry);
+}
+
+PrescaledTextures::Entries::iterator PrescaledTextures::Drop(Entries::iterator entry) {
     if (SDL_Texture* scaled = entry->second.Scaled) {
         int width = 0, height = 0;
         SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
         _pixels -= static_cast<int64_t>(width) * height;
         SDL_DestroyTexture(scaled);
     }
-    _entries.erase(entry);
+    return _entries.erase(entry);
 }
 
 void PrescaledTextures::DropAll() {

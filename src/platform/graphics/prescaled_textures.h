@@ -1,11 +1,16 @@
 #pragma once
-// Internal to the SDL software path: pictures drawn at another size than their own, scaled once
-// and kept. SDL's software renderer scales a picture on every copy (bilinear, with a temporary
-// surface when it blends); a level draws the same tiles and backdrops at the same sizes frame
-// after frame, so those copies become plain blits of a texture made at the output size. A
-// scaling is made on the second frame in a row that asks for it (a zoom that changes sizes every
-// frame is drawn scaled, as before), kept while it is used, and all are forgotten when the
-// output size changes.
+// Internal to the SDL software path: tiles and sprites drawn at another size than their own,
+// scaled once for the window's size and then copied as they are. SDL's software renderer scales
+// a picture on every copy (bilinear, with a temporary surface when it blends); a level draws the
+// same tiles at the same few sizes frame after frame (whole-pixel edges give a tile two widths
+// and two heights), so those copies become plain blits of a texture made at the drawn size.
+//
+// A scaling is made on the second frame in a row that asks for it (a zoom that changes sizes
+// every frame is drawn scaled, as before) and kept, in view or not, until the output size
+// changes. When a picture is scaled to a new size (the zoom changed), its sizes not drawn for
+// STALE_FRAMES frames are dropped; any size not drawn for UNUSED_FRAMES frames goes as well.
+// Pictures larger than MAX_PIXELS_OF_ONE once scaled (backdrops) are drawn scaled: a copy of
+// their own would cost megabytes each.
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,11 +21,12 @@ namespace Engine {
 
 class PrescaledTextures {
 public:
-    // Pixels held by every scaling together (4 bytes each), and by one.
-    static constexpr int64_t MAX_PIXELS = 1024 * 1024;
-    static constexpr int64_t MAX_PIXELS_OF_ONE = MAX_PIXELS / 2;
-    // Frames a scaling stays unused before it is dropped.
-    static constexpr int64_t KEEP_FRAMES = 60;
+    // The largest scaling kept, in pixels (4 bytes each): a 256 x 256 tile.
+    static constexpr int64_t MAX_PIXELS_OF_ONE = 256 * 256;
+    // Frames a size of a picture goes undrawn before a new size of the picture replaces it.
+    static constexpr int64_t STALE_FRAMES = 60;
+    // Frames drawn without a size before it is dropped anyway: 10 s at 60 frames a second.
+    static constexpr int64_t UNUSED_FRAMES = 600;
 
     explicit PrescaledTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
     PrescaledTextures(const PrescaledTextures&) = delete;
@@ -31,24 +37,35 @@ public:
     // is not kept (yet): then the caller scales as it copies.
     SDL_Texture* Find(uint64_t imageId, SDL_Texture* texture, const SDL_Rect& source, int width,
                       int height);
-    // Ends a frame drawn at this output size.
+    // Ends a frame drawn at this output size; a new size drops every scaling.
     void EndFrame(int outputWidth, int outputHeight);
+    // Drops the scalings of a picture whose texture is gone.
+    void ForgetImage(uint64_t imageId);
     int64_t HeldPixels() const { return _pixels; }
+    // Scalings made since the start, dropped ones included.
+    int64_t MadeCount() const { return _made; }
 
 private:
+    // The image, its source rectangle (x, y, width, height), then the drawn width and height:
+    // the sizes of one source lie next to each other.
     using Key = std::tuple<uint64_t, int, int, int, int, int, int>;
     struct Entry {
-        SDL_Texture* Scaled = nullptr;
+        SDL_Texture* Scaled = nullptr;  // nullptr: asked for once, not made yet
         int64_t LastFrame = 0;
     };
+    using Entries = std::map<Key, Entry>;
+
     SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
-    void Drop(std::map<Key, Entry>::iterator entry);
+    // Drops the other sizes of the made entry's source that have not been drawn lately.
+    void DropStaleSizes(Entries::iterator made);
+    Entries::iterator Drop(Entries::iterator entry);
     void DropAll();
 
     SDL_Renderer* _renderer;
-    std::map<Key, Entry> _entries;
+    Entries _entries;
     int64_t _frame = 0;
     int64_t _pixels = 0;
+    int64_t _made = 0;
     int _outputWidth = 0, _outputHeight = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/render_index.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite.h"
 
@@ -23,15 +24,15 @@ void RenderService::AppendWorld(const CameraView& view, DrawList& list, RenderSt
         const Renderer* Item;
     };
     std::vector<Entry> entries;
-    for (const Renderer* renderer : RendererRegistry::All()) {
-        if (!renderer->IsDrawnInCurrentWorld()) continue;
-        ++stats.Renderers;
+    RenderIndex::Instance().VisitNear(view, [&](const Renderer& renderer) {
+        ++stats.Visited;
+        if (!renderer.IsDrawnInCurrentWorld()) return;
         // Off-screen renderers leave before the ordering, which then costs what is seen.
-        if (!renderer->MayShow(view)) continue;
-        const Image* image = renderer->BatchImage();
-        entries.push_back({renderer->SortingOrder(), renderer->Depth(), image ? image->Id() : 0,
-                           renderer->Serial(), renderer});
-    }
+        if (!renderer.MayShow(view)) return;
+        const Image* image = renderer.BatchImage();
+        entries.push_back({renderer.SortingOrder(), renderer.Depth(), image ? image->Id() : 0,
+                           renderer.Serial(), &renderer});
+    });
     // Lower order first, then farther (larger z) first, then grouped by image, then by creation.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.Order, b.Depth, a.ImageId, a.Serial) <

@@ -17,8 +17,10 @@ struct CameraView;
 
 // Counts of the last frame's drawing.
 struct RenderStats {
-    size_t Renderers = 0;  // enabled renderers on active objects of the world
-    size_t Drawn = 0;      // those the camera saw
+    // Renderers looked at: those of the chunks near the view and those that move, are large or
+    // cannot tell their box (see RenderIndex), in every world.
+    size_t Visited = 0;
+    size_t Drawn = 0;  // those the camera saw
     size_t Quads = 0;
     size_t Batches = 0;  // one draw call each
 };

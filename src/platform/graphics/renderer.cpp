@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/render_index.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -16,12 +17,7 @@ uint64_t NextRendererSerial() {
 }
 }  // namespace
 
-detail::LiveList<Renderer, &Renderer::_registrySlot>& RendererRegistry::List() {
-    static detail::LiveList<Renderer, &Renderer::_registrySlot> list;
-    return list;
-}
-
-Renderer::Renderer() : _serial(NextRendererSerial()) { RendererRegistry::List().Add(*this); }
+Renderer::Renderer() : _serial(NextRendererSerial()) { RenderIndex::Instance().Add(*this); }
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -29,10 +25,14 @@ Renderer::Renderer(const Renderer& other)
       _sortingOrder(other._sortingOrder),
       _color(other._color),
       _serial(NextRendererSerial()) {
-    RendererRegistry::List().Add(*this);
+    RenderIndex::Instance().Add(*this);
 }
 
-Renderer::~Renderer() { RendererRegistry::List().Remove(*this); }
+Renderer::~Renderer() { RenderIndex::Instance().Remove(*this); }
+
+void Renderer::OwnerChanged() { RenderIndex::Instance().Unsettle(*this); }
+
+void Renderer::BoxChanged() { RenderIndex::Instance().BoxChanged(*this); }
 
 float Renderer::Depth() const { return Owner().Position().z; }
 

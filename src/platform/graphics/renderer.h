@@ -1,22 +1,28 @@
 #pragma once
 // The base of everything drawn in the world through the main camera. Each frame the render
-// service gathers the enabled renderers on active objects, orders them by sorting order (lower
+// service gathers the enabled renderers on active objects that may show (through the render
+// index, which looks only near the view), orders them by sorting order (lower
 // first), then farther first (larger world z first), then by image so that equal neighbours
 // share one batch, then by creation, and lets each append its triangles to the draw list.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/graphics/image.h"
-#include "platform/graphics/live_list.h"
+#include "platform/graphics/sprite.h"
 #include "platform/math.h"
 
 namespace Engine {
 
 struct CameraView;
 class DrawList;
+class RenderIndex;
+namespace detail {
+struct RenderChunk;
+}
 
 class Renderer : public Component {
 public:
@@ -39,6 +45,10 @@ public:
     // screen, so that drawing drops it before ordering the rest. Renderers that cannot tell
     // cheaply say true and let AppendTo decide.
     virtual bool MayShow(const CameraView& /*camera*/) const { return true; }
+    // A world box that holds all it may draw, when it can tell cheaply from its object's transform
+    // and its own settings; nothing otherwise. A renderer with a box tells BoxChanged whenever a
+    // setting of its own changes the box; its object's changes reach it by themselves.
+    virtual std::optional<Bounds> WorldBox() const { return std::nullopt; }
     // The image its triangles use (nullptr: plain colour), for ordering into batches.
     virtual const Image* BatchImage() const = 0;
     // World z that orders renderers of one sorting order: larger z is drawn first.
@@ -60,23 +70,21 @@ public:
     // Whether any part of the box around a screen quad lies on a screen of a size (logical pixels).
     static bool QuadOnScreen(const std::array<Vec2, 4>& screen, Vec2 screenSize);
 
+    // Its object or an ancestor changed: the render index looks at it every frame for a while.
+    void OwnerChanged() override;
+
+protected:
+    void BoxChanged();
+
 private:
-    friend class RendererRegistry;
+    friend class RenderIndex;
     bool _enabled = true;
     int _sortingOrder = 0;
     Engine::Color _color;
     uint64_t _serial;
-    size_t _registrySlot = 0;
-};
-
-// Every renderer that exists (in scenes and in templates), for the render service.
-class RendererRegistry {
-public:
-    static const std::vector<Renderer*>& All() { return List().Items(); }
-
-private:
-    friend class Renderer;
-    static detail::LiveList<Renderer, &Renderer::_registrySlot>& List();
+    // Its place in the render index: a chunk and the slot there, or the list (no chunk).
+    detail::RenderChunk* _chunk = nullptr;
+    size_t _indexSlot = 0;
 };
 
 }  // namespace Engine

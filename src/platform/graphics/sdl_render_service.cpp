@@ -60,7 +60,11 @@ SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& im
 }
 
 void SdlRenderService::DropUnusedTextures() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second->Source.expired(); });
+    std::erase_if(_textures, [&](const auto& entry) {
+        if (!entry.second->Source.expired()) return false;
+        if (_prescaled) _prescaled->ForgetImage(entry.first);
+        return true;
+    });
 }
 
 void SdlRenderService::Draw(const DrawList& list, Color background) {

@@ -41,9 +41,19 @@ Vec2 SpriteRenderer::Size() const {
     return _sprite ? _sprite->Size() : Vec2{};
 }
 
+void SpriteRenderer::SetSprite(SpritePtr sprite) {
+    // Frames of one strip share their size and pivot: an animation leaves the box as it is.
+    const bool sameBox = sprite && _sprite && (_hasSize || sprite->Size() == _sprite->Size()) &&
+                         sprite->Pivot() == _sprite->Pivot();
+    _sprite = std::move(sprite);
+    if (!sameBox) BoxChanged();
+}
+
 void SpriteRenderer::SetSize(Vec2 size) {
+    if (_hasSize && size == _size) return;
     _size = size;
     _hasSize = true;
+    BoxChanged();
 }
 
 Vec2 SpriteRenderer::LocalMin() const {

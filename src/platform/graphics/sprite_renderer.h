@@ -23,7 +23,7 @@ public:
     explicit SpriteRenderer(SpritePtr sprite) : _sprite(std::move(sprite)) {}
 
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
     SpriteDrawMode DrawMode() const { return _drawMode; }
     void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
     // Drawn width and height in the object's units (before its scale); (0, 0) with no sprite.
@@ -33,6 +33,7 @@ public:
 
     // The world box of the drawn area, through the object's transform (z extent 0).
     Engine::Bounds Bounds() const;
+    std::optional<Engine::Bounds> WorldBox() const override { return Bounds(); }
 
     bool AppendTo(DrawList& list, const CameraView& camera) const override;
     bool MayShow(const CameraView& camera) const override;

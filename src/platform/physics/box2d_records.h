@@ -41,7 +41,9 @@ struct ColliderRecord {
     unsigned ShapeVersion = 0;
     uint64_t Stamp = 0;  // transform stamp seen at the last sync
     int Layer = 0;
-    bool Enabled = false;  // the object was active when the fixtures were built
+    bool Enabled = false;    // the object was active when the fixtures were built
+    bool Changed = false;    // on the list of colliders to bring up to date at the next step
+    size_t ChangedSlot = 0;  // its place on that list
     size_t Index = 0;
 };
 

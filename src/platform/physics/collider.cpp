@@ -33,6 +33,16 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return record && record->Attached ? record->Attached->Component : nullptr;
 }
 
+void Collider::ShapeChanged() {
+    ++_shapeVersion;
+    OwnerChanged();
+}
+
+void Collider::OwnerChanged() {
+    if (!_link.Get()) return;
+    if (PhysicsService* service = PhysicsService::Of(Owner())) service->ColliderChanged(*this);
+}
+
 void Collider::OnCreate() {
     if (PhysicsService* service = PhysicsService::Of(Owner())) service->AddCollider(*this);
 }

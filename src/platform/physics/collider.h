@@ -66,12 +66,14 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    // Its object or an ancestor moved or changed: the next physics step follows.
+    void OwnerChanged() override;
 
 protected:
     Collider() = default;
     Collider(const Collider&) = default;
     // Rebuilds the collider's shapes at the next physics step.
-    void ShapeChanged() { ++_shapeVersion; }
+    void ShapeChanged();
 
 private:
     friend class PhysicsService;

@@ -177,9 +177,31 @@ public:
     // after their members have told them what changed.
     void Push() {
         for (auto& record : Bodies) PushBody(*record);
-        for (auto& record : Colliders) PushCollider(*record);
+        std::vector<ColliderRecord*> changed;
+        changed.swap(ChangedColliders);
+        for (ColliderRecord* record : changed) {
+            record->Changed = false;
+            PushCollider(*record);
+        }
+        LastPushed = changed.size();
+        changed.clear();
+        if (ChangedColliders.empty()) ChangedColliders.swap(changed);  // keeps its room
         for (ColliderRecord* composite : Composites) PushCollider(*composite);
         MarkSynced();
+    }
+    void MarkChanged(ColliderRecord& record) {
+        if (record.Changed) return;
+        record.Changed = true;
+        record.ChangedSlot = ChangedColliders.size();
+        ChangedColliders.push_back(&record);
+    }
+    void ForgetChanged(ColliderRecord& record) {
+        if (!record.Changed) return;
+        ColliderRecord* last = ChangedColliders.back();
+        ChangedColliders[record.ChangedSlot] = last;
+        last->ChangedSlot = record.ChangedSlot;
+        ChangedColliders.pop_back();
+        record.Changed = false;
     }
     // Whether nothing was added and no transform moved since the simulation last matched them;
     // a query pushes first otherwise, so that a piece cloned, placed or moved in this frame is
@@ -206,6 +228,8 @@ public:
     uint64_t SyncedClock = 0;
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
     std::vector<std::unique_ptr<ColliderRecord>> Colliders;
+    std::vector<ColliderRecord*> ChangedColliders;  // since the last push
+    size_t LastPushed = 0;
     std::vector<ColliderRecord*> Composites;
     detail::ContactLedger Ledger;
 };
@@ -538,6 +562,8 @@ std::vector<NearCollider> PhysicsService::CollidersNear(Vec2 centre, float radiu
     return found;
 }
 
+size_t PhysicsService::LastPushedColliders() const { return _impl->LastPushed; }
+
 size_t PhysicsService::BodyCount() const {
     return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor
 }
@@ -614,6 +640,7 @@ void PhysicsService::AddCollider(Collider& collider) {
     _impl->Unsynced = true;
     _impl->Colliders.push_back(std::move(record));
     _impl->Attach(added);
+    collider.SetWatchesOwner(true);
     if (!dynamic_cast<CompositeCollider*>(&collider)) return;
     _impl->Composites.push_back(&added);
     // Colliders below it made before it join it.
@@ -632,10 +659,12 @@ void PhysicsService::AddCollider(Collider& collider) {
 void PhysicsService::RemoveCollider(Collider& collider) {
     ColliderRecord* record = collider._link.Get();
     if (!record) return;
+    collider.SetWatchesOwner(false);
     if (_impl->Closing) {
         collider._link.Set(nullptr);
         return;
     }
+    _impl->ForgetChanged(*record);
     _impl->Detach(*record);
     collider._link.Set(nullptr);
     if (std::erase(_impl->Composites, record) > 0) {
@@ -647,6 +676,11 @@ void PhysicsService::RemoveCollider(Collider& collider) {
         }
     }
     SwapRemove(_impl->Colliders, *record);
+}
+
+void PhysicsService::ColliderChanged(Collider& collider) {
+    if (ColliderRecord* record = collider._link.Get(); record && !_impl->Closing)
+        _impl->MarkChanged(*record);
 }
 
 void PhysicsService::BodySettingsChanged(Rigidbody& rigidbody) {

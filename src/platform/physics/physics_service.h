@@ -5,7 +5,9 @@
 //   world.AddService(std::make_unique<PhysicsService>());
 //
 // Each frame: BeginFrame puts the bodies' physics poses back into their transforms (so that
-// FixedUpdate reads them); each fixed step moves bodies set by code, steps the simulation,
+// FixedUpdate reads them); each fixed step moves bodies set by code and the colliders whose
+// objects changed since the last step (a collider watches its object: still ground costs a step
+// nothing), steps the simulation,
 // writes the new poses into the transforms and then delivers the contacts the step found;
 // AfterPhysics writes the pose interpolated between the last two physics states, which the
 // frame's Update, LateUpdate and drawing see. A frozen world (time scale 0) runs no step.
@@ -48,12 +50,16 @@ public:
     size_t BodyCount() const;
     // Convex pieces in the simulation: one per shape of every collider taking part.
     size_t FixtureCount() const;
+    // Colliders brought up to date by the latest push (a step or a query that needed one).
+    size_t LastPushedColliders() const;
 
     // Called by the components as they come and go.
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    // Its object, an ancestor or its shape changed: it is brought up to date at the next push.
+    void ColliderChanged(Collider& collider);
     void BodySettingsChanged(Rigidbody& rigidbody);
 
     // The service of the world an object lives in, or nullptr.

@@ -64,7 +64,8 @@ TEST_F(RenderServiceTest, OnlyWhatTheCameraSeesIsSubmitted) {
     AddSprite({0.0f, 0.0f, -16.7f}, Tagged(6));  // nearer than the near clip
     AddSprite({11.0f, 0.0f, 10.0f}, Tagged(7));  // far back: the view is wider there
     EXPECT_EQ(DrawnTags(), (std::vector<int>{7, 1, 2}));
-    EXPECT_EQ(renderer->LastStats().Renderers, 7u);
+    // The one wholly to the right lies in a chunk the view cannot reach: it is not looked at.
+    EXPECT_EQ(renderer->LastStats().Visited, 6u);
     EXPECT_EQ(renderer->LastStats().Drawn, 3u);
     // Moving the camera brings the right-hand sprite in.
     camera->Owner().SetPosition({9.0f, 0.0f, CAMERA_Z});
@@ -123,16 +124,16 @@ TEST_F(RenderServiceTest, LinesDrawOneQuadPerSegmentAtTheirWidth) {
     EXPECT_EQ(Draw().QuadCount(), 0u);
 }
 
-// Renderers that surely lie off the screen leave before the ordering; a far one that the
-// perspective brings into view, or a long one that crosses the view, stays.
-TEST_F(RenderServiceTest, OffScreenRenderersAreCountedButNotDrawn) {
+// Renderers that surely lie off the screen are not looked at; a far one that the perspective
+// brings into view, or a long one that crosses the view, is drawn.
+TEST_F(RenderServiceTest, OffScreenRenderersAreNotVisited) {
     AddSprite({0.0f, 0.0f, 0.0f}, Tagged(1));
     AddSprite({40.0f, 0.0f, 0.0f}, Tagged(2));    // far right of the view at z = 0
     AddSprite({40.0f, 0.0f, 200.0f}, Tagged(3));  // as far right, but deep behind: in view
     SpriteRenderer& ground = AddSprite({-100.0f, -1.0f, 0.0f}, Tagged(4));
     ground.SetSize({300.0f, 1.0f});  // from far left to far right
     EXPECT_EQ(DrawnTags(), (std::vector<int>{3, 1, 4}));
-    EXPECT_EQ(renderer->LastStats().Renderers, 4u);
+    EXPECT_EQ(renderer->LastStats().Visited, 3u);
     EXPECT_EQ(renderer->LastStats().Drawn, 3u);
 }
 

@@ -96,6 +96,40 @@ TEST_F(PhysicsTest, StaticGroundMovedByCodeMovesItsShape) {
     EXPECT_NE(Physics::OverlapPoint({10, 0}, Physics::ALL_LAYERS), nullptr);
 }
 
+// A step brings up to date only the colliders whose objects changed: a field of still ground
+// costs it nothing, and every way ground can change by code still reaches the simulation.
+TEST_F(PhysicsTest, AStepPushesOnlyTheCollidersThatChanged) {
+    SceneObject& row = world.CreateObject("Row");
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject& block = Box("Block", {static_cast<float>(i), 0}, {1, 1});
+        block.SetParent(&row, true);
+    }
+    SceneObject& lone = Box("Lone", {0, 5}, {1, 1});
+    Body("Crate", {-5, 5});
+    Step(2);
+    EXPECT_EQ(physics.LastPushedColliders(), 1u);  // the falling crate's
+
+    row.SetPosition({0, -10});  // an ancestor carries a thousand blocks
+    lone.SetLayer(WATER);
+    Step();
+    EXPECT_EQ(physics.LastPushedColliders(), 1002u);
+    EXPECT_EQ(Physics::OverlapPoint({500, 0}, Physics::ALL_LAYERS), nullptr);
+    EXPECT_NE(Physics::OverlapPoint({500, -10}, Physics::ALL_LAYERS), nullptr);
+    EXPECT_EQ(Physics::OverlapPoint({0, 5}, Physics::LayerMask({"Solid"})), nullptr);
+    EXPECT_NE(Physics::OverlapPoint({0, 5}, Physics::LayerMask({"Water"})), nullptr);
+
+    row.SetActive(false);
+    Step();
+    EXPECT_EQ(Physics::OverlapPoint({500, -10}, Physics::ALL_LAYERS), nullptr);
+    row.SetActive(true);
+    lone.GetComponent<BoxCollider>()->SetSize({1, 3});
+    Step();
+    EXPECT_NE(Physics::OverlapPoint({500, -10}, Physics::ALL_LAYERS), nullptr);
+    EXPECT_NE(Physics::OverlapPoint({0, 6.4f}, Physics::ALL_LAYERS), nullptr);
+    Step();
+    EXPECT_EQ(physics.LastPushedColliders(), 1u);
+}
+
 TEST_F(PhysicsTest, ABallOnACornerRollsOffUnlessItsXIsFrozen) {
     Box("Ledge", {-1, 0}, {2, 1});  // its top right corner at (0, 0.5)
     for (bool frozen : {false, true}) {
