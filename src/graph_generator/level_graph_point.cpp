@@ -103,16 +103,18 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
             int last = 0;
             int parentId = -1;
             if (weights.Candidates(draw, first, last)) {
-                int weighted = 0;
-                bool anyOpen = false;
-                for (int id = first; id <= last; ++id) {
-                    if (weights.WeightOf(id) == 0) continue;
-                    ++weighted;
-                    parentId = id;
-                    anyOpen = anyOpen || !refused.Refuses(id, angle);
+                if (!refused.AnyMayTake(weights.Weighted(), first, last, angle)) continue;
+                int narrowFirst = 0;
+                int narrowLast = 0;
+                if (weights.Weighted().CountIn(first, last) > 1 &&
+                    weights.NarrowCandidates(draw, narrowFirst, narrowLast)) {
+                    first = narrowFirst;
+                    last = narrowLast;
+                    if (!refused.AnyMayTake(weights.Weighted(), first, last, angle)) continue;
                 }
-                if (!anyOpen) continue;
-                if (weighted > 1) parentId = weights.Choose(draw);
+                parentId = weights.Weighted().CountIn(first, last) > 1
+                               ? weights.Choose(draw)
+                               : weights.Weighted().FirstIn(first, last);
             } else {
                 parentId = weights.Choose(draw);
             }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "graph_generator/id_bits.h"
+
 namespace Graph {
 
 namespace Segments {
@@ -48,6 +50,8 @@ public:
     void Set(int id, float weight);
     int Count() const { return static_cast<int>(_weights.size()); }
     int WeightOf(int id) const { return _weights[static_cast<size_t>(id)]; }
+    // The entries with a weight above 0.
+    const IdBits& Weighted() const { return _weighted; }
 
     // The index the float walk picks for draw p; raises InvalidOperationError when the walk runs
     // past the end by more than its rounding.
@@ -56,6 +60,9 @@ public:
     // the normalised weights and a bound on what the walk's roundings can add up to. False when
     // no such range is found (a draw of 0, or one that may run past the end): ask Choose.
     bool Candidates(float p, int& first, int& last) const;
+    // A range as Candidates gives, narrower on long lists: the walk is taken exactly through the
+    // first binades, where most of its rounding lies, and bounded from there. False: ask Choose.
+    bool NarrowCandidates(float p, int& first, int& last) const;
 
 private:
     // Number of entries of each whole weight 1 to 3 (index 0 to 2) in a range.
@@ -73,16 +80,37 @@ private:
     // for a leading run of blocks; wholeGuess is about the whole weights before that block.
     template <class Below>
     size_t LastBlockWhere(size_t from, double wholeGuess, Below below) const;
-    std::optional<int> Walk(float& p, const std::array<float, 4>& normalised) const;
+    // Where the float walk stands: before entry Pos, whose predecessors are counted in Before,
+    // with P left of the draw.
+    struct WalkState {
+        int Pos;
+        Counts Before;
+        float P;
+    };
+    enum class Stretch { Skipped, Chosen, EntryByEntry, Ended };
+    // Takes the walk through the entries that keep P in its binade and the entry that leaves
+    // it: Chosen (with the entry) when that entry stops it, Ended when the list ended first,
+    // EntryByEntry, unchanged, where no stretch can be skipped.
+    Stretch SkipStretch(WalkState& state, int& chosen) const;
+    // The leftover of the draw stays in p when the walk runs past the end.
+    std::optional<int> Walk(float& p) const;
+    bool RangeFrom(const WalkState& state, int& first, int& last) const;
 
     // The parent table holds whole weights of at most 3.
     std::vector<uint8_t> _weights;
+    IdBits _weighted;
     // Entry b counts the entries before index b * BLOCK: a short array that one binary search
     // narrows down to a block, kept up to date in one pass per change.
     static constexpr int BLOCK = 16;
     std::vector<Counts> _blockPrefix;
     // The whole weights before each block: a close guess of the exact sums, cheap to search.
     std::vector<int64_t> _blockSum;
+    // For whole weight sums in steps of BUCKET_WEIGHT, the last block whose _blockSum is at most
+    // that sum: where a search of _blockSum starts. Old entries weigh less than new ones, so
+    // the blocks are not spread evenly over the sums.
+    static constexpr int64_t BUCKET_WEIGHT = 16;
+    std::vector<int32_t> _blockAtBucket;
+    void IndexBlocksFrom(size_t changed);
     Counts _total;
     int64_t _sum = 0;
     std::array<float, 4> _normalised{};
@@ -93,10 +121,20 @@ private:
     // Per binade [2^-j, 2^-j+1) that the walk passes while above every weight (j from 0): the
     // largest share of a step that its rounding can be, and what the roundings of every binade
     // below it can add up to.
+    // How many units of a binade each whole weight's step subtracts while p stays in it, and
+    // whether some weight lies half-way between two units, where the rounding depends on p.
+    struct BinadeUnits {
+        std::array<int64_t, 4> PerWeight{};
+        bool HalfWay = false;
+    };
+    BinadeUnits UnitsIn(double low) const;
     struct BinadeBound {
         double Ratio;
         double Below;
+        BinadeUnits Units;
     };
+    // The largest normalised weight of an entry.
+    float _largest = 0.0f;
     std::vector<BinadeBound> _binades;
 };
 

@@ -1,6 +1,7 @@
 #include "graph_generator/refused_arcs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,7 @@ constexpr int NEIGHBOUR_CELLS = 2;
 void RefusedArcs::Added() {
     const int index = _positions.Count() - 1;
     _arcs.resize(static_cast<size_t>(_positions.Count()));
+    _enclosed.Resize(_positions.Count());
     const auto& added = _positions[index];
     // A position that is not finite is never closer than 1 to anything.
     if (!std::isfinite(added[0]) || !std::isfinite(added[1])) return;
@@ -30,8 +32,14 @@ void RefusedArcs::Added() {
     });
 }
 
-bool RefusedArcs::IsEnclosed(int index) const {
-    return CoversAll(_arcs.at(static_cast<size_t>(index)));
+bool RefusedArcs::AnyMayTake(const IdBits& candidates, int first, int last, float angle) const {
+    for (int w = first / 64; w <= last / 64; ++w) {
+        uint64_t open = candidates.Word(w) & ~_enclosed.Word(w) & IdBits::RangeMask(w, first, last);
+        for (; open != 0; open &= open - 1) {
+            if (!Refuses(w * 64 + std::countr_zero(open), angle)) return true;
+        }
+    }
+    return false;
 }
 
 bool RefusedArcs::Refuses(int index, float angle) const {
@@ -70,17 +78,18 @@ void RefusedArcs::Cover(int index, int other) {
     Arcs& arcs = _arcs[static_cast<size_t>(index)];
     if (half >= std::numbers::pi) {
         arcs.assign(1, Arc{-WRAP_REACH, TWO_PI + WRAP_REACH});
-        return;
-    }
-    double start = std::atan2(vy, vx) - half;
-    if (start < 0.0) start += TWO_PI;
-    const double end = start + 2.0 * half;
-    if (end > TWO_PI) {
-        Insert(arcs, Arc{start, TWO_PI + WRAP_REACH});
-        Insert(arcs, Arc{-WRAP_REACH, end - TWO_PI});
     } else {
-        Insert(arcs, Arc{start, end});
+        double start = std::atan2(vy, vx) - half;
+        if (start < 0.0) start += TWO_PI;
+        const double end = start + 2.0 * half;
+        if (end > TWO_PI) {
+            Insert(arcs, Arc{start, TWO_PI + WRAP_REACH});
+            Insert(arcs, Arc{-WRAP_REACH, end - TWO_PI});
+        } else {
+            Insert(arcs, Arc{start, end});
+        }
     }
+    if (CoversAll(arcs)) _enclosed.Assign(index, true);
 }
 
 // Arcs are open, so two that only touch stay apart: the angle between them is not covered.

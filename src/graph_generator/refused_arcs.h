@@ -6,6 +6,7 @@
 // circle (enclosed) refuses every angle.
 #include <vector>
 
+#include "graph_generator/id_bits.h"
 #include "graph_generator/position_registry.h"
 
 namespace Graph {
@@ -20,7 +21,10 @@ public:
     // Whether a step from entry index at angle (radians, 0 to just over 2 pi, as drawn) is sure to
     // be refused, shown with a margin that covers the roundings of the placement check.
     bool Refuses(int index, float angle) const;
-    bool IsEnclosed(int index) const;
+    bool IsEnclosed(int index) const { return _enclosed.Contains(index); }
+    // Whether some entry of candidates between first and last (inclusive) that is not enclosed
+    // may take a step at angle, that is, is not sure to refuse it.
+    bool AnyMayTake(const IdBits& candidates, int first, int last, float angle) const;
 
 private:
     // An open interval of angles. Arcs that wrap past 2 pi are kept as two pieces that reach past
@@ -39,6 +43,8 @@ private:
 
     const PositionRegistry& _positions;
     std::vector<Arcs> _arcs;
+    // The entries whose arcs cover the whole circle.
+    IdBits _enclosed;
 };
 
 }  // namespace Graph

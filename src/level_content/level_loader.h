@@ -38,10 +38,10 @@ public:
     // line); empty lines are dropped; every row must have as many cells as the first, and the
     // grid holds at most MAX_CELLS cells.
     static Grid ParseContent(std::string_view text, const std::string& source);
-    // The largest level that still plays smoothly: the build and every played frame grow with
-    // the cells (bench_level_size: a frame of 4.8 ms at 65,536 cells, 42 ms at 262,144), so a
-    // larger file is refused rather than freeze the game.
-    static constexpr size_t MAX_CELLS = size_t{1} << 16;
+    // The largest level the reader takes. A played frame costs what the camera sees, whatever the
+    // size (bench_level_size: about 0.01 ms at 1,024 cells and at 1,048,576); the build and its
+    // memory grow linearly with the cells (0.2 s and about 420 bytes a cell at the cap).
+    static constexpr size_t MAX_CELLS = size_t{1} << 20;
     static ::Level::LevelSettings ParseSettings(std::string_view text, const std::string& source);
     // Adds the underground rows, turns surface ground into grass and fills below the lowest
     // ground cell of every column. The grid must be rectangular and have a row.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "level_content/level_loader.h"
+
 namespace {
 
 using Skipmoor::Editor::Cell;
@@ -46,11 +48,14 @@ TEST(LevelDocument, ResizeAddsAndRemovesAtEachEdgeKeepingTheCells) {
     EXPECT_FALSE(one.Resize(Edge::Left, -1));
     LevelDocument wide(1, LevelDocument::MAX_COLUMNS);
     EXPECT_FALSE(wide.Resize(Edge::Right, 1));
-    // No more cells than the game reads: 4,096 columns leave room for 16 rows.
+    // The largest grid, 4,096 columns by 256 rows, is as many cells as the game reads.
     EXPECT_TRUE(wide.Resize(Edge::Bottom, LevelDocument::MAX_ROWS));
-    EXPECT_EQ(wide.Rows(), 16);
+    EXPECT_EQ(wide.Rows(), LevelDocument::MAX_ROWS);
+    EXPECT_EQ(static_cast<size_t>(wide.Rows()) * static_cast<size_t>(wide.Columns()),
+              ::LevelLoader::LevelLoader::MAX_CELLS);
     EXPECT_FALSE(wide.Resize(Edge::Top, 1));
-    EXPECT_EQ(LevelDocument(LevelDocument::MAX_ROWS, LevelDocument::MAX_COLUMNS).Columns(), 256);
+    EXPECT_EQ(LevelDocument(LevelDocument::MAX_ROWS, LevelDocument::MAX_COLUMNS).Columns(),
+              LevelDocument::MAX_COLUMNS);
 }
 
 TEST(LevelDocument, GoalsAskOnlyForItemsPlacedAndFollowThemWhenRemoved) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,7 @@ TEST(PlacementTest, RegistryAnswersAsAScanOfEveryEntry) {
 
 TEST(PlacementTest, CandidateRangesHoldTheIndexOfTheFloatWalk) {
     Random::InitState(3);
-    for (int count : {50, 3000, 20000}) {
+    for (int count : {50, 3000, 20000, 200000}) {
         Graph::ParentWeights weights;
         std::vector<float> plain;
         for (int i = 0; i < count; ++i) {
@@ -64,6 +65,9 @@ TEST(PlacementTest, CandidateRangesHoldTheIndexOfTheFloatWalk) {
         }
         const std::vector<float> normalised = GraphHelper::GetNormolizedBySum(plain);
         int found = 0;
+        int narrowed = 0;
+        int64_t narrowWidth = 0;
+        int64_t candidateWidth = 0;
         for (int j = 0; j < 20000; ++j) {
             // Every third draw just below 1, where the walk runs longest, and every third next to
             // a power of two, where the walk's rounding changes its unit.
@@ -83,8 +87,24 @@ TEST(PlacementTest, CandidateRangesHoldTheIndexOfTheFloatWalk) {
             }
             ASSERT_LE(first, chosen) << count << ", draw " << p;
             ASSERT_GE(last, chosen) << count << ", draw " << p;
+            const int width = last - first;
+            if (weights.NarrowCandidates(p, first, last)) {
+                ++narrowed;
+                candidateWidth += width;
+                ASSERT_LE(first, chosen) << count << ", narrowed, draw " << p;
+                ASSERT_GE(last, chosen) << count << ", narrowed, draw " << p;
+                narrowWidth += last - first;
+            }
         }
         EXPECT_GT(found, 10000) << count;
+        // Long lists are narrowed by walking their first binades exactly.
+        if (count >= 3000) {
+            EXPECT_GT(narrowed, 10000) << count;
+            EXPECT_LT(narrowWidth, 2 * narrowed) << count;
+        }
+        if (count >= 200000) {
+            EXPECT_GT(candidateWidth, 10 * narrowWidth) << count;
+        }
     }
 }
 

@@ -174,8 +174,8 @@ public:
     }
 
     // Brings bodies and colliders made or moved by code up to their transforms; composites last,
-    // after their members have told them what changed.
-    void Push() {
+    // after their members have told them what changed. Answers the colliders looked at.
+    size_t Push() {
         for (auto& record : Bodies) PushBody(*record);
         std::vector<ColliderRecord*> changed;
         changed.swap(ChangedColliders);
@@ -183,11 +183,12 @@ public:
             record->Changed = false;
             PushCollider(*record);
         }
-        LastPushed = changed.size();
+        const size_t pushed = changed.size();
         changed.clear();
         if (ChangedColliders.empty()) ChangedColliders.swap(changed);  // keeps its room
         for (ColliderRecord* composite : Composites) PushCollider(*composite);
         MarkSynced();
+        return pushed;
     }
     void MarkChanged(ColliderRecord& record) {
         if (record.Changed) return;
@@ -229,7 +230,7 @@ public:
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
     std::vector<std::unique_ptr<ColliderRecord>> Colliders;
     std::vector<ColliderRecord*> ChangedColliders;  // since the last push
-    size_t LastPushed = 0;
+    size_t StepPushed = 0;                          // colliders the latest step's push looked at
     std::vector<ColliderRecord*> Composites;
     detail::ContactLedger Ledger;
 };
@@ -432,7 +433,7 @@ void PhysicsService::BeginFrame() {
 }
 
 void PhysicsService::PhysicsStep(float seconds) {
-    _impl->Push();
+    _impl->StepPushed = _impl->Push();
     std::vector<b2Joint*> holds;
     for (auto& record : _impl->Bodies)
         if (record->Component->_freezePositionX && _impl->Moves(*record))
@@ -562,7 +563,7 @@ std::vector<NearCollider> PhysicsService::CollidersNear(Vec2 centre, float radiu
     return found;
 }
 
-size_t PhysicsService::LastPushedColliders() const { return _impl->LastPushed; }
+size_t PhysicsService::StepPushedColliders() const { return _impl->StepPushed; }
 
 size_t PhysicsService::BodyCount() const {
     return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor

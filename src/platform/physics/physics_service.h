@@ -50,8 +50,8 @@ public:
     size_t BodyCount() const;
     // Convex pieces in the simulation: one per shape of every collider taking part.
     size_t FixtureCount() const;
-    // Colliders brought up to date by the latest push (a step or a query that needed one).
-    size_t LastPushedColliders() const;
+    // Colliders the latest step looked at to bring them up to date (those whose objects changed).
+    size_t StepPushedColliders() const;
 
     // Called by the components as they come and go.
     void AddBody(Rigidbody& rigidbody);
