@@ -562,6 +562,15 @@ size_t PhysicsService::BodyCount() const {
     return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor
 }
 
+size_t PhysicsService::FixtureCount() const {
+    size_t count = 0;
+    for (const b2Body* body = _impl->World.GetBodyList(); body; body = body->GetNext())
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext())
+            ++count;
+    return count;
+}
+
 // --- components coming and going --------------------------------------------------------------
 
 void PhysicsService::AddBody(Rigidbody& rigidbody) {

@@ -49,6 +49,7 @@ TEST_F(CompositeTest, AFloorOfBlocksIsOneBodyThatContactsAndQueriesReportAsTheCo
     loose.AddComponent<BoxCollider>().SetUsedByComposite(true);
     Step();
     EXPECT_EQ(physics.BodyCount(), 2u);
+    EXPECT_EQ(physics.FixtureCount(), 2u) << "two rows of 100 blocks are one box";
     EXPECT_EQ(At({50 * CELL, 0}), "Ground");
     EXPECT_EQ(At({50 * CELL, -CELL}), "Ground");
     EXPECT_EQ(At({-5 * CELL, 0}), "Loose");
