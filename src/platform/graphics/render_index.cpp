@@ -43,8 +43,9 @@ ChunkRange RangeReaching(double low, double high) {
 }  // namespace
 
 RenderIndex& RenderIndex::Instance() {
-    static RenderIndex index;
-    return index;
+    // Never destroyed: renderers held by statics may go after every other static has.
+    static RenderIndex* index = new RenderIndex;
+    return *index;
 }
 
 uint64_t RenderIndex::KeyOf(int32_t x, int32_t y) {
