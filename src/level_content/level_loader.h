@@ -46,6 +46,12 @@ public:
     // Adds the underground rows, turns surface ground into grass and fills below the lowest
     // ground cell of every column. The grid must be rectangular and have a row.
     static Grid ProcessContent(Grid content);
+    // One column of ProcessContent's grid, from the top: a view that shows part of a level
+    // completes only the columns it shows. The column must lie in the grid.
+    static std::vector<::Level::Enums::LevelItemType> ProcessColumn(const Grid& content,
+                                                                    size_t column);
+    // Rows ProcessContent adds below the grid.
+    static constexpr size_t UNDERGROUND_ROWS = 5;
     // One item per cell, row by row, at (BlockSize * column, -BlockSize * row).
     static ::Level::LevelStructure PostprocessContent(const Grid& content);
 
@@ -53,7 +59,6 @@ public:
     static std::string SettingsPath(int32_t levelNumber);
 
 private:
-    static constexpr int32_t _undergroundHeigth = 5;
     static constexpr std::string_view _levelContentPath = "Levels/LevelContent{0}";
     static constexpr std::string_view _levelSettingsPath = "Levels/LevelSettings{0}";
 };

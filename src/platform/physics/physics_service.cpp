@@ -548,16 +548,9 @@ std::vector<NearCollider> PhysicsService::CollidersNear(Vec2 centre, float radiu
     circle.m_radius = radius;
     QueryAt(_impl->World, circle.m_p, radius + reach, [&](b2Fixture& fixture) {
         if (!InMask(fixture, mask)) return true;
-        Collider* collider = &detail::ColliderOf(fixture);
-        for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
-            NearCollider near = NearestOf(circle, fixture, child);
-            if (near.Gap > reach) continue;
-            // A collider built of several fixtures counts once, at its nearest.
-            auto same = std::find_if(found.begin(), found.end(),
-                                     [&](const NearCollider& n) { return n.Found == collider; });
-            if (same == found.end()) found.push_back(near);
-            else if (near.Gap < same->Gap) *same = near;
-        }
+        for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child)
+            if (NearCollider near = NearestOf(circle, fixture, child); near.Gap <= reach)
+                found.push_back(near);
         return true;
     });
     return found;
@@ -567,6 +560,15 @@ size_t PhysicsService::StepPushedColliders() const { return _impl->StepPushed; }
 
 size_t PhysicsService::BodyCount() const {
     return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor
+}
+
+size_t PhysicsService::FixtureCount() const {
+    size_t count = 0;
+    for (const b2Body* body = _impl->World.GetBodyList(); body; body = body->GetNext())
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext())
+            ++count;
+    return count;
 }
 
 // --- components coming and going --------------------------------------------------------------
