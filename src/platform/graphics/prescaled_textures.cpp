@@ -6,22 +6,66 @@ PrescaledTextures::~PrescaledTextures() { DropAll(); }
 
 SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, const SDL_Rect& source,
                                      int width, int height) {
-    const int64_t pixels = static_cast<int64_t>(width) * height;
-    if (pixels > MAX_PIXELS_OF_ONE) return nullptr;
-    Key key{imageId, source.x, source.y, source.w, source.h, width, height};
-    auto [entry, added] = _entries.try_emplace(key, Entry{nullptr, _frame});
-    if (added) return nullptr;
+    const Key key{imageId, source.x, source.y, source.w, source.h, width, height};
+    const bool large = static_cast<int64_t>(width) * height > MAX_PIXELS_OF_ONE;
+    auto entry = large ? LargeEntry(key) : _entries.find(key);
+    if (entry == _entries.end()) {
+        Key made = key;
+        if (large) {
+            ++std::get<5>(made);
+            ++std::get<6>(made);
+        }
+        _entries.emplace(made, Entry{nullptr, _frame});
+        return nullptr;
+    }
     const bool askedLastFrame = entry->second.LastFrame >= _frame - 1;
     entry->second.LastFrame = _frame;
     if (!entry->second.Scaled && askedLastFrame) {
-        entry->second.Scaled = Make(texture, source, width, height);
+        const int madeWidth = std::get<5>(entry->first), madeHeight = std::get<6>(entry->first);
+        const int64_t pixels = static_cast<int64_t>(madeWidth) * madeHeight;
+        if (large && !MakeLargeRoom(pixels)) return nullptr;
+        entry->second.Scaled = Make(texture, source, madeWidth, madeHeight);
         if (entry->second.Scaled) {
             _pixels += pixels;
+            if (large) _largePixels += pixels;
             ++_made;
             DropStaleSizes(entry);
         }
     }
     return entry->second.Scaled;
+}
+
+PrescaledTextures::Entries::iterator PrescaledTextures::LargeEntry(const Key& asked) {
+    const int width = std::get<5>(asked), height = std::get<6>(asked);
+    auto sameSource = [&](const Key& key) {
+        return std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
+                        std::get<4>(key)) == std::tie(std::get<0>(asked), std::get<1>(asked),
+                                                      std::get<2>(asked), std::get<3>(asked),
+                                                      std::get<4>(asked));
+    };
+    // Sizes are made a pixel larger than first asked: one of width..width + 2 serves.
+    for (auto entry = _entries.lower_bound(asked);
+         entry != _entries.end() && sameSource(entry->first) &&
+         std::get<5>(entry->first) <= width + 2;
+         ++entry) {
+        const int madeHeight = std::get<6>(entry->first);
+        if (madeHeight >= height && madeHeight <= height + 2) return entry;
+    }
+    return _entries.end();
+}
+
+bool PrescaledTextures::MakeLargeRoom(int64_t pixels) {
+    const double share = static_cast<double>(_outputWidth) * _outputHeight * LARGE_SHARE;
+    auto fits = [&] { return static_cast<double>(_largePixels + pixels) <= share; };
+    // Large scalings not drawn on this frame or the last (another scene's backdrop) make room.
+    for (auto entry = _entries.begin(); !fits() && entry != _entries.end();) {
+        const bool idle =
+            entry->second.Scaled && _frame - entry->second.LastFrame > 1 &&
+            static_cast<int64_t>(std::get<5>(entry->first)) * std::get<6>(entry->first) >
+                MAX_PIXELS_OF_ONE;
+        entry = idle ? Drop(entry) : std::next(entry);
+    }
+    return fits();
 }
 
 void PrescaledTextures::DropStaleSizes(Entries::iterator made) {
@@ -96,7 +140,9 @@ PrescaledTextures::Entries::iterator PrescaledTextures::Drop(Entries::iterator e
     if (SDL_Texture* scaled = entry->second.Scaled) {
         int width = 0, height = 0;
         SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
-        _pixels -= static_cast<int64_t>(width) * height;
+        const int64_t pixels = static_cast<int64_t>(width) * height;
+        _pixels -= pixels;
+        if (pixels > MAX_PIXELS_OF_ONE) _largePixels -= pixels;
         SDL_DestroyTexture(scaled);
     }
     return _entries.erase(entry);
