@@ -1,6 +1,18 @@
 #include "platform/graphics/prescaled_textures.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Engine {
+namespace {
+
+// The image and its source rectangle of a key: what its sizes share.
+auto SourceOf(const std::tuple<uint64_t, int, int, int, int, int, int>& key) {
+    return std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
+                    std::get<4>(key));
+}
+
+}  // namespace
 
 PrescaledTextures::~PrescaledTextures() { DropAll(); }
 
@@ -10,12 +22,7 @@ SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, con
     const bool large = static_cast<int64_t>(width) * height > MAX_PIXELS_OF_ONE;
     auto entry = large ? LargeEntry(key) : _entries.find(key);
     if (entry == _entries.end()) {
-        Key made = key;
-        if (large) {
-            ++std::get<5>(made);
-            ++std::get<6>(made);
-        }
-        _entries.emplace(made, Entry{nullptr, _frame});
+        _entries.emplace(key, Entry{nullptr, _frame});
         return nullptr;
     }
     const bool askedLastFrame = entry->second.LastFrame >= _frame - 1;
@@ -37,19 +44,23 @@ SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, con
 
 PrescaledTextures::Entries::iterator PrescaledTextures::LargeEntry(const Key& asked) {
     const int width = std::get<5>(asked), height = std::get<6>(asked);
-    auto sameSource = [&](const Key& key) {
-        return std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
-                        std::get<4>(key)) == std::tie(std::get<0>(asked), std::get<1>(asked),
-                                                      std::get<2>(asked), std::get<3>(asked),
-                                                      std::get<4>(asked));
-    };
-    // Sizes are made a pixel larger than first asked: one of width..width + 2 serves.
-    for (auto entry = _entries.lower_bound(asked);
-         entry != _entries.end() && sameSource(entry->first) &&
-         std::get<5>(entry->first) <= width + 2;
+    Key first = asked;
+    std::get<5>(first) = width - 1;
+    std::get<6>(first) = INT32_MIN;
+    for (auto entry = _entries.lower_bound(first);
+         entry != _entries.end() && SourceOf(entry->first) == SourceOf(asked) &&
+         std::get<5>(entry->first) <= width + 1;
          ++entry) {
-        const int madeHeight = std::get<6>(entry->first);
-        if (madeHeight >= height && madeHeight <= height + 2) return entry;
+        const int madeWidth = std::get<5>(entry->first), madeHeight = std::get<6>(entry->first);
+        if (std::abs(madeHeight - height) > 1) continue;
+        if (madeWidth >= width && madeHeight >= height) return entry;
+        // A neighbouring size larger than the one made: it grows to hold both.
+        Key grown = asked;
+        std::get<5>(grown) = std::max(width, madeWidth);
+        std::get<6>(grown) = std::max(height, madeHeight);
+        const int64_t lastFrame = entry->second.LastFrame;
+        Drop(entry);
+        return _entries.emplace(grown, Entry{nullptr, lastFrame}).first;
     }
     return _entries.end();
 }
@@ -70,14 +81,10 @@ bool PrescaledTextures::MakeLargeRoom(int64_t pixels) {
 
 void PrescaledTextures::DropStaleSizes(Entries::iterator made) {
     const Key& key = made->first;
-    auto sourceOf = [](const Key& of) {
-        return std::tie(std::get<0>(of), std::get<1>(of), std::get<2>(of), std::get<3>(of),
-                        std::get<4>(of));
-    };
     Key first = key;
     std::get<5>(first) = std::get<6>(first) = 0;
     for (auto entry = _entries.lower_bound(first);
-         entry != _entries.end() && sourceOf(entry->first) == sourceOf(key);) {
+         entry != _entries.end() && SourceOf(entry->first) == SourceOf(key);) {
         const bool stale = entry != made && _frame - entry->second.LastFrame > STALE_FRAMES;
         entry = stale ? Drop(entry) : std::next(entry);
     }

@@ -11,10 +11,10 @@
 // STALE_FRAMES frames are dropped; any size not drawn for UNUSED_FRAMES frames goes as well.
 // Pictures larger than MAX_PIXELS_OF_ONE once scaled (backdrops) are kept while all of them
 // together hold at most LARGE_SHARE of the output's pixels (one backdrop; larger ones, such as a
-// tall sky, are drawn scaled); one not drawn lately gives way to a new one. A backdrop laid side by
-// side is drawn at two widths and heights a pixel apart, so a large picture is made a pixel larger
-// than asked and each of those sizes is copied from its top-left corner: one copy, its far edge at
-// most a pixel off the exact scale.
+// tall sky, are drawn scaled); one not drawn lately gives way to a new one. A backdrop laid side
+// by side is drawn at two widths and heights a pixel apart: it is scaled once at the larger of
+// each, and the smaller sizes are copied from its top-left corner (their far edge at most a
+// pixel off the exact scale) rather than held twice.
 #include <SDL.h>
 
 #include <cstdint>
@@ -62,8 +62,8 @@ private:
     };
     using Entries = std::map<Key, Entry>;
 
-    // The entry that serves a large picture's size (made for it or a pixel or two larger), or
-    // the end.
+    // The entry that serves a large picture's size (its own, or one a pixel larger; one a pixel
+    // smaller grows to it and is made again), or the end.
     Entries::iterator LargeEntry(const Key& asked);
     // Whether a large scaling of these pixels fits the share, once idle large ones are dropped.
     bool MakeLargeRoom(int64_t pixels);

@@ -71,8 +71,8 @@ TEST_F(PrescaledTexturesTest, PassingAndLargeSizesAreDrawnScaled) {
     EXPECT_EQ(scalings->MadeCount(), 0);
 }
 
-// A backdrop laid side by side asks for sizes a pixel apart: one scaling a pixel larger than the
-// first serves them all. A second backdrop drawn beside it waits for room in the share; once the
+// A backdrop laid side by side asks for sizes a pixel apart: one scaling at the larger of each
+// serves them all. A second backdrop drawn beside it waits for room in the share; once the
 // first is not drawn any more, it gives way.
 TEST_F(PrescaledTexturesTest, ABackdropAtNeighbouringSizesIsScaledOnceWithinTheShare) {
     EndFrames();  // the output's size is known from the first frame
@@ -86,9 +86,10 @@ TEST_F(PrescaledTexturesTest, ABackdropAtNeighbouringSizesIsScaledOnceWithinTheS
     EXPECT_EQ(Ask(300, 251), scaled);
     int width = 0, height = 0;
     SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
-    EXPECT_EQ(width, 301);
+    EXPECT_EQ(width, 300);
     EXPECT_EQ(height, 251);
     EXPECT_EQ(scalings->MadeCount(), 1);
+    EXPECT_EQ(Ask(302, 251), nullptr);  // a zoom: another size
 
     for (int frame = 0; frame < 3; ++frame) {
         Ask(300, 250);
@@ -100,7 +101,7 @@ TEST_F(PrescaledTexturesTest, ABackdropAtNeighbouringSizesIsScaledOnceWithinTheS
         EndFrames();
     }
     EXPECT_NE(Ask(300, 250, 2), nullptr);
-    EXPECT_EQ(scalings->HeldPixels(), 301 * 251);
+    EXPECT_EQ(scalings->HeldPixels(), 300 * 250);
     EXPECT_EQ(scalings->MadeCount(), 2);
 }
 
