@@ -3,7 +3,9 @@
 // level 6 is read from its files. The time is the two frames of the build (the scene opens at
 // the end of the first, its level start runs in the second); "teardown_us" is what closing the
 // world costs afterwards, with the level played for one frame in between, as a level is left
-// in the game. A build that logs an error fails the benchmark.
+// in the game; "first_frame_us" is that played frame, whose physics step meets every piece, and
+// "bodies" and "fixtures" are what the physics holds after it. A build that logs an error fails
+// the benchmark.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,7 +41,9 @@ void BuildLevel(benchmark::State& state) {
     Skipmoor::RegisterInfinityLevel();
     size_t pieces = 0;
     double teardown = 0.0;
+    double firstFrame = 0.0;
     size_t bodies = 0;
+    size_t fixtures = 0;
     for (auto _ : state) {
         Engine::LogCapture log;
         auto world = std::make_unique<Engine::World>();
@@ -53,8 +57,11 @@ void BuildLevel(benchmark::State& state) {
         state.SetIterationTime(Seconds(start, built));
 
         pieces = world->FindObjectOfType<Skipmoor::Level_generate>()->Owner().ChildCount();
+        const Clock::time_point playing = Clock::now();
+        world->Frame(1.0 / 60.0);  // its physics step meets every piece
+        firstFrame += Seconds(playing, Clock::now());
         bodies = world->GetService<Engine::PhysicsService>()->BodyCount();
-        world->Frame(1.0 / 60.0);
+        fixtures = world->GetService<Engine::PhysicsService>()->FixtureCount();
         const Clock::time_point closing = Clock::now();
         world.reset();
         teardown += Seconds(closing, Clock::now());
@@ -68,9 +75,11 @@ void BuildLevel(benchmark::State& state) {
     Engine::Settings::Close();
     state.counters["pieces"] = static_cast<double>(pieces);
     state.counters["bodies"] = static_cast<double>(bodies);
-    state.counters["teardown_us"] =
-        1e6 * teardown /
+    state.counters["fixtures"] = static_cast<double>(fixtures);
+    const auto iterations =
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["first_frame_us"] = 1e6 * firstFrame / iterations;
+    state.counters["teardown_us"] = 1e6 * teardown / iterations;
 }
 
 }  // namespace

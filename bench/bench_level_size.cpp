@@ -1,11 +1,17 @@
 // Building a square level of 1k to 1M cells, its lower half ground, through the level scene's
-// builder: how the build's time and heap grow with the number of cells, up to sizes past the
-// level reader's cap. "heap_per_cell" is what the built level holds on the heap (malloc's count of
-// bytes in use, after the build less before it) divided by the cells; "pieces" the clones placed;
-// "frame_ms" a played frame after the first (whose physics step meets every piece).
+// builder, then playing it: how the build and a frame grow with the number of cells, up to the
+// level reader's cap. The time is the build's; "heap_per_cell" is what the built level holds on
+// the heap (malloc's count of bytes in use, after the build less before it) divided by the cells;
+// "pieces" the clones placed; "peak_RSS_MB" the process's peak so far (sizes run from the
+// smallest up, so it is the largest size's). "first_frame_ms" is the frame after the build (its
+// physics step meets every piece, its drawing sorts every renderer into the index); "frame_ms"
+// a played frame later on (world update, physics steps and the draw list), with the counts of the
+// last one: renderers visited and drawn, colliders the physics step looked at, Box2D bodies,
+// components in the world's frame hook lists.
 // The larger sizes take seconds: run them alone with --benchmark_filter.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +27,9 @@
 #include "flow/session.h"
 #include "level_content/level_generate.h"
 #include "level_content/level_loader.h"
+#include "platform/graphics/render_index.h"
+#include "platform/graphics/render_service.h"
+#include "platform/physics/physics_service.h"
 #include "platform/util/log.h"
 #include "platform/util/resources.h"
 #include "platform/util/settings_store.h"
@@ -29,7 +38,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int PLAYED_FRAMES = 10;
+// Past the frames in which pieces that moved at the start settle into the render index.
+constexpr int SETTLE_FRAMES = static_cast<int>(Engine::RenderIndex::SETTLE_PASSES) + 10;
+constexpr int PLAYED_FRAMES = 60;
+constexpr double FRAME = 1.0 / 60.0;
 
 // Side by side columns of empty cells over ground cells, the start cell in the top row.
 ::Level::LevelStructure SquareLevel(int64_t cells) {
@@ -45,6 +57,18 @@ constexpr int PLAYED_FRAMES = 10;
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double SecondsOf(int frames, Engine::World& world) {
+    const Clock::time_point start = Clock::now();
+    for (int frame = 0; frame < frames; ++frame) world.Frame(FRAME);
+    return std::chrono::duration<double>(Clock::now() - start).count() / frames;
+}
+
 void BuildLevelOfCells(benchmark::State& state) {
     const int64_t cells = state.range(0);
     Engine::Resources::SetRoot(SKIPMOOR_BUILD_ASSETS);
@@ -59,7 +83,12 @@ void BuildLevelOfCells(benchmark::State& state) {
                                 Skipmoor::INFINITY_LEVEL_SCENE});
     size_t pieces = 0;
     double heap = 0.0;
-    double frameSeconds = 0.0;
+    double firstFrame = 0.0;
+    double frame = 0.0;
+    Engine::RenderStats drawn;
+    size_t pushed = 0;
+    size_t bodies = 0;
+    size_t hooks = 0;
     for (auto _ : state) {
         Engine::LogCapture log;
         const size_t before = HeapInUse();
@@ -75,11 +104,14 @@ void BuildLevelOfCells(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         heap = static_cast<double>(HeapInUse() - before);
         pieces = world->FindObjectOfType<Skipmoor::Level_generate>()->Owner().ChildCount();
-        world->Frame(1.0 / 60.0);  // the first step meets every piece
-        const Clock::time_point playing = Clock::now();
-        for (int frame = 0; frame < PLAYED_FRAMES; ++frame) world->Frame(1.0 / 60.0);
-        frameSeconds =
-            std::chrono::duration<double>(Clock::now() - playing).count() / PLAYED_FRAMES;
+        firstFrame = SecondsOf(1, *world);
+        SecondsOf(SETTLE_FRAMES, *world);
+        frame = SecondsOf(PLAYED_FRAMES, *world);
+        drawn = world->GetService<Engine::RenderService>()->LastStats();
+        auto* physics = world->GetService<Engine::PhysicsService>();
+        pushed = physics->StepPushedColliders();
+        bodies = physics->BodyCount();
+        hooks = world->FrameHookCount();
         world.reset();
         if (log.ErrorCount() > 0) state.SkipWithError(log.Lines().front().Text.c_str());
     }
@@ -88,7 +120,14 @@ void BuildLevelOfCells(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(pieces);
     state.counters["heap_per_cell"] = heap / static_cast<double>(cells);
     state.counters["heap_MB"] = heap / 1e6;
-    state.counters["frame_ms"] = frameSeconds * 1e3;
+    state.counters["peak_RSS_MB"] = PeakRssMegabytes();
+    state.counters["first_frame_ms"] = firstFrame * 1e3;
+    state.counters["frame_ms"] = frame * 1e3;
+    state.counters["visited"] = static_cast<double>(drawn.Visited);
+    state.counters["drawn"] = static_cast<double>(drawn.Drawn);
+    state.counters["pushed"] = static_cast<double>(pushed);
+    state.counters["bodies"] = static_cast<double>(bodies);
+    state.counters["hooks"] = static_cast<double>(hooks);
 }
 
 }  // namespace

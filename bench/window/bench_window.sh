@@ -282,7 +282,7 @@ if [ "$peer" = 1 ] && [ "$menus_only" != 1 ]; then
         line="$line |"
       fi
     done
-    echo "$line ${4:+≤ $4} |"
+    echo "$line ${4:+≤ $4 }|"
   }
   row "CPU per frame shown (ms)" presented-play 2 0.33
   row "frames shown a second" presented-play 1 ""

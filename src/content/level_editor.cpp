@@ -32,6 +32,7 @@ void BuildLevelEditor(Engine::World& world) {
     Editor::LevelEditorScene& editor = host.AddComponent<Editor::LevelEditorScene>();
     editor.GridCamera = &camera;
     editor.Grid = &world.CreateObject("Grid").AddComponent<Editor::EditorGridView>();
+    editor.Grid->View = &camera;
     editor.Interface = &UiKit::Canvas(world, "EditorCanvas");
     editor.LibraryRoot = CustomLevelsFolder();
     editor.BotSetup = {1, INFINITY_LEVEL_SCENE, &AddSimulationServices};

@@ -1,9 +1,12 @@
 #pragma once
-// Undo and redo for the editor: the level as it was before each change. A whole level is a few
-// kilobytes, so every step keeps a full copy, and a step is whatever one gesture did (a stroke
-// of the pencil is one step however many cells it touched).
+// Undo and redo for the editor. A step is whatever one gesture did (a stroke of the pencil is
+// one step however many cells it touched); it keeps the cells the gesture changed and the
+// settings on either side, so that a step on the largest level costs what the gesture touched.
+// A step that changed the grid's size keeps the whole level as it was instead.
 #include <cstddef>
 #include <deque>
+#include <optional>
+#include <vector>
 
 #include "editor/level_document.h"
 
@@ -11,8 +14,9 @@ namespace Skipmoor::Editor {
 
 class EditHistory {
 public:
-    // Call before a change with the level as it is; a new change drops what could be redone.
-    void Record(const LevelDocument& before);
+    // Call after a change with the level as it was and as it is; a new change drops what could
+    // be redone.
+    void Record(const LevelDocument& before, const LevelDocument& after);
     bool CanUndo() const { return !_undo.empty(); }
     bool CanRedo() const { return !_redo.empty(); }
     // Puts the level back one step; false (level untouched) when there is nothing to undo.
@@ -24,8 +28,25 @@ public:
     static constexpr size_t CAPACITY = 200;
 
 private:
-    std::deque<LevelDocument> _undo;
-    std::deque<LevelDocument> _redo;
+    struct CellChange {
+        Cell At;
+        LevelItemType Before;
+        LevelItemType After;
+    };
+    struct Step {
+        std::vector<CellChange> Cells;
+        ::Level::LevelSettings Before;
+        ::Level::LevelSettings After;
+        // The level on the other side of a step that resized the grid.
+        std::optional<LevelDocument> Whole;
+    };
+    // Turns the level from one side of the step to the other; the step is then the way back.
+    static void Apply(Step& step, LevelDocument& level, bool forward);
+    static bool Move(std::deque<Step>& from, std::deque<Step>& to, LevelDocument& level,
+                     bool forward);
+
+    std::deque<Step> _undo;
+    std::deque<Step> _redo;
 };
 
 }  // namespace Skipmoor::Editor

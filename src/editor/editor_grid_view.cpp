@@ -30,6 +30,20 @@ std::vector<Engine::Vec3> Loop(Engine::Vec2 min, Engine::Vec2 max) {
             {min.x, min.y, MARK_Z}};
 }
 
+std::vector<Engine::Vec3> Ring(Engine::Vec2 center, float radius) {
+    constexpr int SIDES = 16;
+    std::vector<Engine::Vec3> points;
+    for (int i = 0; i <= SIDES; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / SIDES;
+        points.emplace_back(center.x + radius * std::cos(angle),
+                            center.y + radius * std::sin(angle), MARK_Z);
+    }
+    return points;
+}
+
+// The grid cell of a place the verdict names (its rows and columns count from 1).
+Cell FileCell(const VerdictTarget& target) { return {target.Row - 1, target.Column - 1}; }
+
 // The box around the cells spanned by two corners.
 std::vector<Engine::Vec3> Around(Cell a, Cell b) {
     const Engine::Vec2 p = EditorGridView::CellCenter(a);
@@ -51,55 +65,82 @@ Engine::Vec2 EditorGridView::CellCenter(Cell cell) {
 
 void EditorGridView::LateUpdate() {
     EditorSession& session = EditorSession::Current();
-    if (session.revision != _revision || session.Level().Settings().LevelStyle != _style) {
-        Rebuild(session);
+    const Window window = InView(session.Level());
+    if (session.revision != _revision || session.Level().Settings().LevelStyle != _style ||
+        window != _window) {
+        Rebuild(session, window);
     }
     Mark(session);
 }
 
-void EditorGridView::Rebuild(const EditorSession& session) {
+EditorGridView::Window EditorGridView::InView(const LevelDocument& level) const {
+    const Cell last{
+        level.Rows() + static_cast<int32_t>(::LevelLoader::LevelLoader::UNDERGROUND_ROWS) - 1,
+        level.Columns() - 1};
+    if (!View) return {{0, 0}, last};
+    const Engine::Rect area = View->VisibleArea(0.0f);
+    const Cell a = CellAt(area.Min());
+    const Cell b = CellAt(area.Max());
+    // One cell more all round: pieces are moved down by up to half a cell.
+    return {
+        {std::max(std::min(a.Row, b.Row) - 1, 0), std::max(std::min(a.Column, b.Column) - 1, 0)},
+        {std::min(std::max(a.Row, b.Row) + 1, last.Row),
+         std::min(std::max(a.Column, b.Column) + 1, last.Column)}};
+}
+
+void EditorGridView::Rebuild(const EditorSession& session, Window window) {
     const LevelDocument& level = session.Level();
     _revision = session.revision;
+    _window = window;
     if (_style != level.Settings().LevelStyle) {
         _style = level.Settings().LevelStyle;
         LoadCellPictures(_style);
     }
-    _shown = ::LevelLoader::LevelLoader::ProcessContent(level.Grid());
     Engine::World& world = Engine::World::Current();
     size_t index = 0;
-    for (size_t r = 0; r < _shown.size(); ++r) {
-        for (size_t c = 0; c < _shown[r].size(); ++c, ++index) {
+    for (int32_t c = window.First.Column; c <= window.Last.Column; ++c) {
+        const std::vector<LevelItemType> column =
+            ::LevelLoader::LevelLoader::ProcessColumn(level.Grid(), static_cast<size_t>(c));
+        for (int32_t r = window.First.Row; r <= window.Last.Row; ++r) {
+            const LevelItemType kind = column[static_cast<size_t>(r)];
+            const Engine::SpritePtr picture = CellPicture(kind);
+            if (kind == LevelItemType::None || !picture) continue;
             if (index == _cells.size()) {
                 Engine::SceneObject& piece = world.CreateObject("Cell", &Owner());
                 _cells.emplace_back(piece.AddComponent<Engine::SpriteRenderer>());
             }
-            Engine::SpriteRenderer& renderer = *_cells[index];
-            const LevelItemType kind = _shown[r][c];
-            const Cell cell{static_cast<int32_t>(r), static_cast<int32_t>(c)};
+            Engine::SpriteRenderer& renderer = *_cells[index++];
             // Pieces stand where the builder moves them; the enemy's body is lifted back up.
             const float down =
                 kind == LevelItemType::Enemy ? 0.0f : Level_generate::PieceOffset(kind);
             renderer.Owner().SetPosition(
-                Engine::Vec3(CellCenter(cell) - Engine::Vec2(0.0f, down * CELL), 0.0f));
-            renderer.SetSprite(CellPicture(kind));
-            renderer.SetColor(r < static_cast<size_t>(level.Rows()) ? Engine::Color{1, 1, 1, 1}
-                                                                    : UNDERGROUND);
-            renderer.Owner().SetActive(kind != LevelItemType::None && renderer.GetSprite());
+                Engine::Vec3(CellCenter({r, c}) - Engine::Vec2(0.0f, down * CELL), 0.0f));
+            renderer.SetSprite(picture);
+            renderer.SetColor(r < level.Rows() ? Engine::Color{1, 1, 1, 1} : UNDERGROUND);
+            renderer.Owner().SetActive(true);
         }
     }
     for (size_t rest = index; rest < _cells.size(); ++rest) _cells[rest]->Owner().SetActive(false);
+    DrawGridLines(level, window);
+}
 
+void EditorGridView::DrawGridLines(const LevelDocument& level, Window window) {
     const Cell last{level.Rows() - 1, level.Columns() - 1};
     const Engine::Vec2 min = CellCenter({last.Row, 0}) - Engine::Vec2(HALF, HALF);
     const Engine::Vec2 max = CellCenter({0, last.Column}) + Engine::Vec2(HALF, HALF);
+    // The lines run across the part of the level in view only.
+    const float left = std::max(min.x, CellCenter(window.First).x - HALF);
+    const float right = std::min(max.x, CellCenter(window.Last).x + HALF);
+    const float top = std::min(max.y, CellCenter(window.First).y + HALF);
+    const float bottom = std::max(min.y, CellCenter(window.Last).y - HALF);
     size_t line = 0;
-    for (int32_t r = 1; r < level.Rows(); ++r) {
+    for (int32_t r = std::max(window.First.Row, 1); r <= std::min(window.Last.Row, last.Row); ++r) {
         const float y = max.y - CELL * static_cast<float>(r);
-        Line(line++).SetPositions({{min.x, y, MARK_Z}, {max.x, y, MARK_Z}});
+        Line(line++).SetPositions({{left, y, MARK_Z}, {right, y, MARK_Z}});
     }
-    for (int32_t c = 1; c < level.Columns(); ++c) {
+    for (int32_t c = std::max(window.First.Column, 1); c <= window.Last.Column; ++c) {
         const float x = min.x + CELL * static_cast<float>(c);
-        Line(line++).SetPositions({{x, min.y, MARK_Z}, {x, max.y, MARK_Z}});
+        Line(line++).SetPositions({{x, bottom, MARK_Z}, {x, top, MARK_Z}});
     }
     Line(line++).SetPositions(Loop(min, max));
     for (size_t i = 0; i < line; ++i) {
@@ -117,7 +158,10 @@ void EditorGridView::Mark(const EditorSession& session) {
     cursor.SetPositions(Around(anchor.value_or(session.cursor), session.cursor));
     cursor.SetColor(CURSOR_COLOR);
     cursor.SetWidth(0.08f);
-    if (const std::optional<LevelVerdict>& verdict = session.verdict) {
+    const std::optional<LevelVerdict>& verdict = session.verdict;
+    _endRing.reset();
+    // A level that could not be built has nothing to mark.
+    if (verdict && verdict->Error.empty()) {
         Engine::LineRenderer& mark = Line(line++);
         mark.SetWidth(0.12f);
         if (verdict->Finishable) {
@@ -129,11 +173,19 @@ void EditorGridView::Mark(const EditorSession& session) {
             mark.SetPositions(std::move(route));
             mark.SetColor(ROUTE_COLOR);
         } else {
-            const float x = verdict->EndX;
-            const float top = CELL * 1.5f;
-            const float bottom = -CELL * static_cast<float>(session.Level().Rows());
-            mark.SetPositions({{x, top, MARK_Z}, {x, bottom, MARK_Z}});
+            // A ring round the player's middle where the search ended, and a box round every
+            // place it could not reach.
+            const Engine::Vec2 end(verdict->EndX, verdict->EndY + HALF);
+            mark.SetPositions(Ring(end, HALF));
+            _endRing = CellAt(end);
             mark.SetColor(STOP_COLOR);
+            for (const VerdictTarget& target : verdict->UnreachedTargets) {
+                Engine::LineRenderer& box = Line(line++);
+                const Cell cell = FileCell(target);
+                box.SetPositions(Around(cell, cell));
+                box.SetColor(STOP_COLOR);
+                box.SetWidth(0.08f);
+            }
         }
     }
     HideLinesFrom(line);
@@ -162,12 +214,17 @@ size_t EditorGridView::PiecesShown() const {
 }
 
 LevelItemType EditorGridView::ShownAt(Cell cell) const {
-    if (cell.Row < 0 || cell.Column < 0 || static_cast<size_t>(cell.Row) >= _shown.size() ||
-        static_cast<size_t>(cell.Column) >= _shown[cell.Row].size()) {
+    const LevelDocument& level = EditorSession::Current().Level();
+    const auto rows =
+        static_cast<int32_t>(level.Rows() + ::LevelLoader::LevelLoader::UNDERGROUND_ROWS);
+    if (cell.Row < 0 || cell.Column < 0 || cell.Row >= rows || cell.Column >= level.Columns()) {
         return LevelItemType::None;
     }
-    return _shown[cell.Row][cell.Column];
+    return ::LevelLoader::LevelLoader::ProcessColumn(
+        level.Grid(), static_cast<size_t>(cell.Column))[static_cast<size_t>(cell.Row)];
 }
+
+std::optional<Cell> EditorGridView::SearchEndShown() const { return _endRing; }
 
 bool EditorGridView::RouteShown() const {
     const EditorSession& session = EditorSession::Current();

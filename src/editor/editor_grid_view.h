@@ -3,10 +3,15 @@
 // builder will place it (grass completion and the fill below the ground drawn as they will be
 // built, the five underground rows dimmed), the grid lines of the editable cells, the keyboard
 // cursor, the rectangle being drawn, and the bot's route or where its search ended.
+//
+// Only the cells in the camera's view are drawn: the pictures and grid lines are a pool that
+// follows the view, so what a frame costs depends on the screen, not on the level's size.
+#include <optional>
 #include <vector>
 
 #include "editor/editor_session.h"
 #include "platform/component.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/handle.h"
@@ -16,7 +21,10 @@ namespace Skipmoor::Editor {
 class EditorGridView : public Engine::Component {
     SKIPMOOR_COMPONENT(EditorGridView)
 public:
-    // Redraws the cells when the level changed, and the marks every frame.
+    // The camera whose view decides which cells are drawn; without one every cell is.
+    Engine::Ref<Engine::Camera> View;
+
+    // Redraws the cells when the level or the cells in view changed, and the marks every frame.
     void LateUpdate() override;
 
     // The cell under a world point (it may lie outside the grid).
@@ -24,24 +32,36 @@ public:
     // The world point of a cell's middle.
     static Engine::Vec2 CellCenter(Cell cell);
 
-    // How many cell pictures are drawn now (for tests).
+    // How many cell pictures are drawn now, and how many picture objects are held (for tests).
     size_t PiecesShown() const;
+    size_t PiecesHeld() const { return _cells.size(); }
     // The kind shown at a cell of the completed grid (row may reach into the underground rows).
     LevelItemType ShownAt(Cell cell) const;
     bool RouteShown() const;
+    // The cell of the ring that marks where a search without a route ended.
+    std::optional<Cell> SearchEndShown() const;
 
 private:
-    void Rebuild(const EditorSession& session);
+    // Cells of the completed grid, inclusive; empty when Last < First.
+    struct Window {
+        Cell First{0, 0};
+        Cell Last{-1, -1};
+        constexpr bool operator==(const Window&) const = default;
+    };
+    Window InView(const LevelDocument& level) const;
+    void Rebuild(const EditorSession& session, Window window);
+    void DrawGridLines(const LevelDocument& level, Window window);
     void Mark(const EditorSession& session);
     Engine::LineRenderer& Line(size_t index);
     void HideLinesFrom(size_t index);
 
     int _revision = -1;
     ::Level::Enums::LevelStyle _style = ::Level::Enums::LevelStyle::Last;
-    std::vector<std::vector<LevelItemType>> _shown;
+    Window _window;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _cells;
     std::vector<Engine::Ref<Engine::LineRenderer>> _lines;
     size_t _gridLines = 0;
+    std::optional<Cell> _endRing;
 };
 
 }  // namespace Skipmoor::Editor

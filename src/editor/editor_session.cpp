@@ -95,7 +95,7 @@ void EditorSession::EndStroke(Cell cell) {
     if (tool == Tool::Rectangle) _level.Fill(*_strokeStart, cell, PaintKind());
     else PaintAt(cell);
     if (!(*_beforeStroke == _level)) {
-        _history.Record(*_beforeStroke);
+        _history.Record(*_beforeStroke, _level);
         Touch();
     }
     _strokeStart.reset();

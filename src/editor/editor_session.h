@@ -34,7 +34,7 @@ public:
     bool Change(Edit change) {
         LevelDocument before = _level;
         if (!change(_level)) return false;
-        _history.Record(before);
+        _history.Record(before, _level);
         Touch();
         return true;
     }

@@ -40,7 +40,9 @@ LevelDocument::LevelDocument(int32_t rows, int32_t columns)
             std::vector<LevelItemType>(
                 static_cast<size_t>(Clamp(
                     columns, MIN_SIZE, MostBeside(Clamp(rows, MIN_SIZE, MAX_ROWS), MAX_COLUMNS))),
-                LevelItemType::None)) {}
+                LevelItemType::None)) {
+    CountCells();
+}
 
 LevelDocument::LevelDocument(std::vector<std::vector<LevelItemType>> grid,
                              ::Level::LevelSettings settings)
@@ -59,6 +61,20 @@ LevelDocument::LevelDocument(std::vector<std::vector<LevelItemType>> grid,
     for (const auto& row : _grid) {
         if (row.size() != _grid.front().size()) throw std::invalid_argument("ragged grid");
     }
+    CountCells();
+}
+
+void LevelDocument::CountCells() {
+    _counts.clear();
+    for (const auto& row : _grid) {
+        for (LevelItemType kind : row) ++_counts[kind];
+    }
+}
+
+void LevelDocument::Recount(LevelItemType from, LevelItemType to) {
+    if (from == to) return;
+    if (--_counts[from] == 0) _counts.erase(from);
+    ++_counts[to];
 }
 
 bool LevelDocument::Contains(Cell cell) const {
@@ -72,7 +88,9 @@ LevelItemType LevelDocument::At(Cell cell) const {
 
 bool LevelDocument::Set(Cell cell, LevelItemType kind) {
     if (!Contains(cell) || At(cell) == kind) return false;
-    _grid[static_cast<size_t>(cell.Row)][static_cast<size_t>(cell.Column)] = kind;
+    auto& held = _grid[static_cast<size_t>(cell.Row)][static_cast<size_t>(cell.Column)];
+    Recount(held, kind);
+    held = kind;
     TrimGoals();
     return true;
 }
@@ -87,6 +105,7 @@ bool LevelDocument::Fill(Cell from, Cell to, LevelItemType kind) {
         for (int32_t c = left; c <= right; ++c) {
             auto& cell = _grid[static_cast<size_t>(r)][static_cast<size_t>(c)];
             changed = changed || cell != kind;
+            Recount(cell, kind);
             cell = kind;
         }
     }
@@ -119,6 +138,7 @@ bool LevelDocument::Resize(Edge edge, int32_t count) {
             if (edge == Edge::Right) row.erase(row.end() - removed, row.end());
         }
     }
+    CountCells();
     TrimGoals();
     return true;
 }
@@ -143,10 +163,8 @@ const std::string& LevelDocument::Caption(size_t index) const {
 }
 
 int32_t LevelDocument::CountOf(LevelItemType kind) const {
-    int32_t count = 0;
-    for (const auto& row : _grid)
-        count += static_cast<int32_t>(std::count(row.begin(), row.end(), kind));
-    return count;
+    const auto found = _counts.find(kind);
+    return found == _counts.end() ? 0 : found->second;
 }
 
 std::vector<LevelItemType> LevelDocument::PlacedGoalKinds() const {

@@ -3,6 +3,7 @@
 // builder completes them), and its settings. Every change keeps the grid rectangular and within
 // the sizes the level file reader accepts.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     // The caption of Table1 (0) or Table2 (1) signs; the list grows to hold it.
     void SetCaption(size_t index, std::string text);
     const std::string& Caption(size_t index) const;
-    // How many cells hold this kind.
+    // How many cells hold this kind (kept as the cells change, so asking costs nothing).
     int32_t CountOf(LevelItemType kind) const;
     // The goal item kinds placed in the level, in ascending order: the only ones a goal may ask.
     std::vector<LevelItemType> PlacedGoalKinds() const;
@@ -60,6 +61,9 @@ public:
     void SetGoal(LevelItemType kind, int32_t count);
 
     bool operator==(const LevelDocument&) const;
+
+    // Puts back settings this level had before (undo and redo): they are taken as they stand.
+    void RestoreSettings(::Level::LevelSettings settings) { _settings = std::move(settings); }
 
     static constexpr int32_t DEFAULT_ROWS = 8;
     static constexpr int32_t DEFAULT_COLUMNS = 24;
@@ -71,9 +75,14 @@ private:
     // Goals of kinds no longer placed are dropped and counts lowered to the items left, so that
     // a saved level never asks for what it does not hold.
     void TrimGoals();
+    void CountCells();
+    // Keeps the count of kinds as one cell changes from one kind to another.
+    void Recount(LevelItemType from, LevelItemType to);
 
     std::vector<std::vector<LevelItemType>> _grid;
     ::Level::LevelSettings _settings;
+    // Cells per kind, for every kind the grid holds.
+    std::map<LevelItemType, int32_t> _counts;
 };
 
 // Every kind a level file knows, in the palette's order: ground, pieces, the start and flag, the

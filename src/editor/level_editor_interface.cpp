@@ -138,7 +138,8 @@ void LevelEditorScene::BuildGoals(Engine::SceneObject& canvas) {
 
 void LevelEditorScene::BuildBottomBar(Engine::SceneObject& canvas) {
     Engine::SceneObject& bar = Panel(canvas, "BottomBar", {{0.5f, 0.0f}, {0, 34}, {1280, 68}});
-    _statusText = &Label(bar, "EditorStatus", _status, 18, {BOTTOM_LEFT, {400, 34}, {780, 60}});
+    _statusText =
+        &Label(bar, "EditorStatus", _status, STATUS_FONT, {BOTTOM_LEFT, {400, 34}, STATUS_SIZE});
     struct Resize {
         const char* Name;
         const char* Caption;

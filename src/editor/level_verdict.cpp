@@ -1,8 +1,10 @@
 #include "editor/level_verdict.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "game_core/player_possibility.h"
 #include "platform/json/json.h"
@@ -12,6 +14,7 @@ namespace Skipmoor::Editor {
 
 namespace {
 
+using ::Level::Enums::LevelItemType;
 using Playtest::AttemptEnd;
 using Playtest::LevelAttempt;
 
@@ -21,15 +24,113 @@ struct CustomLevelScope {
     ~CustomLevelScope() { CustomLevel::Clear(); }
 };
 
-std::string Unreached(const Playtest::LevelLayout& layout) {
-    if (layout.Flags.empty()) return "the goal flag (the level has none)";
-    if (layout.Goals.empty()) return "the goal flag";
-    std::string goals;
-    for (const ::Level::LevelGoal& goal : layout.Goals) {
-        if (!goals.empty()) goals += ", ";
-        goals += std::to_string(goal.Count) + " " + ::Level::Enums::ToString(goal.Type);
+constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
+// Far beyond any level: keeps the cell of a stray point a number.
+constexpr float FAR_CELLS = 1.0e6f;
+
+// The level file's column or row (from 1) of a piece's position along an axis, in cells.
+int32_t FileIndex(float cells) {
+    if (!(std::fabs(cells) < FAR_CELLS)) cells = cells < 0.0f ? -FAR_CELLS : FAR_CELLS;
+    return static_cast<int32_t>(std::lround(cells)) + 1;
+}
+int32_t ColumnOf(Engine::Vec2 at) { return FileIndex(at.x / CELL); }
+int32_t RowOf(Engine::Vec2 at) { return FileIndex(-at.y / CELL); }
+
+// "goal flag", "money bag", "citizen 2".
+std::string KindWords(LevelItemType kind) {
+    if (kind == LevelItemType::Finish) return "goal flag";
+    std::string words;
+    for (char c : ::Level::Enums::ToString(kind)) {
+        const auto letter = static_cast<unsigned char>(c);
+        const bool starts =
+            std::isupper(letter) || (std::isdigit(letter) && !words.empty() &&
+                                     !std::isdigit(static_cast<unsigned char>(words.back())));
+        if (starts && !words.empty()) words += ' ';
+        words += static_cast<char>(std::tolower(letter));
     }
-    return "the goals (" + goals + ") and the goal flag";
+    return words;
+}
+
+// A place the search could not reach, and how near it came.
+struct Missed {
+    LevelItemType Kind;
+    VerdictTarget Target;
+    Playtest::Approach Approach;
+    // A flag touched before the goals were met.
+    bool TouchedEarly = false;
+};
+
+Missed MissedAt(LevelItemType kind, Engine::Vec2 at, const Playtest::Approach& approach) {
+    return {kind, {::Level::Enums::ToString(kind), ColumnOf(at), RowOf(at), at.x, at.y}, approach};
+}
+
+// The places the route needed that no segment of the search reached: the goal items of every
+// goal that too few were taken for, then the flag (the one it came nearest). A flag that was
+// touched is still named when nothing else is, as it was never reached with the goals met.
+std::vector<Missed> MissedPlaces(const Playtest::LevelLayout& layout,
+                                 const Playtest::SearchResult& route) {
+    const size_t items = layout.GoalItems.size();
+    std::vector<Missed> missed;
+    std::vector<bool> named(items, false);
+    for (const ::Level::LevelGoal& goal : layout.Goals) {
+        int32_t taken = 0;
+        for (size_t i = 0; i < items; ++i) {
+            taken += layout.GoalItems[i].Type == goal.Type && route.Approaches.at(i).Reached;
+        }
+        if (taken >= goal.Count) continue;
+        for (size_t i = 0; i < items; ++i) {
+            const Playtest::GoalItemPlace& item = layout.GoalItems[i];
+            if (item.Type != goal.Type || route.Approaches.at(i).Reached || named[i]) continue;
+            named[i] = true;
+            missed.push_back(MissedAt(item.Type, item.Position, route.Approaches.at(i)));
+        }
+    }
+    std::optional<size_t> nearestFlag;
+    bool flagTouched = false;
+    for (size_t f = 0; f < layout.Flags.size(); ++f) {
+        const Playtest::Approach& approach = route.Approaches.at(items + f);
+        flagTouched = flagTouched || approach.Reached;
+        if (!nearestFlag || approach.Distance < route.Approaches.at(items + *nearestFlag).Distance)
+            nearestFlag = f;
+    }
+    if (nearestFlag && (!flagTouched || missed.empty())) {
+        missed.push_back(MissedAt(LevelItemType::Finish, layout.Flags[*nearestFlag],
+                                  route.Approaches.at(items + *nearestFlag)));
+        missed.back().TouchedEarly = flagTouched;
+    }
+    return missed;
+}
+
+std::string Describe(const std::vector<Missed>& missed) {
+    std::string text;
+    for (size_t i = 0; i < missed.size(); ++i) {
+        if (i > 0) text += i + 1 == missed.size() ? " and " : ", ";
+        const VerdictTarget& target = missed[i].Target;
+        text += "the " + KindWords(missed[i].Kind) + " at column " + std::to_string(target.Column) +
+                ", row " + std::to_string(target.Row);
+        if (missed[i].TouchedEarly) text += " with every goal met";
+    }
+    return text;
+}
+
+// Names what the search could not reach and places its end by the nearest it came to the first.
+void DescribeMisses(LevelVerdict& verdict, const Playtest::LevelLayout& layout,
+                    const Playtest::SearchResult& route) {
+    const std::vector<Missed> missed = MissedPlaces(layout, route);
+    Engine::Vec2 end{route.FarthestX, route.FarthestY};
+    if (missed.empty()) {
+        verdict.Unreached = "the goal flag (the level has none)";
+    } else {
+        verdict.Unreached = Describe(missed);
+        end = missed.front().Approach.Nearest;
+    }
+    for (const Missed& place : missed) verdict.UnreachedTargets.push_back(place.Target);
+    verdict.EndX = end.x;
+    verdict.EndY = end.y;
+    // The cell of the player's middle, half a cell above its feet.
+    const Engine::Vec2 middle = end + Engine::Vec2(0.0f, CELL * 0.5f);
+    verdict.EndColumn = ColumnOf(middle);
+    verdict.EndRow = RowOf(middle);
 }
 
 void AppendPlace(LevelVerdict& verdict, Engine::Vec2 at) {
@@ -77,7 +178,6 @@ LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSe
         }
         verdict.Segments = static_cast<int32_t>(route.Segments);
         verdict.BudgetSpent = route.BudgetSpent;
-        verdict.EndX = route.FarthestX;
         verdict.Seconds = route.FarthestSeconds;
         LevelAttempt replay(setup);
         AppendPlace(verdict, replay.State().Player);
@@ -92,7 +192,7 @@ LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSe
         } else {
             verdict.RouteX.clear();
             verdict.RouteY.clear();
-            verdict.Unreached = Unreached(layout);
+            DescribeMisses(verdict, layout, route);
         }
     } catch (const std::exception& error) {
         verdict = LevelVerdict{};
@@ -102,18 +202,28 @@ LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSe
 }
 
 std::string VerdictJson(const LevelVerdict& verdict) {
-    char numbers[160];
+    char numbers[240];
     std::snprintf(numbers, sizeof numbers,
                   "\"finishable\":%s,\"seconds\":%.2f,\"segments\":%d,\"budget_spent\":%s,"
-                  "\"end_x\":%.3f,",
+                  "\"end_x\":%.3f,\"end_y\":%.3f,\"end_column\":%d,\"end_row\":%d,",
                   verdict.Finishable ? "true" : "false", static_cast<double>(verdict.Seconds),
                   verdict.Segments, verdict.BudgetSpent ? "true" : "false",
-                  static_cast<double>(verdict.EndX));
+                  static_cast<double>(verdict.EndX), static_cast<double>(verdict.EndY),
+                  verdict.EndColumn, verdict.EndRow);
+    std::string targets = "[";
+    for (const VerdictTarget& target : verdict.UnreachedTargets) {
+        char place[160];
+        std::snprintf(place, sizeof place, ",\"column\":%d,\"row\":%d,\"x\":%.3f,\"y\":%.3f}",
+                      target.Column, target.Row, static_cast<double>(target.X),
+                      static_cast<double>(target.Y));
+        if (targets.size() > 1) targets += ',';
+        targets += "{\"kind\":" + Quoted(target.Kind) + place;
+    }
     return std::string("{\"verdict\":") +
            (verdict.Finishable ? "\"finishable\"," : "\"not finishable\",") + numbers +
-           "\"unreached\":" + Quoted(verdict.Unreached) + ",\"error\":" + Quoted(verdict.Error) +
-           ",\"route_x\":" + Numbers(verdict.RouteX) + ",\"route_y\":" + Numbers(verdict.RouteY) +
-           "}";
+           "\"unreached\":" + Quoted(verdict.Unreached) + ",\"unreached_targets\":" + targets +
+           "],\"error\":" + Quoted(verdict.Error) + ",\"route_x\":" + Numbers(verdict.RouteX) +
+           ",\"route_y\":" + Numbers(verdict.RouteY) + "}";
 }
 
 LevelVerdict ParseVerdictJson(const std::string& text) {
@@ -132,11 +242,9 @@ std::string VerdictSummary(const LevelVerdict& verdict) {
                       static_cast<double>(verdict.Seconds));
         return line;
     }
-    const long column = std::lround(verdict.EndX / ::Level::PlayerPossibility::BlockSize) + 1;
-    std::snprintf(
-        line, sizeof line, "not finishable: could not reach %s; the search ended at column %ld%s",
-        verdict.Unreached.c_str(), column, verdict.BudgetSpent ? " (it ran out of tries)" : "");
-    return line;
+    return "not finishable: could not reach " + verdict.Unreached +
+           "; the search ended at column " + std::to_string(verdict.EndColumn) + ", row " +
+           std::to_string(verdict.EndRow) + (verdict.BudgetSpent ? " (it ran out of tries)" : "");
 }
 
 }  // namespace Skipmoor::Editor

@@ -2,8 +2,12 @@
 // "Can it be finished?": the playtest bot's answer on a level made in the editor. The bot
 // searches a route from the start to the goal flag with every goal met; a route found is played
 // once more from a fresh build, and the places the player passed are kept so the editor can
-// draw it. A level with no route says what could not be reached and how far right the search
-// got.
+// draw it. A level with no route names what could not be reached (the goal items a goal still
+// needed and the flag, each with its cell) and where the search ended: the nearest it came to
+// the first of them.
+//
+// Cells are counted from 1 as in the level files: column 1 is the file's first cell of a line,
+// row 1 its first line.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +18,26 @@
 
 namespace Skipmoor::Editor {
 
+// A place the bot could not reach.
+struct VerdictTarget {
+    // The cell kind's name in the level files' vocabulary ("MoneyBag", "Finish").
+    std::string Kind;
+    int32_t Column = 0;
+    int32_t Row = 0;
+    // The piece's position in world units.
+    float X = 0.0f;
+    float Y = 0.0f;
+
+    template <class F>
+    void Fields(F& f) {
+        f("kind", Kind);
+        f("column", Column);
+        f("row", Row);
+        f("x", X);
+        f("y", Y);
+    }
+};
+
 struct LevelVerdict {
     bool Finishable = false;
     // Simulated seconds of the route.
@@ -23,10 +47,17 @@ struct LevelVerdict {
     // The player's feet at the start and after every move of the route, in world units.
     std::vector<float> RouteX;
     std::vector<float> RouteY;
-    // What was not reached ("the goal flag", or the goals and the flag), empty when finishable.
+    // What was not reached, for a person ("the money bag at column 11, row 7 and the goal flag
+    // at column 20, row 8"); empty when finishable.
     std::string Unreached;
-    // The farthest right the search got, in world units.
+    // The same places one by one. Empty when finishable, and when the level has no flag.
+    std::vector<VerdictTarget> UnreachedTargets;
+    // Where the search ended: the player's feet where it came nearest the first unreached place
+    // (the farthest right it got when there is none), and the cell the player was in.
     float EndX = 0.0f;
+    float EndY = 0.0f;
+    int32_t EndColumn = 0;
+    int32_t EndRow = 0;
     // Set when the level could not be built; nothing else is then meaningful.
     std::string Error;
 
@@ -39,7 +70,11 @@ struct LevelVerdict {
         f("route_x", RouteX);
         f("route_y", RouteY);
         f("unreached", Unreached);
+        f("unreached_targets", UnreachedTargets);
         f("end_x", EndX);
+        f("end_y", EndY);
+        f("end_column", EndColumn);
+        f("end_row", EndRow);
         f("error", Error);
     }
 };

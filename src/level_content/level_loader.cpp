@@ -180,24 +180,35 @@ Grid LevelLoader::ProcessContent(Grid content) {
     for (const auto& row : content) {
         if (row.size() != width) throw std::invalid_argument("ProcessContent: ragged grid");
     }
+    Grid done(content.size() + UNDERGROUND_ROWS, std::vector<LevelItemType>(width));
+    for (size_t c = 0; c < width; ++c) {
+        const std::vector<LevelItemType> column = ProcessColumn(content, c);
+        for (size_t r = 0; r < column.size(); ++r) done[r][c] = column[r];
+    }
+    return done;
+}
+
+std::vector<LevelItemType> LevelLoader::ProcessColumn(const Grid& content, size_t column) {
+    if (content.empty() || column >= content.front().size()) {
+        throw std::invalid_argument("ProcessColumn: no such column");
+    }
     const size_t given = content.size();
-    content.resize(given + _undergroundHeigth, std::vector<LevelItemType>(width));
-    std::vector<bool> filled(width, false);
+    std::vector<LevelItemType> cells(given + UNDERGROUND_ROWS, LevelItemType::None);
+    for (size_t r = 0; r < given; ++r) {
+        if (column >= content[r].size()) throw std::invalid_argument("ProcessColumn: ragged grid");
+        cells[r] = content[r][column];
+    }
+    bool filled = false;
     for (size_t r = given; r-- > 0;) {
-        for (size_t c = 0; c < width; ++c) {
-            LevelItemType& cell = content[r][c];
-            if (IsGround(cell) && (r == 0 || IsPassable(content[r - 1][c]))) {
-                cell = LevelItemType::Grass;
-            }
-            if (!filled[c] && IsGround(cell)) {
-                filled[c] = true;
-                for (size_t below = r + 1; below < content.size(); ++below) {
-                    content[below][c] = LevelItemType::CollisionlessBlock;
-                }
-            }
+        LevelItemType& cell = cells[r];
+        if (IsGround(cell) && (r == 0 || IsPassable(cells[r - 1]))) cell = LevelItemType::Grass;
+        if (!filled && IsGround(cell)) {
+            filled = true;
+            std::fill(cells.begin() + static_cast<std::ptrdiff_t>(r) + 1, cells.end(),
+                      LevelItemType::CollisionlessBlock);
         }
     }
-    return content;
+    return cells;
 }
 
 ::Level::LevelStructure LevelLoader::PostprocessContent(const Grid& content) {

@@ -38,14 +38,20 @@ public:
     // line); empty lines are dropped; every row must have as many cells as the first, and the
     // grid holds at most MAX_CELLS cells.
     static Grid ParseContent(std::string_view text, const std::string& source);
-    // The largest level that still plays smoothly: the build and every played frame grow with
-    // the cells (bench_level_size: a frame of 4.8 ms at 65,536 cells, 42 ms at 262,144), so a
-    // larger file is refused rather than freeze the game.
-    static constexpr size_t MAX_CELLS = size_t{1} << 16;
+    // The largest level the reader takes. A played frame costs what the camera sees, whatever the
+    // size (bench_level_size: about 0.01 ms at 1,024 cells and at 1,048,576); the build and its
+    // memory grow linearly with the cells (0.2 s and about 420 bytes a cell at the cap).
+    static constexpr size_t MAX_CELLS = size_t{1} << 20;
     static ::Level::LevelSettings ParseSettings(std::string_view text, const std::string& source);
     // Adds the underground rows, turns surface ground into grass and fills below the lowest
     // ground cell of every column. The grid must be rectangular and have a row.
     static Grid ProcessContent(Grid content);
+    // One column of ProcessContent's grid, from the top: a view that shows part of a level
+    // completes only the columns it shows. The column must lie in the grid.
+    static std::vector<::Level::Enums::LevelItemType> ProcessColumn(const Grid& content,
+                                                                    size_t column);
+    // Rows ProcessContent adds below the grid.
+    static constexpr size_t UNDERGROUND_ROWS = 5;
     // One item per cell, row by row, at (BlockSize * column, -BlockSize * row).
     static ::Level::LevelStructure PostprocessContent(const Grid& content);
 
@@ -53,7 +59,6 @@ public:
     static std::string SettingsPath(int32_t levelNumber);
 
 private:
-    static constexpr int32_t _undergroundHeigth = 5;
     static constexpr std::string_view _levelContentPath = "Levels/LevelContent{0}";
     static constexpr std::string_view _levelSettingsPath = "Levels/LevelSettings{0}";
 };

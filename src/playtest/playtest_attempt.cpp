@@ -74,6 +74,7 @@ public:
     int32_t Treasures = 0;
     int32_t Enemies = 0;
     bool PlayerDied = false;
+    bool FlagTouched = false;
     // Whether the player touched a flag while every goal count was met.
     bool Finished = false;
 
@@ -88,6 +89,7 @@ private:
         }
     }
     void Flag() {
+        FlagTouched = true;
         for (size_t i = 0; i < Goals.size(); ++i) {
             if (GoalCounts[i] < Goals[i].Count) return;
         }
@@ -152,6 +154,7 @@ void LevelAttempt::ReadState() {
     _state.Treasures = _recorder->Treasures;
     _state.EnemiesDefeated = _recorder->Enemies;
     _state.GoalCounts = _recorder->GoalCounts;
+    _state.FlagTouched = _recorder->FlagTouched;
     for (size_t i = 0; i < _goalItems.size(); ++i) _state.GoalItemTaken[i] = !_goalItems[i];
     if (_recorder->Finished) {
         _state.End = AttemptEnd::Completed;

@@ -68,6 +68,8 @@ struct AttemptState {
     std::vector<int32_t> GoalCounts;
     // Per entry of LevelLayout::GoalItems.
     std::vector<bool> GoalItemTaken;
+    // Whether the player has touched a goal flag, with the goals met or not.
+    bool FlagTouched = false;
 
     bool GoalsMet(const LevelLayout& layout) const;
 };

@@ -25,12 +25,21 @@ struct SharedSearch {
     int64_t Segments;
     int64_t Deaths;
     float FarthestX;
+    float FarthestY;
     int32_t FarthestFrames;
     bool Found;
     bool BudgetSpent;
     int32_t PlanLength;
     Move Plan[MAX_PLAN_MOVES];
     uint64_t Visited[VISITED_SLOTS];
+};
+
+// An Approach as the copies of the search share it.
+struct SharedApproach {
+    bool Reached;
+    float X;
+    float Y;
+    float Distance;
 };
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
@@ -95,10 +104,35 @@ Engine::Vec2 Nearest(Engine::Vec2 from, const std::vector<Engine::Vec2>& places,
 
 class Search {
 public:
-    Search(const SearchSettings& settings, SharedSearch& shared)
+    Search(const SearchSettings& settings, SharedSearch& shared,
+           const Engine::SharedArray<SharedApproach>& approaches)
         : _settings(settings),
           _frameLimit(static_cast<int32_t>(settings.SecondsLimit / LevelAttempt::FRAME_SECONDS)),
-          _shared(shared) {}
+          _shared(shared),
+          _approaches(approaches) {}
+
+    // Notes how near the player now is to every place the route has to pass.
+    void NoteApproaches(const LevelLayout& layout, const AttemptState& state) {
+        const size_t items = layout.GoalItems.size();
+        // Of several flags, the one touched is the one nearest the player.
+        size_t nearestFlag = items;
+        for (size_t i = 0; i < _approaches.size(); ++i) {
+            const Engine::Vec2 place =
+                i < items ? layout.GoalItems[i].Position : layout.Flags[i - items];
+            SharedApproach& approach = _approaches[i];
+            const float distance = Engine::Vec2::Distance(state.Player, place);
+            if (distance < approach.Distance)
+                approach = {approach.Reached, state.Player.x, state.Player.y, distance};
+            if (i < items && state.GoalItemTaken[i]) approach.Reached = true;
+            if (i > items && distance < Engine::Vec2::Distance(state.Player,
+                                                               layout.Flags[nearestFlag - items])) {
+                nearestFlag = i;
+            }
+        }
+        if (state.FlagTouched && nearestFlag < _approaches.size()) {
+            _approaches[nearestFlag].Reached = true;
+        }
+    }
 
     // Tries every move from the state the attempt is in; true once a copy has found the flag.
     bool Explore(LevelAttempt& attempt, std::vector<Move>& plan, BotMemory memory) {
@@ -124,8 +158,11 @@ private:
         const AttemptState& state = attempt.State();
         if (state.Player.x > _shared.FarthestX) {
             _shared.FarthestX = state.Player.x;
+            _shared.FarthestY = state.Player.y;
             _shared.FarthestFrames = state.Frames;
         }
+        // Below the level the player is nowhere near anything.
+        if (state.End != AttemptEnd::FellOut) NoteApproaches(attempt.Layout(), state);
         if (state.End == AttemptEnd::Completed) return Report(plan);
         if (state.End != AttemptEnd::Running) {
             ++_shared.Deaths;
@@ -148,6 +185,7 @@ private:
     const SearchSettings& _settings;
     const int32_t _frameLimit;
     SharedSearch& _shared;
+    const Engine::SharedArray<SharedApproach>& _approaches;
 };
 
 }  // namespace
@@ -182,7 +220,14 @@ SearchResult SearchRoute(LevelAttempt& attempt, const SearchSettings& settings) 
     }
     Engine::SharedObject<SharedSearch> shared;
     shared->FarthestX = attempt.State().Player.x;
-    Search search(settings, *shared);
+    shared->FarthestY = attempt.State().Player.y;
+    const LevelLayout& layout = attempt.Layout();
+    Engine::SharedArray<SharedApproach> approaches(layout.GoalItems.size() + layout.Flags.size());
+    for (size_t i = 0; i < approaches.size(); ++i) {
+        approaches[i].Distance = std::numeric_limits<float>::infinity();
+    }
+    Search search(settings, *shared, approaches);
+    search.NoteApproaches(layout, attempt.State());
     MarkVisited(*shared, StateKey(attempt.State(), {}));
     std::vector<Move> plan;
     search.Explore(attempt, plan, {});
@@ -193,9 +238,15 @@ SearchResult SearchRoute(LevelAttempt& attempt, const SearchSettings& settings) 
     result.Segments = shared->Segments;
     result.Deaths = shared->Deaths;
     result.FarthestX = shared->FarthestX;
+    result.FarthestY = shared->FarthestY;
     result.FarthestSeconds =
         static_cast<float>(shared->FarthestFrames) * LevelAttempt::FRAME_SECONDS;
     result.BudgetSpent = shared->BudgetSpent;
+    for (size_t i = 0; i < approaches.size(); ++i) {
+        const SharedApproach& approach = approaches[i];
+        result.Approaches.push_back(
+            {approach.Reached, {approach.X, approach.Y}, approach.Distance});
+    }
     return result;
 }
 

@@ -26,6 +26,14 @@ struct SearchSettings {
     int64_t SegmentBudget = 30000;
 };
 
+// How near the search came to a place the route has to pass.
+struct Approach {
+    bool Reached = false;
+    // The player's feet at the end of the segment that came nearest, and how far that was.
+    Engine::Vec2 Nearest;
+    float Distance = 0.0f;
+};
+
 struct SearchResult {
     bool Found = false;
     // The moves from the level's start to the goal flag, when found.
@@ -33,11 +41,17 @@ struct SearchResult {
     // Segments simulated, and those that ended in a death or a fall out of the level.
     int64_t Segments = 0;
     int64_t Deaths = 0;
-    // The farthest right the player got in any segment, and when it got there (seconds).
+    // The farthest right the player got in any segment (its feet), and when it got there
+    // (seconds).
     float FarthestX = 0.0f;
+    float FarthestY = 0.0f;
     float FarthestSeconds = 0.0f;
     // Whether the search stopped at its segment budget rather than having tried everything.
     bool BudgetSpent = false;
+    // Per place to reach, over every segment of the search: the goal items in the order of
+    // LevelLayout::GoalItems (reached: taken), then the flags in the order of LevelLayout::Flags
+    // (reached: touched, with the goals met or not).
+    std::vector<Approach> Approaches;
 };
 
 // The longest plan a search can return, in moves.

@@ -1,6 +1,6 @@
 # skipmoor-tool check-level and render-level on level file pairs: authored level 1 is finishable
 # with a route that ends right of where it starts, a level walled off by a column of land is not
-# (naming the flag), a bad pair fails with the file, line and cell; render-level of the pair
+# (naming the flag and its cell, and ending the search beside the wall), a bad pair fails with the file, line and cell; render-level of the pair
 # draws the same picture as render-level of the level's number.
 cmake_minimum_required(VERSION 3.20)
 set(levels ${SOURCE}/assets/Levels)
@@ -20,7 +20,15 @@ execute_process(COMMAND ${TOOL} check-level ${WORK}/walled_content.txt ${WORK}/w
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 string(JSON verdict GET "${out}" verdict)
 string(JSON unreached GET "${out}" unreached)
-if(NOT rc EQUAL 2 OR NOT verdict STREQUAL "not finishable" OR NOT unreached STREQUAL "the goal flag")
+string(JSON kind GET "${out}" unreached_targets 0 kind)
+string(JSON column GET "${out}" unreached_targets 0 column)
+string(JSON row GET "${out}" unreached_targets 0 row)
+string(JSON end_column GET "${out}" end_column)
+string(JSON end_row GET "${out}" end_row)
+if(NOT rc EQUAL 2 OR NOT verdict STREQUAL "not finishable"
+   OR NOT unreached STREQUAL "the goal flag at column 8, row 8"
+   OR NOT kind STREQUAL "Finish" OR NOT column EQUAL 8 OR NOT row EQUAL 8
+   OR NOT end_column EQUAL 5 OR NOT end_row EQUAL 8)
   message(FATAL_ERROR "walled level: exit ${rc}, ${out}")
 endif()
 

@@ -4,6 +4,7 @@
 
 namespace {
 
+using Skipmoor::Editor::Edge;
 using Skipmoor::Editor::EditHistory;
 using Skipmoor::Editor::LevelDocument;
 using K = Level::Enums::LevelItemType;
@@ -13,8 +14,9 @@ TEST(EditHistory, UndoesAndRedoesOneHundredAndFiftyStepsInOrder) {
     const LevelDocument start = level;
     EditHistory history;
     for (int32_t i = 0; i < 150; ++i) {
-        history.Record(level);
+        const LevelDocument before = level;
         level.Set({0, i}, K::Coin);
+        history.Record(before, level);
     }
     const LevelDocument end = level;
     for (int i = 0; i < 150; ++i) ASSERT_TRUE(history.Undo(level));
@@ -30,15 +32,46 @@ TEST(EditHistory, UndoesAndRedoesOneHundredAndFiftyStepsInOrder) {
 TEST(EditHistory, ANewChangeDropsTheRedoStepsAndTheOldestGoPastCapacity) {
     LevelDocument level(1, 4);
     EditHistory history;
-    history.Record(level);
+    LevelDocument before = level;
     level.Set({0, 0}, K::Coin);
+    history.Record(before, level);
     history.Undo(level);
-    history.Record(level);
+    before = level;
     level.Set({0, 1}, K::Coin);
+    history.Record(before, level);
     EXPECT_FALSE(history.CanRedo());
 
-    for (size_t i = 0; i < EditHistory::CAPACITY + 10; ++i) history.Record(level);
+    for (size_t i = 0; i < EditHistory::CAPACITY + 10; ++i) history.Record(level, level);
     EXPECT_EQ(history.UndoSteps(), EditHistory::CAPACITY);
+}
+
+// Steps that trim a goal away and that resize the grid come back exactly, both ways.
+TEST(EditHistory, GoalsTrimmedByAStepAndResizesComeBackBothWays) {
+    LevelDocument level(3, 5);
+    level.Set({1, 1}, K::Map);
+    level.Set({1, 2}, K::Map);
+    level.SetGoal(K::Map, 2);
+    EditHistory history;
+    const LevelDocument start = level;
+    LevelDocument before = level;
+    level.Fill({1, 0}, {1, 4}, K::Land);  // the maps go, and the goal with them
+    history.Record(before, level);
+    const LevelDocument filled = level;
+    before = level;
+    level.Resize(Edge::Left, -2);
+    history.Record(before, level);
+    const LevelDocument resized = level;
+
+    ASSERT_TRUE(history.Undo(level));
+    EXPECT_EQ(level, filled);
+    ASSERT_TRUE(history.Undo(level));
+    EXPECT_EQ(level, start);
+    EXPECT_EQ(level.GoalCount(K::Map), 2);
+    EXPECT_EQ(level.CountOf(K::Map), 2);
+    ASSERT_TRUE(history.Redo(level));
+    EXPECT_EQ(level, filled);
+    ASSERT_TRUE(history.Redo(level));
+    EXPECT_EQ(level, resized);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "level_content/level_loader.h"
+
 namespace {
 
 using Skipmoor::Editor::Cell;
@@ -18,6 +22,31 @@ TEST(LevelDocument, FillCoversTheRectangleOfTwoCornersClippedToTheGrid) {
     EXPECT_FALSE(level.Fill({3, 0}, {2, 4}, K::Land)) << "nothing changed";
     EXPECT_FALSE(level.Set({9, 9}, K::Coin));
     EXPECT_EQ(level.At({9, 9}), K::None);
+}
+
+// The counts are kept as cells change rather than counted when asked: they must agree with the
+// grid after every kind of change, removing rows and columns with items in them too.
+TEST(LevelDocument, CountsFollowEveryChange) {
+    LevelDocument level(6, 9);
+    const auto check = [&](const char* after) {
+        for (K kind : {K::None, K::Land, K::Coin, K::Map}) {
+            int32_t counted = 0;
+            for (const auto& row : level.Grid())
+                counted += std::count(row.begin(), row.end(), kind);
+            EXPECT_EQ(level.CountOf(kind), counted) << after << ", kind " << static_cast<int>(kind);
+        }
+    };
+    level.Fill({5, 0}, {3, 8}, K::Land);
+    level.Set({2, 4}, K::Coin);
+    level.Fill({4, 2}, {1, 5}, K::Map);
+    check("fills and sets");
+    level.Set({1, 2}, K::None);
+    level.Resize(Edge::Left, -3);
+    level.Resize(Edge::Top, -2);
+    check("removing columns and rows");
+    level.Resize(Edge::Right, 4);
+    check("adding columns");
+    EXPECT_EQ(LevelDocument(level.Grid(), level.Settings()).CountOf(K::Map), level.CountOf(K::Map));
 }
 
 struct ResizeCase {
@@ -46,11 +75,14 @@ TEST(LevelDocument, ResizeAddsAndRemovesAtEachEdgeKeepingTheCells) {
     EXPECT_FALSE(one.Resize(Edge::Left, -1));
     LevelDocument wide(1, LevelDocument::MAX_COLUMNS);
     EXPECT_FALSE(wide.Resize(Edge::Right, 1));
-    // No more cells than the game reads: 4,096 columns leave room for 16 rows.
+    // The largest grid, 4,096 columns by 256 rows, is as many cells as the game reads.
     EXPECT_TRUE(wide.Resize(Edge::Bottom, LevelDocument::MAX_ROWS));
-    EXPECT_EQ(wide.Rows(), 16);
+    EXPECT_EQ(wide.Rows(), LevelDocument::MAX_ROWS);
+    EXPECT_EQ(static_cast<size_t>(wide.Rows()) * static_cast<size_t>(wide.Columns()),
+              ::LevelLoader::LevelLoader::MAX_CELLS);
     EXPECT_FALSE(wide.Resize(Edge::Top, 1));
-    EXPECT_EQ(LevelDocument(LevelDocument::MAX_ROWS, LevelDocument::MAX_COLUMNS).Columns(), 256);
+    EXPECT_EQ(LevelDocument(LevelDocument::MAX_ROWS, LevelDocument::MAX_COLUMNS).Columns(),
+              LevelDocument::MAX_COLUMNS);
 }
 
 TEST(LevelDocument, GoalsAskOnlyForItemsPlacedAndFollowThemWhenRemoved) {

@@ -75,9 +75,9 @@ const BadFile BAD_FILES[] = {
     {"EmptyFile", "", GOOD_SETTINGS, CONTENT + ": the level has no rows"},
     {"OnlyLineEnds", "\r\n\n\r\n", GOOD_SETTINGS, CONTENT + ": the level has no rows"},
     {"HugeFile", Rows(1100, 1000), GOOD_SETTINGS,
-     CONTENT + ", line 66: the level has more than 65536 cells"},
-    {"HugeRow", Rows(1, (1 << 16) + 1), GOOD_SETTINGS,
-     CONTENT + ", line 1: the level has more than 65536 cells"},
+     CONTENT + ", line 1049: the level has more than 1048576 cells"},
+    {"HugeRow", Rows(1, (1 << 20) + 1), GOOD_SETTINGS,
+     CONTENT + ", line 1: the level has more than 1048576 cells"},
     // Cells the builder has no piece for, and signs without captions.
     {"UnknownCellKind", "66;77;9\r\n9;9;9\r\n", GOOD_SETTINGS,
      CONTENT + ", row 1, cell 2: cell kind 77 has no piece"},

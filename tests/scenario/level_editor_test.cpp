@@ -2,6 +2,7 @@
 // reopen, play through the gameplay scene to the flag and come back; the bot's verdicts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "editor/level_verdict.h"
 #include "flow/session.h"
 #include "gameplay/level_handler_scene.h"
+#include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_picture/level_picture.h"
 #include "platform/graphics/camera.h"
@@ -159,6 +161,60 @@ TEST_F(LevelEditorTest, UndoRedoResizeAndTheGridShowsTheLevelAsBuilt) {
     EXPECT_EQ(Level(), StarterLevel());
     game.Click("RedoButton");
     EXPECT_EQ(Level().CountOf(K::Land), Level().Columns() + 4);
+}
+
+// The cells of the pictures the grid draws now.
+std::vector<Cell> DrawnCells(const EditorGridView& grid) {
+    std::vector<Cell> cells;
+    const Engine::SceneObject& owner = grid.Owner();
+    for (size_t i = 0; i < owner.ChildCount(); ++i) {
+        const Engine::SceneObject& piece = owner.Child(i);
+        if (piece.Name() == "Cell" && piece.ActiveSelf()) {
+            cells.push_back(EditorGridView::CellAt(piece.Position().XY()));
+        }
+    }
+    return cells;
+}
+
+TEST_F(LevelEditorTest, OnALevelAtTheCapTheGridDrawsTheViewOnlyAndFollowsItToPaint) {
+    const auto cap = static_cast<int32_t>(LevelLoader::LevelLoader::MAX_CELLS);
+    const int32_t columns = std::min(LevelDocument::MAX_COLUMNS, cap / 64);
+    const int32_t rows = cap / columns;
+    LevelDocument level(rows, columns);
+    ASSERT_EQ(level.Rows() * level.Columns(), cap);
+    level.Fill({rows / 2, 0}, {rows - 1, columns - 1}, K::Land);
+    EditorSession& session = EditorSession::Current();
+    session.Load(level, "");
+    game.Frames(1);
+    const EditorGridView& grid = *Editor().Grid;
+    EXPECT_LT(grid.PiecesHeld(), static_cast<size_t>(rows * columns / 16));
+
+    // Over to the right end, half of it underground.
+    const Cell target{rows / 2 - 1, columns - 3};
+    session.viewCenter = EditorGridView::CellCenter({rows / 2, columns - 10});
+    game.Frames(1);
+    const Engine::Rect view = Editor().GridCamera->VisibleArea(0.0f);
+    const Cell corner = EditorGridView::CellAt(view.Min());
+    const Cell other = EditorGridView::CellAt(view.Max());
+    const std::vector<Cell> drawn = DrawnCells(grid);
+    ASSERT_FALSE(drawn.empty());
+    for (const Cell& cell : drawn) {
+        ASSERT_GE(cell.Column, std::min(corner.Column, other.Column) - 1);
+        ASSERT_LE(cell.Column, std::max(corner.Column, other.Column) + 1);
+    }
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), Cell{rows / 2, columns - 1}), 1)
+        << "the grass of the last column";
+
+    game.Click("ToolCoin");
+    Drag(target, target);
+    EXPECT_EQ(Level().At(target), K::Coin);
+    const std::vector<Cell> painted = DrawnCells(grid);
+    EXPECT_EQ(std::count(painted.begin(), painted.end(), target), 1);
+    game.Click("UndoButton");
+    game.Frames(1);
+    EXPECT_EQ(Level(), level);
+    const std::vector<Cell> after = DrawnCells(grid);
+    EXPECT_EQ(std::count(after.begin(), after.end(), target), 0);
 }
 
 TEST_F(LevelEditorTest, OneFingerPaintsAndTwoFingersPanAndZoomWithoutPainting) {
@@ -426,25 +482,137 @@ TEST_F(LevelEditorTest, ACheckPastItsTimeLimitIsStoppedAndSaysSo) {
     EXPECT_EQ(verdict->Error, "the bot found no answer within 0 s");
 }
 
-TEST(LevelVerdict, AColumnOfLandTallerThanTheDoubleJumpWallsOffTheFlag) {
+// Small levels and what the bot must say of them, kept small so that a search of a few hundred
+// segments has been everywhere the player can go. Cells are the editor's (from 0); the verdict
+// counts from 1 as the level files do.
+struct VerdictCase {
+    const char* Name;
+    int32_t Rows;
+    int32_t Columns;
+    // Adds to a level with ground along its last row, the start at column 1, the flag at the
+    // next to last column.
+    void (*Make)(LevelDocument& level);
+    bool Finishable;
+    // The places the verdict must name, and a cell the search must end beside (at most one
+    // cell away, outside the walls).
+    std::vector<std::pair<K, Cell>> Unreached;
+    Cell EndNear;
+    // What the editor's status line says of it.
+    const char* Says;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.Name; }
+
+LevelDocument Fixture(int32_t rows, int32_t columns, void (*make)(LevelDocument&)) {
+    LevelDocument level(rows, columns);
+    level.Fill({rows - 1, 0}, {rows - 1, columns - 1}, K::Land);
+    level.Set({rows - 2, 1}, K::Start);
+    level.Set({rows - 2, columns - 2}, K::Finish);
+    make(level);
+    return level;
+}
+
+void Fair(LevelDocument& level) { level.Set({5, 5}, K::Coin); }
+
+// A column of land taller than the double jump in front of the flag.
+void WalledFlag(LevelDocument& level) { level.Fill({0, 6}, {7, 6}, K::Land); }
+
+// A money bag asked for, in a box of land a cell thick: the nearest the player gets is on top.
+void BoxedGoal(LevelDocument& level) {
+    level.Fill({5, 4}, {6, 6}, K::Land);
+    level.Set({6, 5}, K::MoneyBag);
+    level.SetGoal(K::MoneyBag, 1);
+}
+
+// A money bag asked for, far above the highest jump.
+void HighGoal(LevelDocument& level) {
+    level.Set({0, 5}, K::MoneyBag);
+    level.SetGoal(K::MoneyBag, 1);
+}
+
+class VerdictTable : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictTable, NamesWhatCouldNotBeReachedAndWhereTheSearchEnded) {
+    const VerdictCase& c = GetParam();
     GameHarness game;
-    LevelDocument level = StarterLevel();
-    level.Resize(Edge::Top, 6);
-    const int32_t ground = level.Rows() - 1;
-    const int32_t wall = 12;
-    level.Fill({2, wall}, {ground, wall}, K::Land);
-    const Skipmoor::CustomLevelFiles files{"walled", ContentText(level), SettingsText(level), ""};
+    const LevelDocument level = Fixture(c.Rows, c.Columns, c.Make);
+    const Skipmoor::CustomLevelFiles files{c.Name, ContentText(level), SettingsText(level), ""};
     const LevelVerdict verdict =
         CheckLevel(files, {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
                    {15, 100.0f, 600});
-    EXPECT_FALSE(verdict.Finishable);
-    EXPECT_EQ(verdict.Unreached, "the goal flag");
-    EXPECT_TRUE(verdict.Error.empty()) << verdict.Error;
-    EXPECT_LT(verdict.EndX, EditorGridView::CellCenter({0, wall}).x);
-    EXPECT_NE(VerdictSummary(verdict).find("not finishable: could not reach the goal flag"),
-              std::string::npos);
+    ASSERT_TRUE(verdict.Error.empty()) << verdict.Error;
+    ASSERT_EQ(verdict.Finishable, c.Finishable) << VerdictSummary(verdict);
+    if (c.Finishable) {
+        EXPECT_GT(verdict.RouteX.size(), 2u);
+        EXPECT_TRUE(verdict.UnreachedTargets.empty());
+        return;
+    }
     EXPECT_TRUE(verdict.RouteX.empty());
-    EXPECT_NEAR(ParseVerdictJson(VerdictJson(verdict)).EndX, verdict.EndX, 0.001f);
+    ASSERT_EQ(verdict.UnreachedTargets.size(), c.Unreached.size()) << verdict.Unreached;
+    for (size_t i = 0; i < c.Unreached.size(); ++i) {
+        const VerdictTarget& target = verdict.UnreachedTargets[i];
+        EXPECT_EQ(target.Kind, Level::Enums::ToString(c.Unreached[i].first));
+        EXPECT_EQ(target.Row, c.Unreached[i].second.Row + 1);
+        EXPECT_EQ(target.Column, c.Unreached[i].second.Column + 1);
+    }
+    const Cell end{verdict.EndRow - 1, verdict.EndColumn - 1};
+    EXPECT_LE(std::abs(end.Row - c.EndNear.Row), 1) << VerdictSummary(verdict);
+    EXPECT_LE(std::abs(end.Column - c.EndNear.Column), 1) << VerdictSummary(verdict);
+    EXPECT_NE(level.At(end), K::Land) << "the search cannot end inside a wall";
+    EXPECT_NE(VerdictSummary(verdict).find(c.Says), std::string::npos) << VerdictSummary(verdict);
+    EXPECT_EQ(ParseVerdictJson(VerdictJson(verdict)).UnreachedTargets.size(),
+              verdict.UnreachedTargets.size());
+}
+
+// The player stands in row 6 of the eight-row levels (the ground is row 7) and in row 10 of the
+// twelve-row one.
+const VerdictCase VERDICT_CASES[] = {
+    {"fair", 8, 12, Fair, true, {}, {}, ""},
+    {"walled_flag",
+     8,
+     12,
+     WalledFlag,
+     false,
+     {{K::Finish, {6, 10}}},
+     {6, 5},
+     "could not reach the goal flag at column 11, row 7; the search ended at column 6, row 7"},
+    {"boxed_goal",
+     8,
+     9,
+     BoxedGoal,
+     false,
+     {{K::MoneyBag, {6, 5}}},
+     {4, 5},
+     "could not reach the money bag at column 6, row 7;"},
+    {"high_goal",
+     12,
+     9,
+     HighGoal,
+     false,
+     {{K::MoneyBag, {0, 5}}},
+     {5, 5},
+     "could not reach the money bag at column 6, row 1;"},
+};
+
+INSTANTIATE_TEST_SUITE_P(LevelVerdict, VerdictTable, ::testing::ValuesIn(VERDICT_CASES),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(LevelEditorTest, TheVerdictOnAWalledOffFlagNamesItAndRingsWhereTheSearchEnded) {
+    EditorSession::Current().Load(Fixture(8, 12, WalledFlag), "");
+    game.Frames(1);
+    game.Click("CheckButton");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (Editor().Checking() && std::chrono::steady_clock::now() < until) game.Frames(1);
+    const std::optional<LevelVerdict>& verdict = EditorSession::Current().verdict;
+    ASSERT_TRUE(verdict);
+    EXPECT_NE(Editor().Status().find("could not reach the goal flag at column 11, row 7; the "
+                                     "search ended at column 6, row 7"),
+              std::string::npos)
+        << Editor().Status();
+    EXPECT_FALSE(Editor().Grid->RouteShown());
+    const std::optional<Cell> ring = Editor().Grid->SearchEndShown();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(*ring, (Cell{verdict->EndRow - 1, verdict->EndColumn - 1}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # The web page in headless Chromium, as a player meets it on one visit after another:
 #   tests/web/run_browser_tests.py build/web
 # One browser profile runs the steps in order (each builds on the one before): the title is
-# drawn, a saved switch survives a reload, a click opens the level select, Right moves the view,
+# drawn, a saved switch survives a reload, the title left alone stops drawing frames, a click
+# opens the level select, which also stops drawing when left alone, Right moves the view,
 # touches on the on-screen buttons run and jump, a hidden tab pauses the level, level 1 is won at
 # the keyboard, four falls on the touch controls end the game, full screen leaves the page
 # playing, the page is installable, it starts again with its server gone, on a phone it fills
@@ -33,6 +34,26 @@ FIRST_LEVEL_PICTURE = (230, 150)
 LEVELS = "/libsdl/Skipmoor/Skipmoor/levels"
 RIGHT_BUTTON = (328, 568)
 JUMP_BUTTON = (1088, 552)
+# Counts the browser's animation frames in which the page drew into a canvas at all (WebGL or
+# 2D), by wrapping the drawing calls before the game's script runs; read as
+# window.skipmoorFramesDrawn.
+FRAME_COUNTER = """
+window.skipmoorFramesDrawn = 0;
+let tick = 0, counted = -1;
+const count = () => { tick++; requestAnimationFrame(count); };
+requestAnimationFrame(count);
+for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext,
+                    window.CanvasRenderingContext2D]) {
+  for (const name of ["drawArrays", "drawElements", "putImageData", "drawImage"]) {
+    const original = type && type.prototype[name];
+    if (!original) continue;
+    type.prototype[name] = function (...args) {
+      if (counted !== tick) { counted = tick; window.skipmoorFramesDrawn++; }
+      return original.apply(this, args);
+    };
+  }
+}
+"""
 
 
 def standard_deviation(png):
@@ -48,6 +69,7 @@ class WebPage(unittest.TestCase):
     def setUpClass(cls):
         cls.server = Server(FOLDER)
         cls.browser = Browser()
+        cls.browser.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_COUNTER)
         cls.shots = tempfile.mkdtemp(prefix="skipmoor-web-shots-")
 
     @classmethod
@@ -93,9 +115,31 @@ class WebPage(unittest.TestCase):
         self.wait_for_game()
         self.assertIn("music_off=1", self.settings_text())
 
+    def frames_drawn_while_left_alone(self, seconds):
+        """Frames drawn over the seconds after the menu's fades and first pictures settle, and
+        the browser's animation frames in that time (the game's loop runs on them)."""
+        time.sleep(2.0)
+        before = self.browser.evaluate("[window.skipmoorFramesDrawn, performance.now()]")
+        ticks = self.browser.evaluate(
+            f"new Promise(done => {{ let n = 0; const end = performance.now() + {seconds * 1000};"
+            " const step = () => { n++; performance.now() < end ? requestAnimationFrame(step)"
+            " : done(n); }; requestAnimationFrame(step); })")
+        after = self.browser.evaluate("window.skipmoorFramesDrawn")
+        self.assertGreater(before[0], 0, "the frame counter saw no drawing at all")
+        return after - before[0], ticks
+
+    def test_02a_the_idle_title_stops_drawing(self):
+        drawn, ticks = self.frames_drawn_while_left_alone(3)
+        self.assertGreater(ticks, 60, "the browser gave the page few animation frames")
+        self.assertLessEqual(drawn, 2, f"the idle title drew {drawn} of {ticks} frames")
+
     def test_03_click_opens_level_select(self):
         self.browser.click(640, 360)
         self.browser.wait_for_console("Opened scene LevelSelect", 20)
+
+    def test_03a_the_idle_level_select_stops_drawing(self):
+        drawn, ticks = self.frames_drawn_while_left_alone(3)
+        self.assertLessEqual(drawn, 2, f"the idle level select drew {drawn} of {ticks} frames")
 
     def test_04_right_moves_the_view(self):
         self.browser.open(self.server.url + "?level=1")

@@ -5,17 +5,12 @@
 #   dev_screenshot_test.sh EXECUTABLE OUTPUT_DIR
 set -euo pipefail
 
-executable=$(realpath "$1")
-output=$2
-mkdir -p "$output"
-output=$(realpath "$output")
-rm -rf "$output"/*.png "$output"/*.log "$output/data" "$output/cwd"
+. "$(dirname "$0")/window_lib.sh"
+start_window_test --fresh "executable output" "$@"
+rm -rf "$output/player.log" "$output/cwd"
 mkdir -p "$output/cwd"
 export XDG_DATA_HOME="$output/data"
 data_folder="$output/data/Skipmoor/Skipmoor"
-
-. "$(dirname "$0")/window_lib.sh"
-start_display
 
 pngs() { find "$output/data" "$output/cwd" -name '*.png' 2>/dev/null | wc -l; }
 

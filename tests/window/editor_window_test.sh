@@ -7,9 +7,9 @@
 # README).
 #   editor_window_test.sh GAME ASSETS OUTPUT [SCREENSHOTS]
 set -eu
-game=$1 assets=$2 output=$3 pictures=${4:-}
-mkdir -p "$output"
+pictures=""
 . "$(dirname "$0")/window_lib.sh"
+start_window_test --no-display "game assets output pictures?" "$@"
 
 run_at() {
   local size=$1 name=$2 width=${1%x*} height=${1#*x}
@@ -61,8 +61,8 @@ run_at() {
     "$(awk -v s="$scale" 'BEGIN { print int(150 * s) }')" '%[fx:standard_deviation]' 0.1 10 ||
     fail "no picture of the level in My levels at $size"
   ! grep -q "^\[error\]" "$output/skipmoor.log" || fail "the editor logged an error at $size"
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
-  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
+  kill_game
+  stop_display
   [ -z "$pictures" ] || cp "$output/$name.png" "$output/${name}_levels.png" "$pictures/"
 }
 

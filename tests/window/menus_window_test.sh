@@ -4,15 +4,8 @@
 #   menus_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
 set -euo pipefail
 
-executable=$(realpath "$1")
-assets=$(realpath "$2")
-output=$3
-mkdir -p "$output"
-output=$(realpath "$output")
-rm -rf "$output"/*.png "$output"/skipmoor.log "$output/data"
-
 . "$(dirname "$0")/window_lib.sh"
-start_display
+start_window_test --fresh "executable assets output" "$@"
 
 cd "$output"
 run_game "$executable" --assets "$assets" --data "$output/data"

@@ -5,14 +5,10 @@
 #   package_test.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 
-build_dir=$(realpath "$1")
-output=$2
-mkdir -p "$output"
-output=$(realpath "$output")
-rm -rf "$output"/*.png "$output"/*.log "$output/data" "$output/package" "$output/root" "$output/elsewhere"
-mkdir -p "$output/elsewhere"
-
 . "$(dirname "$0")/window_lib.sh"
+start_window_test --fresh --no-display "build_dir output" "$@"
+rm -rf "$output"/*.log "$output/package" "$output/root" "$output/elsewhere"
+mkdir -p "$output/elsewhere"
 
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$output/package" >"$output/cpack.log" 2>&1 ||
   fail "cpack failed: $(tail -5 "$output/cpack.log")"

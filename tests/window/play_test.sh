@@ -4,15 +4,8 @@
 #   play_test.sh SOURCE_DIR BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 
-source_dir=$(realpath "$1")
-build_dir=$(realpath "$2")
-output=$3
-mkdir -p "$output"
-output=$(realpath "$output")
-rm -rf "$output"/*.png "$output"/skipmoor.log "$output/data"
-
 . "$(dirname "$0")/window_lib.sh"
-start_display
+start_window_test --fresh "source_dir build_dir output" "$@"
 
 read -r -a play_command <<<"$(make -s --no-print-directory -C "$source_dir" play-command BUILD="$build_dir")"
 [ "${#play_command[@]}" -gt 0 ] || fail "make play-command printed nothing"

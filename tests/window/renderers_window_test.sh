@@ -1,31 +1,23 @@
 #!/usr/bin/env bash
-# The software renderer draws what the accelerated one does: a level shown by each, captured
-# from the screen, differs by a small mean error only (scaling filters and the moving water
-# differ a little). Screenshots of each stay in OUTPUT_DIR.
+# The software renderer draws what the accelerated one does: a level in play shown by each,
+# captured from the screen, differs by a small mean error only (scaling filters, the moving water
+# and the countdown differ a little). Screenshots of each stay in OUTPUT_DIR.
 #   renderers_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
 set -euo pipefail
 
-executable=$(realpath "$1")
-assets=$(realpath "$2")
-output=$3
-mkdir -p "$output"
-output=$(realpath "$output")
-rm -rf "$output"/*.png "$output"/skipmoor.log "$output/data"
-
 . "$(dirname "$0")/window_lib.sh"
-start_display
+start_window_test --fresh "executable assets output" "$@"
 cd "$output"
 
-# Shows level 3 with a renderer and captures the screen once the level has stood for a second.
+# Shows level 3 with a renderer and captures the screen once the intro has given way to play.
 capture() {
   local renderer=$1 expected=$2
   rm -f "$output/skipmoor.log"
   run_game SKIPMOOR_RENDERER="$renderer" "$executable" --assets "$assets" --data "$output/data" \
     --level 3
-  wait_for_log "Opened scene LevelHandler" 10
+  wait_for_log "Opened scene LevelHandler" 30
   grep -q "Renderer: $expected" "$output/skipmoor.log" || fail "$renderer did not draw with $expected"
-  sleep $((1 * time_scale))
-  shot "$renderer"
+  shot_until "$renderer" 60 shows_play || fail "$renderer did not show the level in play"
   stop_game
 }
 capture software software

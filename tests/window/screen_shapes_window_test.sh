@@ -7,13 +7,8 @@
 #   screen_shapes_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
 set -euo pipefail
 
-executable=$(realpath "$1")
-assets=$(realpath "$2")
-output=$3
-mkdir -p "$output"
-output=$(realpath "$output")
-
 . "$(dirname "$0")/window_lib.sh"
+start_window_test --no-display "executable assets output" "$@"
 
 # Window pixels of a point given in logical pixels from the left and from the top of the screen.
 #   to_window WIDTH HEIGHT X Y -> "x y"
@@ -36,45 +31,49 @@ button() {
   local x y x1 y1
   read -r x y < <(to_window "$w" "$h" $(($2 - $4 / 2)) $(($3 - $4 / 2)))
   read -r x1 y1 < <(to_window "$w" "$h" $(($2 + $4 / 2)) $(($3 + $4 / 2)))
-  above "$(convert "$output/$1.png" -crop "$((x1 - x))x$((y1 - y))+$x+$y" +repage \
-             -fx "$5" -format '%[fx:mean]' info:)" 0.25
+  above "$(share "$1" "$x" "$y" $((x1 - x)) $((y1 - y)) "$5")" 0.25
 }
 
-check_shape() {
-  local w=$1 h=$2 bars=$3 name="play_$1x$2"
-  rm -f "$output/$name.png" "$output/skipmoor.log"
-  rm -rf "$output/data"
-  start_display "${w}x${h}"
-  "$executable" --assets "$assets" --data "$output/data" --level 5 >"$output/skipmoor.log" 2>&1 &
-  app_pid=$!
-  wait_for_log "Opened scene LevelHandler" 10
-  xdotool search --sync --name Skipmoor windowmove 0 0 windowsize "$w" "$h" >/dev/null
-  # The intro (1.5 s) gives way to play.
-  sleep $((4 * time_scale))
-  shot "$name"
-
+# Whether a screenshot of the shape w x h shows play as it should; else says why in `wrong`.
+#   shape_drawn NAME
+shape_drawn() {
+  local name=$1 sw sh
   read -r sw sh < <(screen_size "$w" "$h")
   local safe=24
   awk -v sw="$sw" 'BEGIN { exit !(sw > 1281) }' && safe=64
   local edge=24  # the safe margin above and below
+  wrong=""
   if [ "$bars" = none ]; then
-    above "$(measure "$name" 20 $((h / 2)) '%[fx:mean]')" 0.03 || fail "$name: a black bar on the left"
+    above "$(measure "$name" 20 $((h / 2)) '%[fx:mean]')" 0.03 || wrong+=" a black bar on the left;"
     above "$(measure "$name" $((w - 20)) $((h / 2)) '%[fx:mean]')" 0.03 ||
-      fail "$name: a black bar on the right"
+      wrong+=" a black bar on the right;"
   else
-    above 0.01 "$(measure "$name" $((w / 2)) 10 '%[fx:mean]')" || fail "$name: no bar above"
+    above 0.01 "$(measure "$name" $((w / 2)) 10 '%[fx:mean]')" || wrong+=" no bar above;"
   fi
   above "$(measure "$name" $((w / 2)) $((h / 2)) '%[fx:standard_deviation]')" 0.01 ||
-    fail "$name: nothing drawn in the middle"
+    wrong+=" nothing drawn in the middle;"
   # The pause button in the top-right corner of the safe area (its hit area touches it).
   # Each button's picture in its corner: most of the square it is drawn in has its colour.
-  button "$name" $((sw - safe - 66)) $((edge + 66)) 100 'r - b > 0.25' || fail "$name: no pause button"
+  button "$name" $((sw - safe - 66)) $((edge + 66)) 100 'r - b > 0.25' || wrong+=" no pause button;"
   button "$name" $((sw - safe - 128)) $((sh - edge - 128)) 160 'g - r > 0.1' ||
-    fail "$name: no jump button"
-  button "$name" $((safe + 88)) $((sh - edge - 112)) 128 'b - r > 0.25' || fail "$name: no left button"
+    wrong+=" no jump button;"
+  button "$name" $((safe + 88)) $((sh - edge - 112)) 128 'b - r > 0.25' || wrong+=" no left button;"
+  [ -z "$wrong" ]
+}
 
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
-  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
+check_shape() {
+  w=$1 h=$2 bars=$3
+  local name="play_$1x$2"
+  rm -f "$output/$name.png" "$output/skipmoor.log"
+  rm -rf "$output/data"
+  start_display "${w}x${h}"
+  run_game "$executable" --assets "$assets" --data "$output/data" --level 5
+  wait_for_log "Opened scene LevelHandler" 30
+  xdotool search --sync --name Skipmoor windowmove 0 0 windowsize "$w" "$h" >/dev/null
+  # The intro gives way to play (the HUD and the buttons show) in a frame drawn at the new size.
+  shot_until "$name" 60 shape_drawn || fail "$name:$wrong"
+  kill_game
+  stop_display
 }
 
 check_shape 1280 720 none

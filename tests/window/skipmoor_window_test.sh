@@ -6,16 +6,8 @@
 # OUTPUT_DIR.
 set -euo pipefail
 
-executable=$(realpath "$1")
-assets=$(realpath "$2")
-output=$3
-mkdir -p "$output"
-output=$(realpath "$output")
-rm -f "$output"/*.png "$output"/skipmoor.log
-rm -rf "$output/data"
-
 . "$(dirname "$0")/window_lib.sh"
-start_display
+start_window_test --fresh "executable assets output" "$@"
 
 cd "$output"
 run_game "$executable" --assets "$assets" --data "$output/data" --scene GraphicsTest
@@ -38,23 +30,18 @@ redness='%[fx:mean.r - mean.g]'
 above 0.2 "$(measure first 984 188 "$redness")" || fail "the marker is red before any key"
 xdotool mousemove 640 360
 xdotool key space
-sleep 0.5
-shot key
-above "$(measure key 984 188 "$redness")" 0.3 || fail "a key press did not turn the marker red"
+shot_until key 10 square_above 984 188 "$redness" 0.3 || fail "a key press did not turn the marker red"
 grep -q "Key pressed: marker is red" "$output/skipmoor.log" || fail "no log line for the key"
 
 xdotool mousemove 300 500 click 1
-sleep 0.5
-shot click
-above "$(measure click 300 500 "$redness")" 0.3 || fail "a click did not move the marker there"
+shot_until click 10 square_above 300 500 "$redness" 0.3 || fail "a click did not move the marker there"
 above 0.2 "$(measure click 984 188 "$redness")" || fail "the marker is still at its old place"
 grep -q "Click at screen (300, 220)" "$output/skipmoor.log" || fail "no log line for the click"
 
 # A capture lands in the data folder, not in the working directory.
 xdotool key F12
 capture=data/Screenshots/GraphicsTest.png
-for _ in $(seq 20); do [ -f "$capture" ] && break; sleep 0.1; done
-[ -f "$capture" ] || fail "F12 wrote no screen capture"
+wait_for_file "$capture" 10
 identify -format '%w x %h' "$capture" | grep -q '1280 x 720' ||
   fail "the screen capture is not 1280 x 720"
 

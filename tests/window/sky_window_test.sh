@@ -5,14 +5,8 @@
 #   sky_window_test.sh EXECUTABLE ASSETS_DIR OUTPUT_DIR
 set -euo pipefail
 
-executable=$(realpath "$1")
-assets=$(realpath "$2")
-output=$3
-mkdir -p "$output"
-output=$(realpath "$output")
-
 . "$(dirname "$0")/window_lib.sh"
-start_display
+start_window_test "executable assets output" "$@"
 
 for level in 5 60 150; do
   name="jump_level$level"
@@ -35,7 +29,7 @@ for level in 5 60 150; do
   day=$(convert "$output/$name.png" -crop 640x80+640+0 +repage \
           -fx 'b > 0.85 && r < 0.45 && g > 0.6' -format '%[fx:mean]' info:)
   above 0.02 "$day" || fail "$name: day-blue sky at the top of the jump ($day)"
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+  kill_game
 done
 rm -rf "$output/data" "$output/skipmoor.log"
 echo "window test: passed; screenshots in $output"

@@ -1,33 +1,86 @@
-# Shared by the window tests: a private Xvfb display, screenshots and pixel statistics.
-# Source it after setting `output` (the folder for screenshots and the game's log).
-
-# The waits below are sized for a release build; a slower one (the sanitizer build) stretches
-# them by setting SKIPMOOR_WINDOW_TIME_SCALE to a whole factor.
+# Shared by the window tests: their start, a private Xvfb display, the game in the background,
+# screenshots and pixel statistics. Source it first, then call start_window_test.
+#
+# Every wait below is for a condition (a log line, a file, a picture), never a fixed time, with an
+# upper bound generous enough for a machine busy with other builds. A slower build (the sanitizer
+# build) stretches the bounds by setting SKIPMOOR_WINDOW_TIME_SCALE to a whole factor.
 time_scale=${SKIPMOOR_WINDOW_TIME_SCALE:-1}
+output=""
 
 fail() { echo "window test: $*" >&2; [ -f "$output/skipmoor.log" ] && cat "$output/skipmoor.log" >&2; exit 1; }
 
 xvfb_pid=""
 app_pid=""
+display_files=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$display_files" ] || rm -rf "$display_files"
 }
 trap cleanup EXIT
 
-# Starts Xvfb on the first free display and exports DISPLAY; the screen is 1280x720 unless a
+# The start of a window test. The first argument names the script's arguments, in order; each is a
+# path and is set, made absolute, in the variable of its name (a name ending in '?' may be left
+# out). `output` is the folder for screenshots and the game's log; it is made, and the last run's
+# log and data folder are removed from it. Options, before the names: --fresh also removes the
+# last run's screenshots (not for tests that may write into docs/screenshots), --no-display starts
+# no display (for tests that start one per screen shape); else a 1280x720 display starts.
+#   start_window_test [--fresh] [--no-display] "executable assets output" "$@"
+start_window_test() {
+  local display=yes fresh=""
+  while [[ $1 == --* ]]; do
+    case $1 in
+      --fresh) fresh=yes ;;
+      --no-display) display="" ;;
+      *) fail "unknown option $1" ;;
+    esac
+    shift
+  done
+  local -a names
+  read -r -a names <<<"$1"
+  shift
+  local name
+  for name in "${names[@]}"; do
+    if [ $# -eq 0 ]; then
+      [[ $name == *'?' ]] && continue
+      echo "usage: $(basename "$0") ${names[*]^^}" >&2
+      exit 2
+    fi
+    name=${name%'?'}
+    [ "$name" = output ] && mkdir -p "$1"
+    printf -v "$name" '%s' "$(realpath "$1")"
+    shift
+  done
+  [ -n "$output" ] || fail "no output folder among the arguments"
+  rm -rf "$output/skipmoor.log" "$output/data"
+  [ -z "$fresh" ] || rm -f "$output"/*.png
+  display_files=$(mktemp -d)
+  [ -z "$display" ] || start_display
+}
+
+# Starts Xvfb on a display number of its own choosing, which no other test can take at the same
+# moment, and exports DISPLAY once the server takes connections; the screen is 1280x720 unless a
 # size is given (start_display 2400x1080).
 start_display() {
-  local display=""
-  for n in $(seq 90 160); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || fail "no free X display"
-  Xvfb "$display" -screen 0 "${1:-1280x720}x24" -nolisten tcp >/dev/null 2>&1 &
+  local number_file="$display_files/display"
+  rm -f "$number_file"
+  # Xvfb writes the number to the descriptor once it is ready.
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x720}x24" -nolisten tcp 3>"$number_file" \
+    >"$display_files/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+  local deadline=$((SECONDS + 60 * time_scale))
+  until grep -qx '[0-9][0-9]*' "$number_file" 2>/dev/null; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$display_files/xvfb.log")"
+    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start within $((60 * time_scale)) seconds"
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$number_file")"
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+}
+stop_display() {
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
 }
 
 # Runs a game command line in the background (its pid in app_pid, its output in skipmoor.log).
@@ -55,12 +108,22 @@ stop_game() {
   app_pid=""
   [ "$status" -eq 0 ] || fail "the game ended with exit code $status"
 }
+# Ends the game without asking anything of its exit.
+kill_game() {
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
 
 shot() { import -window root "$output/$1.png"; }
 # A statistic of a square of 40 x 40 pixels centred on (x, y) of a screenshot.
 measure() { convert "$output/$1.png" -crop "40x40+$(($2 - 20))+$(($3 - 20))" +repage \
               -format "$4" info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+# The share of the pixels of a rectangle of a screenshot that meet a condition (an -fx
+# expression such as 'r - b > 0.25').
+#   share NAME X Y WIDTH HEIGHT CONDITION
+share() { convert "$output/$1.png" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:mean]' info:; }
 # Waits up to a number of seconds for a line in the game's log.
 wait_for_log() {
   for _ in $(seq $(($2 * 10 * time_scale))); do
@@ -69,18 +132,38 @@ wait_for_log() {
   done
   fail "no log line '$1' within $(($2 * time_scale)) seconds"
 }
-# Takes a screenshot until a statistic of a square of it is above a bound, for up to a number
-# of seconds: a slow build (a sanitizer build, a loaded machine) draws its first frames late.
-#   shot_until_above NAME X Y FORMAT BOUND SECONDS
-shot_until_above() {
-  local deadline=$((SECONDS + $6 * time_scale))
+# Waits up to a number of seconds for a file.
+wait_for_file() {
+  for _ in $(seq $(($2 * 10 * time_scale))); do
+    [ -f "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "no file $1 within $(($2 * time_scale)) seconds"
+}
+# Takes a screenshot until a command given its name succeeds, for up to a number of seconds: a
+# slow build or a loaded machine draws a new state's first frame late. Fails unless it does.
+#   shot_until NAME SECONDS COMMAND [ARGS...]   (COMMAND is run as COMMAND ARGS... NAME)
+shot_until() {
+  local name=$1 deadline=$((SECONDS + $2 * time_scale))
+  shift 2
   while :; do
-    shot "$1"
-    above "$(measure "$1" "$2" "$3" "$4")" "$5" && return 0
+    shot "$name"
+    "$@" "$name" && return 0
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.2
   done
 }
+# Whether a statistic of a square of a screenshot is above a bound.
+#   square_above X Y FORMAT BOUND NAME
+square_above() { above "$(measure "$5" "$1" "$2" "$3")" "$4"; }
+# Takes a screenshot until a statistic of a square of it is above a bound.
+#   shot_until_above NAME X Y FORMAT BOUND SECONDS
+shot_until_above() { shot_until "$1" "$6" square_above "$2" "$3" "$4" "$5"; }
+
+# The gameplay scene is in play, on a 1280x720 screen: the pause button, orange, in the top-right
+# corner (the intro before play hides it).
+#   shows_play NAME
+shows_play() { above "$(share "$1" 1140 40 100 100 'r - b > 0.25')" 0.25; }
 
 # Runs a game command line with --quit-after-frames, as a player's start would (no --assets, no
 # --data: the user's data folder is moved into the output folder), and checks that the title is
@@ -89,17 +172,17 @@ shot_until_above() {
 check_starts_and_quits() {
   local frames=$1; shift
   run_game XDG_DATA_HOME="$output/data" "$@" --quit-after-frames "$frames"
-  local deadline=$((SECONDS + 20 * time_scale)) drawn=""
-  # The game is stopped while each screenshot is taken, so that a fast machine cannot run all its
-  # frames between two of them.
+  local deadline=$((SECONDS + 60 * time_scale)) drawn=""
+  # The game is stopped while each screenshot is taken and measured, so that however slow those
+  # are, it cannot run all its frames between two looks.
   while kill -STOP "$app_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
     shot title
-    kill -CONT "$app_pid"
     # The title's backdrop is a sky: blue above the logo.
     if above "$(measure title 450 40 '%[fx:mean.b - mean.r]')" 0.2 &&
        above "$(convert "$output/title.png" -format '%[fx:standard_deviation]' info:)" 0.05; then
       drawn=yes; break
     fi
+    kill -CONT "$app_pid"
     sleep 0.05
   done
   kill -CONT "$app_pid" 2>/dev/null || true

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/scene_object.h"
+#include "platform/screen.h"
 
 namespace Engine {
 namespace {
@@ -32,6 +34,53 @@ struct Tiling {
 
 Tiling TileAxis(float drawn, float tile) {
     return {static_cast<int>(std::ceil(drawn / tile - 1e-4f)), tile};
+}
+
+// The tiles from First to Last (inclusive) along each axis.
+struct TileSpan {
+    int First = 0, Last = -1;
+};
+
+// The tiles of one axis that cover [low, high] of the unsigned area, and one more on each side
+// for the rounding of the projection.
+TileSpan TilesOver(double low, double high, const Tiling& tiling) {
+    const double first = std::floor(low / tiling.Length) - 1.0;
+    const double last = std::floor(high / tiling.Length) + 1.0;
+    const double top = tiling.Count - 1;
+    return {static_cast<int>(std::clamp(first, 0.0, top + 1.0)),
+            static_cast<int>(std::clamp(last, -1.0, top))};
+}
+
+// The tiles of a tiled area that may show through the view: those over the part of the unsigned
+// area that the screen shows at the area's depth. area(x, y) is the world point of an unsigned
+// area point; the tiles off that part would all fail projection, so the picture is the same as
+// trying each tile, at a cost that follows the screen rather than the area.
+std::array<TileSpan, 2> TilesInView(const CameraView& camera, const Frame& frame, Vec2 sign,
+                                    Vec2 pivotOffset, const Tiling& columns, const Tiling& rows) {
+    const std::array<TileSpan, 2> all{TileSpan{0, columns.Count - 1}, TileSpan{0, rows.Count - 1}};
+    const double depth = static_cast<double>(frame.Origin.z) - camera.Eye.z;
+    if (depth < camera.NearClip) return {TileSpan{}, TileSpan{}};  // nearer than the near clip
+    // The screen's half-size in world units at that depth.
+    const double scale = std::fabs(camera.HalfHeightAt(static_cast<float>(depth))) / Screen::HEIGHT;
+    const double halfX = camera.ScreenSize.x * scale, halfY = camera.ScreenSize.y * scale;
+    // World offsets from the origin back to local axes: the inverse of the frame's 2 x 2 part.
+    const double a = frame.AxisX.x, b = frame.AxisX.y, c = frame.AxisY.x, d = frame.AxisY.y;
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12 || !std::isfinite(halfX + halfY)) return all;
+    constexpr double FAR = std::numeric_limits<double>::infinity();
+    double lowX = FAR, highX = -FAR, lowY = FAR, highY = -FAR;
+    for (double cornerX : {-halfX, halfX}) {
+        for (double cornerY : {-halfY, halfY}) {
+            const double wx = camera.Eye.x + cornerX - frame.Origin.x;
+            const double wy = camera.Eye.y + cornerY - frame.Origin.y;
+            const double lx = (d * wx - c * wy) / det, ly = (-b * wx + a * wy) / det;
+            // Local to the unsigned area: local = sign * (area - pivotOffset).
+            const double x = lx * sign.x + pivotOffset.x, y = ly * sign.y + pivotOffset.y;
+            lowX = std::min(lowX, x), highX = std::max(highX, x);
+            lowY = std::min(lowY, y), highY = std::max(highY, y);
+        }
+    }
+    return {TilesOver(lowX, highX, columns), TilesOver(lowY, highY, rows)};
 }
 
 }  // namespace
@@ -116,11 +165,13 @@ bool SpriteRenderer::AppendTo(DrawList& list, const CameraView& camera) const {
     };
     bool any = false;
     std::array<Vec2, 4> screen;
-    for (int row = 0; row < rows.Count; ++row) {
+    const Vec2 pivotOffset{pivot.x * drawn.x, pivot.y * drawn.y};
+    const auto [across, up] = TilesInView(camera, frame, sign, pivotOffset, columns, rows);
+    for (int row = up.First; row <= up.Last; ++row) {
         float y0 = row * rows.Length;
         float y1 = std::min(y0 + rows.Length, drawn.y);
         float vTop = vBottom - vSpan * (y1 - y0) / rows.Length;
-        for (int column = 0; column < columns.Count; ++column) {
+        for (int column = across.First; column <= across.Last; ++column) {
             float x0 = column * columns.Length;
             float x1 = std::min(x0 + columns.Length, drawn.x);
             float u1 = u0 + uSpan * (x1 - x0) / columns.Length;

@@ -54,8 +54,10 @@ public:
     // A collider on a layer in the mask that contains the point, or nullptr (same lifetime).
     static Collider* OverlapPoint(Vec2 point, uint32_t mask);
     // Every collider (triggers included) on a layer in the mask whose gap to the circle is at
-    // most `reach`, in no particular order. A collider that holds the centre itself has the
-    // centre as its nearest point.
+    // most `reach`, in no particular order. A collider of several shapes (a composite: a floor
+    // and a wall of one piece of ground) comes once for each of its shapes within reach, with
+    // that shape's nearest point. A shape that holds the centre itself has the centre as its
+    // nearest point.
     static std::vector<NearCollider> CollidersNear(Vec2 centre, float radius, float reach,
                                                    uint32_t mask);
 };

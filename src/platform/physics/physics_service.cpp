@@ -174,8 +174,8 @@ public:
     }
 
     // Brings bodies and colliders made or moved by code up to their transforms; composites last,
-    // after their members have told them what changed.
-    void Push() {
+    // after their members have told them what changed. Answers the colliders looked at.
+    size_t Push() {
         for (auto& record : Bodies) PushBody(*record);
         std::vector<ColliderRecord*> changed;
         changed.swap(ChangedColliders);
@@ -183,11 +183,12 @@ public:
             record->Changed = false;
             PushCollider(*record);
         }
-        LastPushed = changed.size();
+        const size_t pushed = changed.size();
         changed.clear();
         if (ChangedColliders.empty()) ChangedColliders.swap(changed);  // keeps its room
         for (ColliderRecord* composite : Composites) PushCollider(*composite);
         MarkSynced();
+        return pushed;
     }
     void MarkChanged(ColliderRecord& record) {
         if (record.Changed) return;
@@ -229,7 +230,7 @@ public:
     std::vector<std::unique_ptr<BodyRecord>> Bodies;
     std::vector<std::unique_ptr<ColliderRecord>> Colliders;
     std::vector<ColliderRecord*> ChangedColliders;  // since the last push
-    size_t LastPushed = 0;
+    size_t StepPushed = 0;                          // colliders the latest step's push looked at
     std::vector<ColliderRecord*> Composites;
     detail::ContactLedger Ledger;
 };
@@ -432,7 +433,7 @@ void PhysicsService::BeginFrame() {
 }
 
 void PhysicsService::PhysicsStep(float seconds) {
-    _impl->Push();
+    _impl->StepPushed = _impl->Push();
     std::vector<b2Joint*> holds;
     for (auto& record : _impl->Bodies)
         if (record->Component->_freezePositionX && _impl->Moves(*record))
@@ -547,25 +548,27 @@ std::vector<NearCollider> PhysicsService::CollidersNear(Vec2 centre, float radiu
     circle.m_radius = radius;
     QueryAt(_impl->World, circle.m_p, radius + reach, [&](b2Fixture& fixture) {
         if (!InMask(fixture, mask)) return true;
-        Collider* collider = &detail::ColliderOf(fixture);
-        for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
-            NearCollider near = NearestOf(circle, fixture, child);
-            if (near.Gap > reach) continue;
-            // A collider built of several fixtures counts once, at its nearest.
-            auto same = std::find_if(found.begin(), found.end(),
-                                     [&](const NearCollider& n) { return n.Found == collider; });
-            if (same == found.end()) found.push_back(near);
-            else if (near.Gap < same->Gap) *same = near;
-        }
+        for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child)
+            if (NearCollider near = NearestOf(circle, fixture, child); near.Gap <= reach)
+                found.push_back(near);
         return true;
     });
     return found;
 }
 
-size_t PhysicsService::LastPushedColliders() const { return _impl->LastPushed; }
+size_t PhysicsService::StepPushedColliders() const { return _impl->StepPushed; }
 
 size_t PhysicsService::BodyCount() const {
     return static_cast<size_t>(_impl->World.GetBodyCount()) - 1;  // not the anchor
+}
+
+size_t PhysicsService::FixtureCount() const {
+    size_t count = 0;
+    for (const b2Body* body = _impl->World.GetBodyList(); body; body = body->GetNext())
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext())
+            ++count;
+    return count;
 }
 
 // --- components coming and going --------------------------------------------------------------

@@ -45,10 +45,13 @@ public:
     Collider* OverlapPoint(Vec2 point, uint32_t mask) const;
     std::vector<NearCollider> CollidersNear(Vec2 centre, float radius, float reach,
                                             uint32_t mask) const;
-    // Bodies in the simulation, each static collider without a rigid body counting as one.
+    // Bodies in the simulation, each static collider without a rigid body counting as one
+    // (a composite collider is one, its members none).
     size_t BodyCount() const;
-    // Colliders brought up to date by the latest push (a step or a query that needed one).
-    size_t LastPushedColliders() const;
+    // Convex pieces in the simulation: one per shape of every collider taking part.
+    size_t FixtureCount() const;
+    // Colliders the latest step looked at to bring them up to date (those whose objects changed).
+    size_t StepPushedColliders() const;
 
     // Called by the components as they come and go.
     void AddBody(Rigidbody& rigidbody);

@@ -7,8 +7,10 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
 namespace Engine {
@@ -48,6 +50,35 @@ public:
     T* operator->() const { return &**this; }
 
 private:
+    void* _memory;
+};
+
+// count objects of T in shared memory, zero-filled.
+template <class T>
+class SharedArray {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    explicit SharedArray(size_t count) : _count(count), _memory(MapSharedMemory(Bytes(count))) {}
+    ~SharedArray() { UnmapSharedMemory(_memory, Bytes(_count)); }
+    SharedArray(const SharedArray&) = delete;
+    SharedArray& operator=(const SharedArray&) = delete;
+
+    size_t size() const { return _count; }
+    // Raises std::out_of_range past the end.
+    T& operator[](size_t index) const {
+        if (index >= _count) throw std::out_of_range("a shared array has no such entry");
+        return std::launder(static_cast<T*>(_memory))[index];
+    }
+
+private:
+    // A mapping is never empty.
+    static size_t Bytes(size_t count) {
+        if (count > SIZE_MAX / sizeof(T)) throw std::length_error("a shared array too large");
+        return (count == 0 ? 1 : count) * sizeof(T);
+    }
+
+    size_t _count;
     void* _memory;
 };
 

@@ -87,6 +87,47 @@ TEST_F(SpriteRendererTest, TiledModeBoundsTheTileCount) {
     EXPECT_LE(quads, static_cast<size_t>(SpriteRenderer::MAX_TILES));
 }
 
+// A long tiled wall, turned and mirrored, seen from along it: only the tiles on the screen are
+// drawn, and every point of the screen that the wall covers is drawn by one of them.
+TEST_F(SpriteRendererTest, TiledModeDrawsTheTilesOnTheScreenAndNoHoles) {
+    auto tile = std::make_shared<Sprite>(image, PixelRect{0, 0, 50, 50}, Vec2{0.3f, 0.6f});
+    SpriteRenderer& wall = AddSprite({0.0f, 0.0f, 2.0f}, tile);
+    wall.SetDrawMode(SpriteDrawMode::Tiled);
+    wall.SetSize({300.0f, 6.5f});  // 1,800 tiles, the last row cut
+    wall.Owner().SetLocalRotation(20.0f);
+    wall.Owner().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    const Vec2 low = {-0.3f * 300.0f, -0.6f * 6.5f}, high = low + Vec2{300.0f, 6.5f};
+    for (float x : {-60.0f, 0.0f, 40.0f, 400.0f}) {
+        camera->Owner().SetPosition({x, x * 0.364f, CAMERA_Z});  // along the wall
+        const DrawList& list = Draw();
+        EXPECT_LT(list.QuadCount(), 300u) << "at x = " << x;
+        int covered = 0;
+        for (float sx = 5.0f; sx < 1280.0f; sx += 20.0f) {
+            for (float sy = 5.0f; sy < 720.0f; sy += 20.0f) {
+                Vec3 local = wall.Owner().WorldToLocal(camera->ScreenToWorld({sx, sy}, 2.0f));
+                const float margin = 0.01f;
+                if (local.x < low.x + margin || local.x > high.x - margin ||
+                    local.y < low.y + margin || local.y > high.y - margin)
+                    continue;
+                ++covered;
+                bool drawn = false;
+                for (size_t quad = 0; quad < list.QuadCount() && !drawn; ++quad) {
+                    const DrawVertex* v = &list.Vertices()[quad * 4];
+                    float sides[4];
+                    for (int i = 0; i < 4; ++i) {
+                        Vec2 a = v[i].Position, b = v[(i + 1) % 4].Position;
+                        sides[i] = (b.x - a.x) * (sy - a.y) - (b.y - a.y) * (sx - a.x);
+                    }
+                    drawn = (sides[0] >= 0 && sides[1] >= 0 && sides[2] >= 0 && sides[3] >= 0) ||
+                            (sides[0] <= 0 && sides[1] <= 0 && sides[2] <= 0 && sides[3] <= 0);
+                }
+                ASSERT_TRUE(drawn) << "a hole at screen (" << sx << ", " << sy << ") at x = " << x;
+            }
+        }
+        EXPECT_EQ(covered > 0, x != 400.0f) << "at x = " << x;
+    }
+}
+
 TEST_F(SpriteRendererTest, BoundsFollowPivotScaleAndRotation) {
     auto sprite =
         std::make_shared<Sprite>(SolidImage(100, 50), PixelRect{0, 0, 100, 50}, Vec2{0.5f, 0.0f});

@@ -2,8 +2,10 @@
 // shape that follows its members as they come, go, move or change.
 #include "platform/physics/composite_collider.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -47,6 +49,7 @@ TEST_F(CompositeTest, AFloorOfBlocksIsOneBodyThatContactsAndQueriesReportAsTheCo
     loose.AddComponent<BoxCollider>().SetUsedByComposite(true);
     Step();
     EXPECT_EQ(physics.BodyCount(), 2u);
+    EXPECT_EQ(physics.FixtureCount(), 2u) << "two rows of 100 blocks are one box";
     EXPECT_EQ(At({50 * CELL, 0}), "Ground");
     EXPECT_EQ(At({50 * CELL, -CELL}), "Ground");
     EXPECT_EQ(At({-5 * CELL, 0}), "Loose");
@@ -143,6 +146,27 @@ TEST_F(CompositeTest, BlocksAddedDuringPlayFillAGapAndTheGroundMovesAsOnePiece) 
     EXPECT_EQ(At({4 * CELL, 0}), "");
     EXPECT_EQ(At({4 * CELL, -3}), "Ground");
     EXPECT_EQ(physics.BodyCount(), 1u);
+}
+
+TEST_F(CompositeTest, AQueryNearACircleReportsEachShapeOfTheCompositeAtItsOwnNearestPoint) {
+    // A floor and a column standing on it: two shapes of one collider. A circle in the corner,
+    // nearer the column than the floor, is near both.
+    for (int column = -3; column <= 3; ++column) Block(column, -1);
+    for (int row = 0; row < 3; ++row) Block(2, row);
+    Step();
+    const float side = 1.5f * CELL - 0.01f;  // the column's face, with Box2D's skin
+    const float top = -0.5f * CELL + 0.01f;  // the floor's top
+    std::vector<NearCollider> near =
+        Physics::CollidersNear({side - 0.29f, top + 0.32f}, 0.3f, 0.04f, Physics::ALL_LAYERS);
+    ASSERT_EQ(near.size(), 2u);
+    std::sort(near.begin(), near.end(),
+              [](const NearCollider& a, const NearCollider& b) { return a.Point.y < b.Point.y; });
+    EXPECT_NEAR(near[0].Point.y, top, 1e-3f) << "the floor, below the centre";
+    EXPECT_NEAR(near[0].Gap, 0.02f, 1e-3f);
+    EXPECT_NEAR(near[1].Point.x, side, 1e-3f) << "the column, beside it";
+    EXPECT_NEAR(near[1].Gap, -0.01f, 1e-3f);
+    EXPECT_EQ(&near[0].Found->Owner(), &ground);
+    EXPECT_EQ(&near[1].Found->Owner(), &ground);
 }
 
 }  // namespace

@@ -107,12 +107,12 @@ TEST_F(PhysicsTest, AStepPushesOnlyTheCollidersThatChanged) {
     SceneObject& lone = Box("Lone", {0, 5}, {1, 1});
     Body("Crate", {-5, 5});
     Step(2);
-    EXPECT_EQ(physics.LastPushedColliders(), 1u);  // the falling crate's
+    EXPECT_EQ(physics.StepPushedColliders(), 1u);  // the falling crate's
 
     row.SetPosition({0, -10});  // an ancestor carries a thousand blocks
     lone.SetLayer(WATER);
     Step();
-    EXPECT_EQ(physics.LastPushedColliders(), 1002u);
+    EXPECT_EQ(physics.StepPushedColliders(), 1002u);
     EXPECT_EQ(Physics::OverlapPoint({500, 0}, Physics::ALL_LAYERS), nullptr);
     EXPECT_NE(Physics::OverlapPoint({500, -10}, Physics::ALL_LAYERS), nullptr);
     EXPECT_EQ(Physics::OverlapPoint({0, 5}, Physics::LayerMask({"Solid"})), nullptr);
@@ -127,7 +127,7 @@ TEST_F(PhysicsTest, AStepPushesOnlyTheCollidersThatChanged) {
     EXPECT_NE(Physics::OverlapPoint({500, -10}, Physics::ALL_LAYERS), nullptr);
     EXPECT_NE(Physics::OverlapPoint({0, 6.4f}, Physics::ALL_LAYERS), nullptr);
     Step();
-    EXPECT_EQ(physics.LastPushedColliders(), 1u);
+    EXPECT_EQ(physics.StepPushedColliders(), 1u);
 }
 
 TEST_F(PhysicsTest, ABallOnACornerRollsOffUnlessItsXIsFrozen) {
