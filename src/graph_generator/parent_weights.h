@@ -52,6 +52,12 @@ public:
     int WeightOf(int id) const { return _weights[static_cast<size_t>(id)]; }
     // The entries with a weight above 0.
     const IdBits& Weighted() const { return _weighted; }
+    int64_t WholeSum() const { return _sum; }
+    // The sum of the whole weights of the entries before id (of all of them for Count()).
+    int64_t WholeBefore(int id) const;
+    // Whole weight sums [low, high] that the span of the entry Choose(p) gives meets; false when
+    // no such window is known, or when the walk may run past the end: ask Candidates.
+    bool WholeWindow(float p, double& low, double& high) const;
 
     // The index the float walk picks for draw p; raises InvalidOperationError when the walk runs
     // past the end by more than its rounding.
@@ -61,7 +67,8 @@ public:
     // no such range is found (a draw of 0, or one that may run past the end): ask Choose.
     bool Candidates(float p, int& first, int& last) const;
     // A range as Candidates gives, narrower on long lists: the walk is taken exactly through the
-    // first binades, where most of its rounding lies, and bounded from there. False: ask Choose.
+    // first binades, where most of its rounding lies, and bounded from there. False: ask
+    // Candidates.
     bool NarrowCandidates(float p, int& first, int& last) const;
 
 private:
