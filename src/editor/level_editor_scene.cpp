@@ -13,8 +13,6 @@ namespace Skipmoor::Editor {
 
 namespace {
 
-constexpr float MIN_CELLS_ACROSS = 6.0f;
-constexpr float MAX_CELLS_ACROSS = 160.0f;
 constexpr const char* NEW_LEVEL_NAME = "New level";
 
 // Each segment the bot tries costs a copy of the game's process, some milliseconds for a game
