@@ -95,7 +95,9 @@ namespace Graph {
 // the same over the attempts of a step, and a parent can only be chosen from the short range of
 // candidates that exact sums give; when the angle falls in a refused arc of every candidate with a
 // weight, the attempt is refused whichever of them the walk would pick, and neither the walk nor
-// the trigonometry of the step is needed.
+// the trigonometry of the step is needed. On large graphs the open parents come first: a draw
+// whose window of whole weight meets no open parent that may take the angle is refused by that
+// one search.
 template <>
 Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int totalEdgesCount) {
     Graph<LevelGraphPoint> graph;

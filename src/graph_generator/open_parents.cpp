@@ -5,35 +5,37 @@
 namespace Graph {
 
 size_t OpenParents::PlaceOf(int id) const {
-    return static_cast<size_t>(std::lower_bound(_ids.begin(), _ids.end(), id) - _ids.begin());
+    return static_cast<size_t>(
+        std::lower_bound(_spans.begin(), _spans.end(), id,
+                         [](const Span& span, int value) { return span.Id < value; }) -
+        _spans.begin());
 }
 
 void OpenParents::Reweigh(int id, int64_t start, int oldWeight, int newWeight, bool enclosed) {
     const size_t place = PlaceOf(id);
-    const bool listed = place < _ids.size() && _ids[place] == id;
-    const int64_t shift = newWeight - oldWeight;
-    if (shift != 0) {
-        for (size_t k = listed ? place + 1 : place; k < _ids.size(); ++k) {
-            _starts[k] += shift;
-            _ends[k] += shift;
+    const bool listed = place < _spans.size() && _spans[place].Id == id;
+    const auto shift = static_cast<double>(newWeight - oldWeight);
+    if (shift != 0.0) {
+        for (size_t k = listed ? place + 1 : place; k < _spans.size(); ++k) {
+            _spans[k].Start += shift;
+            _spans[k].End += shift;
         }
     }
     const bool keep = newWeight > 0 && !enclosed;
+    const auto from = static_cast<double>(start);
     if (listed) {
-        _starts[place] = start;
-        _ends[place] = start + newWeight;
+        Span& span = _spans[place];
+        span.Start = from;
+        span.End = from + newWeight;
         if (!keep) {
             Mark(place);
-        } else if (_kept[place] == 0) {
-            _kept[place] = 1;
+        } else if (!span.Kept) {
+            span.Kept = true;
             --_dropped;
         }
     } else if (keep) {
-        const auto at = static_cast<std::ptrdiff_t>(place);
-        _ids.insert(_ids.begin() + at, id);
-        _starts.insert(_starts.begin() + at, start);
-        _ends.insert(_ends.begin() + at, start + newWeight);
-        _kept.insert(_kept.begin() + at, 1);
+        _spans.insert(_spans.begin() + static_cast<std::ptrdiff_t>(place),
+                      Span{from, from + newWeight, id, true});
     }
     // The spans before id end at start or before and keep their places, unless a compaction
     // moves them all.
@@ -42,48 +44,38 @@ void OpenParents::Reweigh(int id, int64_t start, int oldWeight, int newWeight, b
 
 void OpenParents::Drop(int id) {
     const size_t place = PlaceOf(id);
-    if (place < _ids.size() && _ids[place] == id) Mark(place);
+    if (place < _spans.size() && _spans[place].Id == id) Mark(place);
     Compact();
 }
 
 void OpenParents::IndexFrom(int64_t from) {
-    if (_ids.empty()) {
+    if (_spans.empty()) {
         _firstEndingIn.clear();
         return;
     }
     size_t bucket = static_cast<size_t>(std::max<int64_t>(from, 0) / BUCKET_WEIGHT);
-    _firstEndingIn.resize(static_cast<size_t>(_ends.back() / BUCKET_WEIGHT) + 1);
+    _firstEndingIn.resize(static_cast<size_t>(_spans.back().End) / BUCKET_WEIGHT + 1);
     auto k = static_cast<size_t>(
-        std::lower_bound(_ends.begin(), _ends.end(), static_cast<int64_t>(bucket) * BUCKET_WEIGHT) -
-        _ends.begin());
+        std::lower_bound(_spans.begin(), _spans.end(),
+                         static_cast<double>(static_cast<int64_t>(bucket) * BUCKET_WEIGHT),
+                         [](const Span& span, double value) { return span.End < value; }) -
+        _spans.begin());
     for (; bucket < _firstEndingIn.size(); ++bucket) {
-        const int64_t weight = static_cast<int64_t>(bucket) * BUCKET_WEIGHT;
-        while (_ends[k] < weight) ++k;
+        const auto weight = static_cast<double>(static_cast<int64_t>(bucket) * BUCKET_WEIGHT);
+        while (_spans[k].End < weight) ++k;
         _firstEndingIn[bucket] = static_cast<uint32_t>(k);
     }
 }
 
 void OpenParents::Mark(size_t place) {
-    if (_kept[place] == 0) return;
-    _kept[place] = 0;
+    if (!_spans[place].Kept) return;
+    _spans[place].Kept = false;
     ++_dropped;
 }
 
 bool OpenParents::Compact() {
     if (_dropped < 64 || 4 * _dropped <= Kept()) return false;
-    size_t to = 0;
-    for (size_t k = 0; k < _ids.size(); ++k) {
-        if (_kept[k] == 0) continue;
-        _ids[to] = _ids[k];
-        _starts[to] = _starts[k];
-        _ends[to] = _ends[k];
-        _kept[to] = 1;
-        ++to;
-    }
-    _ids.resize(to);
-    _starts.resize(to);
-    _ends.resize(to);
-    _kept.resize(to);
+    std::erase_if(_spans, [](const Span& span) { return !span.Kept; });
     _dropped = 0;
     IndexFrom(0);
     return true;

@@ -5,8 +5,6 @@
 // an attempt whose draw is far from every open span, or near only ones that refuse its angle, is
 // refused with one search. Dropped entries stay in the lists, marked, until they are a fifth of
 // them.
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,22 +25,28 @@ public:
     template <class Takes>
     bool AnyMeeting(double low, double high, Takes takes) const;
 
-    int Kept() const { return static_cast<int>(_ids.size()) - _dropped; }
+    int Kept() const { return static_cast<int>(_spans.size()) - _dropped; }
 
 private:
-    // The place of id in the lists, or of the first entry after it.
+    // Whole weights as doubles (exact far beyond any graph), to meet the windows' bounds as
+    // they are.
+    struct Span {
+        double Start;
+        // Never decreasing along the list: each span starts where the one before ends or later.
+        double End;
+        int Id;
+        bool Kept;
+    };
+
+    // The place of id in the list, or of the first entry after it.
     size_t PlaceOf(int id) const;
     void Mark(size_t place);
-    // Takes the dropped entries out once they are a fifth of the lists; whether it did.
+    // Takes the dropped entries out once they are a fifth of the list; whether it did.
     bool Compact();
     // Brings _firstEndingIn up to date from the bucket that holds whole weight from on.
     void IndexFrom(int64_t from);
 
-    std::vector<int> _ids;
-    std::vector<int64_t> _starts;
-    // Never decreasing: each span starts where the one before ends or later.
-    std::vector<int64_t> _ends;
-    std::vector<uint8_t> _kept;
+    std::vector<Span> _spans;
     int _dropped = 0;
     // For whole weights in steps of BUCKET_WEIGHT up to the last end, the first place whose span
     // ends at that weight or after: where the search for a window starts.
@@ -52,14 +56,13 @@ private:
 
 template <class Takes>
 bool OpenParents::AnyMeeting(double low, double high, Takes takes) const {
-    if (_ids.empty() || !(low <= static_cast<double>(_ends.back()))) return false;
+    if (_spans.empty() || !(low <= _spans.back().End)) return false;
     // The first span that ends at low or after, from the first one that ends in low's bucket or
     // after.
-    const double bucket = std::max(std::floor(low / BUCKET_WEIGHT), 0.0);
-    size_t k = _firstEndingIn[static_cast<size_t>(bucket)];
-    while (static_cast<double>(_ends[k]) < low) ++k;
-    for (; k < _ids.size() && static_cast<double>(_starts[k]) <= high; ++k) {
-        if (_kept[k] != 0 && takes(_ids[k])) return true;
+    size_t k = low > 0.0 ? _firstEndingIn[static_cast<size_t>(low / BUCKET_WEIGHT)] : 0;
+    while (_spans[k].End < low) ++k;
+    for (; k < _spans.size() && _spans[k].Start <= high; ++k) {
+        if (_spans[k].Kept && takes(_spans[k].Id)) return true;
     }
     return false;
 }
