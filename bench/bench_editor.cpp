@@ -1,7 +1,8 @@
 // The level editor headless on levels of growing size, from 1,024 cells to the level reader's
 // cap (sizes above the cap are skipped): opening a saved level (its two files read, the grid
 // completed and the first frame drawn), and one frame of the editor while the view pans and the
-// pencil paints a cell a frame (a stroke, one undo step, every ten frames). The counters give
+// pencil paints a cell a frame (a stroke, one undo step, every ten frames), zoomed out as far as
+// the editor goes, over the hills. The counters give
 // the median, the 99th percentile and the longest frame in milliseconds, and the picture objects
 // the grid holds.
 #include <benchmark/benchmark.h>
@@ -102,6 +103,9 @@ void BM_EditorFramePanAndPaint(benchmark::State& state) {
     EditorSession& session = EditorSession::Current();
     session.Load(editor.level, LEVEL_NAME);
     session.kind = K::Coin;
+    // The editor's widest view: the most cells a frame draws.
+    session.cellsAcross = LevelEditorScene::MAX_CELLS_ACROSS;
+    const float hills = EditorGridView::CellCenter({editor.level.Rows() - 20, 0}).y;
     editor.game.Frames(1);
     std::vector<double> milliseconds;
     int frame = 0;
@@ -109,7 +113,7 @@ void BM_EditorFramePanAndPaint(benchmark::State& state) {
         // A third of a cell to the right a frame, back and forth over the level's width.
         const float width = EditorGridView::CellCenter({0, editor.level.Columns() - 1}).x;
         const float x = std::fmod(0.4f * static_cast<float>(frame), 2.0f * width);
-        session.viewCenter.x = x < width ? x : 2.0f * width - x;
+        session.viewCenter = {x < width ? x : 2.0f * width - x, hills};
         const Cell cell = EditorGridView::CellAt(session.viewCenter);
         const auto start = std::chrono::steady_clock::now();
         if (frame % 10 == 0) session.BeginStroke(cell);

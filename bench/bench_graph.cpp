@@ -1,13 +1,13 @@
-// Growing, processing and converting level graphs of 100 to 10,000 edges, and each stage alone.
-// RelWithDebInfo, this machine (shared, load about 14 on 15 cores; median of 5): grow + process +
-// convert 0.24 ms / 3.4 ms / 81 ms for 100 / 1,000 / 10,000 edges, 2.4 / 3.4 / 8.1 us per edge
-// (growth 77 ms of it at 10,000; it was 200 ms under the same load before refused arcs, block
-// sums and the per-binade rounding bound). Growth still grows faster than the edge count: as the
-// tree crowds, attempts per step rise (about 12 at 1,000 edges, 36 at 10,000, roughly with the
-// square root of the size), and each attempt costs about 200 ns at 10,000 (two draws, the
-// candidate search, an arc lookup per candidate);
-// only about 14,000 of the 359,000 attempts at 10,000 edges need the exact parent walk.
-// Processing and conversion stay under 1 us per edge.
+// Growing, processing and converting level graphs, and each stage alone; growth alone from 100 to
+// 100,000 edges. RelWithDebInfo, this machine (shared, load 11 to 15 on 15 cores), BM_Grow:
+// 0.14 / 0.51 / 2.1 / 8.5 / 44 / 204 / 1,344 ms for 100 / 300 / 1,000 / 3,000 / 10,000 / 30,000 /
+// 100,000 edges, 1.4 / 1.7 / 2.1 / 2.8 / 4.4 / 6.8 / 13.4 us per edge (before the open parents
+// and the narrowed walk: 1.4 / - / 2.0 / - / 5.1 / 11 / 51). Every attempt takes two draws and
+// the same choices need the same attempts, whose number per step rises with the square root of
+// the size as the tree crowds (about 3.9 / 6.9 / 12 / 20 / 36 / 60 / 109 per step); each costs
+// about 0.12 us from 10,000 edges to 100,000, so growth takes time in n^1.5. About 9 in 10
+// attempts at 100,000 edges are refused by the search of the open parents' spans alone.
+// Processing and conversion take about 0.2 to 0.3 us per edge.
 #include <benchmark/benchmark.h>
 
 #include "graph_generator/graph_helper.h"
@@ -51,8 +51,15 @@ void BM_Grow(benchmark::State& state) {
     }
     SetEdgesCounter(state);
 }
-BENCHMARK(BM_Grow)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Grow)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ProcessConvert(benchmark::State& state) {
     int edges = static_cast<int>(state.range(0));

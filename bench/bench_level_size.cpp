@@ -6,8 +6,9 @@
 // smallest up, so it is the largest size's). "first_frame_ms" is the frame after the build (its
 // physics step meets every piece, its drawing sorts every renderer into the index); "frame_ms"
 // a played frame later on (world update, physics steps and the draw list), with the counts of the
-// last one: renderers visited and drawn, colliders the physics step looked at, Box2D bodies,
-// components in the world's frame hook lists.
+// last one: renderers visited and drawn, those of them on the render index's list (visited every
+// frame), colliders the physics step looked at, Box2D bodies, components in the world's frame
+// hook lists.
 // The larger sizes take seconds: run them alone with --benchmark_filter.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -89,6 +90,7 @@ void BuildLevelOfCells(benchmark::State& state) {
     size_t pushed = 0;
     size_t bodies = 0;
     size_t hooks = 0;
+    size_t listed = 0;
     for (auto _ : state) {
         Engine::LogCapture log;
         const size_t before = HeapInUse();
@@ -112,6 +114,7 @@ void BuildLevelOfCells(benchmark::State& state) {
         pushed = physics->StepPushedColliders();
         bodies = physics->BodyCount();
         hooks = world->FrameHookCount();
+        listed = Engine::RenderIndex::Instance().ListedCount();
         world.reset();
         if (log.ErrorCount() > 0) state.SkipWithError(log.Lines().front().Text.c_str());
     }
@@ -128,6 +131,7 @@ void BuildLevelOfCells(benchmark::State& state) {
     state.counters["pushed"] = static_cast<double>(pushed);
     state.counters["bodies"] = static_cast<double>(bodies);
     state.counters["hooks"] = static_cast<double>(hooks);
+    state.counters["listed"] = static_cast<double>(listed);
 }
 
 }  // namespace

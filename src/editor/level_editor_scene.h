@@ -36,6 +36,9 @@ class LevelEditorScene : public BaseScene {
 public:
     // Wall seconds the bot may search before the check is stopped.
     static constexpr double CHECK_SECONDS = 150.0;
+    // The zoom's limits, in cells across the screen.
+    static constexpr float MIN_CELLS_ACROSS = 6.0f;
+    static constexpr float MAX_CELLS_ACROSS = 160.0f;
     // The status line at the bottom: its box in reference pixels and its font's size.
     static constexpr Engine::Vec2 STATUS_SIZE{780.0f, 60.0f};
     static constexpr float STATUS_FONT = 18.0f;

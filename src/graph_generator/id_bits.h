@@ -31,7 +31,7 @@ public:
         if (last < low + 63) mask &= ~uint64_t{0} >> (low + 63 - last);
         return mask;
     }
-    uint64_t Word(int word) const { return _words[static_cast<size_t>(word)]; }
+    uint64_t Word(int word) const { return _words.at(static_cast<size_t>(word)); }
 
     int CountIn(int first, int last) const {
         int count = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "graph_generator/open_parents.h"
 #include "graph_generator/parent_weights.h"
 #include "graph_generator/refused_arcs.h"
 #include "platform/util/random.h"
@@ -13,6 +14,18 @@ int LevelGraphPoint::_currentId = 0;
 
 namespace {
 constexpr float TWO_PI = 6.2831855f;
+// From this many points on, candidate ranges get wide and most attempts land among enclosed
+// points: the open parents are worth keeping.
+constexpr int OPEN_PARENTS_MIN_COUNT = 2048;
+
+void ListOpenParents(const Graph::ParentWeights& weights, const Graph::RefusedArcs& refused,
+                     Graph::OpenParents& open) {
+    int64_t start = 0;
+    for (int id = 0; id < weights.Count(); ++id) {
+        open.Reweigh(id, start, 0, weights.WeightOf(id), refused.IsEnclosed(id));
+        start += weights.WeightOf(id);
+    }
+}
 }  // namespace
 
 LevelGraphPoint& LevelGraphPoint::From(Graph::IGraphPoint& point) {
@@ -82,7 +95,9 @@ namespace Graph {
 // the same over the attempts of a step, and a parent can only be chosen from the short range of
 // candidates that exact sums give; when the angle falls in a refused arc of every candidate with a
 // weight, the attempt is refused whichever of them the walk would pick, and neither the walk nor
-// the trigonometry of the step is needed.
+// the trigonometry of the step is needed. On large graphs the open parents come first: a draw
+// whose window of whole weight meets no open parent that may take the angle is refused by that
+// one search.
 template <>
 Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int totalEdgesCount) {
     Graph<LevelGraphPoint> graph;
@@ -95,23 +110,28 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
     weights.Add(GetConnectProbability(graph[0]));
     RefusedArcs refused(LevelGraphPoint::_positions);
     refused.Added();
+    OpenParents open;
+    bool keepingOpen = false;
     for (int step = 0; step < totalEdgesCount; ++step) {
+        if (!keepingOpen && weights.Count() >= OPEN_PARENTS_MIN_COUNT) {
+            keepingOpen = true;
+            ListOpenParents(weights, refused, open);
+        }
         for (;;) {
             const float draw = Engine::Random::Range(0.0f, 1.0f);
             const float angle = Engine::Random::Range(0.0f, TWO_PI);
+            double low = 0.0;
+            double high = 0.0;
+            if (keepingOpen && weights.WholeWindow(draw, low, high) &&
+                !open.AnyMeeting(low, high, [&](int id) { return !refused.Refuses(id, angle); })) {
+                continue;
+            }
             int first = 0;
             int last = 0;
             int parentId = -1;
-            if (weights.Candidates(draw, first, last)) {
+            if (weights.NarrowCandidates(draw, first, last) ||
+                weights.Candidates(draw, first, last)) {
                 if (!refused.AnyMayTake(weights.Weighted(), first, last, angle)) continue;
-                int narrowFirst = 0;
-                int narrowLast = 0;
-                if (weights.Weighted().CountIn(first, last) > 1 &&
-                    weights.NarrowCandidates(draw, narrowFirst, narrowLast)) {
-                    first = narrowFirst;
-                    last = narrowLast;
-                    if (!refused.AnyMayTake(weights.Weighted(), first, last, angle)) continue;
-                }
                 parentId = weights.Weighted().CountIn(first, last) > 1
                                ? weights.Choose(draw)
                                : weights.Weighted().FirstIn(first, last);
@@ -123,9 +143,18 @@ Graph<LevelGraphPoint> GraphHelper::GenerateLevelGraph<LevelGraphPoint>(int tota
             auto point = std::make_unique<LevelGraphPoint>();
             if (!point->PlaceAt(parent, LevelGraphPoint::UnitStep(angle))) continue;
             graph.AddPoint(std::move(point), parentId);
-            refused.Added();
+            const std::vector<int>& enclosed = refused.Added();
+            const int parentWeight = weights.WeightOf(parentId);
             weights.Set(parentId, GetConnectProbability(parent));
-            weights.Add(GetConnectProbability(graph[graph.Count() - 1]));
+            const int id = weights.Count();
+            const int64_t start = weights.WholeSum();
+            weights.Add(GetConnectProbability(graph[id]));
+            if (keepingOpen) {
+                for (int k : enclosed) open.Drop(k);
+                open.Reweigh(parentId, weights.WholeBefore(parentId), parentWeight,
+                             weights.WeightOf(parentId), refused.IsEnclosed(parentId));
+                open.Reweigh(id, start, 0, weights.WeightOf(id), refused.IsEnclosed(id));
+            }
             break;
         }
     }

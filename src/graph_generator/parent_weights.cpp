@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "graph_generator/graph_errors.h"
@@ -48,7 +49,9 @@ void ParentWeights::Add(float weight) {
 
 void ParentWeights::Set(int id, float weight) {
     auto code = static_cast<uint8_t>(weight);
-    uint8_t& slot = _weights[static_cast<size_t>(id)];
+    uint8_t& slot = _weights.at(static_cast<size_t>(id));
+    // A parent keeps its weight for its first children: nothing to bring up to date.
+    if (code == slot) return;
     Counts change = CountsOf(code);
     change -= CountsOf(slot);
     const int difference = code - slot;
@@ -155,7 +158,9 @@ void ParentWeights::Normalise() {
             const double rounded = std::nearbyint(inUnits);
             ratio = std::max(ratio, std::fabs(inUnits - rounded) / std::max(rounded, 1.0));
         }
-        _binades.push_back({ratio, 0.0, UnitsIn(low)});
+        // Only walks of long lists skip stretches with these units.
+        _binades.push_back(
+            {ratio, 0.0, Count() >= FAST_WALK_MIN_COUNT ? UnitsIn(low) : BinadeUnits{}});
     }
     if (_binades.empty()) return;
     // The walk leaves the last binade below 2 * its low: the steps near the end start there.
@@ -209,6 +214,33 @@ double ParentWeights::RoundingBound(double p) const {
     return bound * (1.0 + 0x1p-20);
 }
 
+int64_t ParentWeights::WholeBefore(int id) const {
+    if (id < 0 || id > Count()) {
+        throw std::out_of_range("parent weight " + std::to_string(id) + " does not exist (" +
+                                std::to_string(Count()) + " entries)");
+    }
+    if (id == Count()) return _sum;
+    const size_t block = static_cast<size_t>(id) / BLOCK;
+    int64_t sum = _blockSum[block];
+    for (size_t k = block * BLOCK; k < static_cast<size_t>(id); ++k) sum += _weights[k];
+    return sum;
+}
+
+// The exact sums of the normalised weights times the sum differ from the whole sums by less than
+// one while the sum stays below 2^24 (each normalised weight is within 2^-24 of its share), so
+// the entries of a candidate range have spans that meet the range's bounds times the sum, give
+// or take one; two leaves room for the roundings of these products.
+bool ParentWeights::WholeWindow(float p, double& low, double& high) const {
+    if (!(p > 0.0f) || _sum <= 0 || _sum >= (int64_t{1} << 24)) return false;
+    const double bound = RoundingBound(p);
+    if (!(bound > 0.0) || !std::isfinite(bound)) return false;
+    const auto sum = static_cast<double>(_sum);
+    low = (static_cast<double>(p) - bound) * sum - 2.0;
+    high = (static_cast<double>(p) + bound) * sum + 2.0;
+    // Past the end less one the walk may run out of entries.
+    return high < sum - 1.0;
+}
+
 // Within the bound of the exact sums, the walk continues at every entry that leaves the exact
 // remainder above the bound and stops at the first that takes it below minus the bound.
 bool ParentWeights::Candidates(float p, int& first, int& last) const {
@@ -217,7 +249,9 @@ bool ParentWeights::Candidates(float p, int& first, int& last) const {
 }
 
 bool ParentWeights::NarrowCandidates(float p, int& first, int& last) const {
-    if (Count() < FAST_WALK_MIN_COUNT || !(p > 0.0f) || _sum <= 0) return false;
+    if (!(p > 0.0f) || _sum <= 0) return false;
+    // Short lists have narrow ranges already.
+    if (Count() < FAST_WALK_MIN_COUNT) return Candidates(p, first, last);
     WalkState state{0, Counts{}, p};
     const double narrow = NARROW_WHOLE_WEIGHTS / static_cast<double>(_sum);
     while (RoundingBound(state.P) > narrow) {

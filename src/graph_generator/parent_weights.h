@@ -49,9 +49,15 @@ public:
     void Add(float weight);
     void Set(int id, float weight);
     int Count() const { return static_cast<int>(_weights.size()); }
-    int WeightOf(int id) const { return _weights[static_cast<size_t>(id)]; }
+    int WeightOf(int id) const { return _weights.at(static_cast<size_t>(id)); }
     // The entries with a weight above 0.
     const IdBits& Weighted() const { return _weighted; }
+    int64_t WholeSum() const { return _sum; }
+    // The sum of the whole weights of the entries before id (of all of them for Count()).
+    int64_t WholeBefore(int id) const;
+    // Whole weight sums [low, high] that the span of the entry Choose(p) gives meets; false when
+    // no such window is known, or when the walk may run past the end: ask Candidates.
+    bool WholeWindow(float p, double& low, double& high) const;
 
     // The index the float walk picks for draw p; raises InvalidOperationError when the walk runs
     // past the end by more than its rounding.
@@ -61,7 +67,8 @@ public:
     // no such range is found (a draw of 0, or one that may run past the end): ask Choose.
     bool Candidates(float p, int& first, int& last) const;
     // A range as Candidates gives, narrower on long lists: the walk is taken exactly through the
-    // first binades, where most of its rounding lies, and bounded from there. False: ask Choose.
+    // first binades, where most of its rounding lies, and bounded from there. False: ask
+    // Candidates.
     bool NarrowCandidates(float p, int& first, int& last) const;
 
 private:
@@ -118,9 +125,6 @@ private:
     // How far the roundings of the walk can take it from the exact sums, for a draw p; zero or
     // less when no bound is known.
     double RoundingBound(double p) const;
-    // Per binade [2^-j, 2^-j+1) that the walk passes while above every weight (j from 0): the
-    // largest share of a step that its rounding can be, and what the roundings of every binade
-    // below it can add up to.
     // How many units of a binade each whole weight's step subtracts while p stays in it, and
     // whether some weight lies half-way between two units, where the rounding depends on p.
     struct BinadeUnits {
@@ -128,6 +132,9 @@ private:
         bool HalfWay = false;
     };
     BinadeUnits UnitsIn(double low) const;
+    // Per binade [2^-j, 2^-j+1) that the walk passes while above every weight (j from 0): the
+    // largest share of a step that its rounding can be, what the roundings of every binade
+    // below it can add up to, and its units (kept for long lists only).
     struct BinadeBound {
         double Ratio;
         double Below;

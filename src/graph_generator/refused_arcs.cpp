@@ -15,21 +15,40 @@ constexpr double ANGLE_MARGIN = 1e-9;
 constexpr double WRAP_REACH = 1.0;
 // Neighbours that can reach the unit circle around an entry are closer than 2.
 constexpr int NEIGHBOUR_CELLS = 2;
+// The circle cut into as many equal sectors as a mask has bits.
+constexpr int SECTORS = 64;
+constexpr double SECTOR_WIDTH = TWO_PI / SECTORS;
+// Far more than the roundings of the sector arithmetic, far less than a sector.
+constexpr double SECTOR_MARGIN = 1e-9;
+
+// floor for the few sectors' worth around the circle that arcs reach.
+int FloorOf(double value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<double>(truncated) > value ? truncated - 1 : truncated;
+}
+
+// The sector of an angle in [0, 2 pi).
+int SectorOf(double angle) {
+    return std::clamp(static_cast<int>(angle * (SECTORS / TWO_PI)), 0, SECTORS - 1);
+}
 }  // namespace
 
-void RefusedArcs::Added() {
+const std::vector<int>& RefusedArcs::Added() {
+    _newlyEnclosed.clear();
     const int index = _positions.Count() - 1;
     _arcs.resize(static_cast<size_t>(_positions.Count()));
+    _refusedSectors.resize(static_cast<size_t>(_positions.Count()));
     _enclosed.Resize(_positions.Count());
     const auto& added = _positions[index];
     // A position that is not finite is never closer than 1 to anything.
-    if (!std::isfinite(added[0]) || !std::isfinite(added[1])) return;
+    if (!std::isfinite(added[0]) || !std::isfinite(added[1])) return _newlyEnclosed;
     _positions.ForEachNear(added[0], added[1], NEIGHBOUR_CELLS, [&](int k) {
         if (k == index) return true;
         if (!IsEnclosed(k)) Cover(k, index);
         if (!IsEnclosed(index)) Cover(index, k);
         return true;
     });
+    return _newlyEnclosed;
 }
 
 bool RefusedArcs::AnyMayTake(const IdBits& candidates, int first, int last, float angle) const {
@@ -45,7 +64,8 @@ bool RefusedArcs::AnyMayTake(const IdBits& candidates, int first, int last, floa
 bool RefusedArcs::Refuses(int index, float angle) const {
     double a = angle;
     if (a >= TWO_PI) a -= TWO_PI;
-    for (const Arc& arc : _arcs.at(static_cast<size_t>(index))) {
+    if (((_refusedSectors.at(static_cast<size_t>(index)) >> SectorOf(a)) & 1u) != 0) return true;
+    for (const Arc& arc : _arcs[static_cast<size_t>(index)]) {
         if (a <= arc.Start) return false;
         if (a < arc.End) return true;
     }
@@ -89,7 +109,11 @@ void RefusedArcs::Cover(int index, int other) {
             Insert(arcs, Arc{start, end});
         }
     }
-    if (CoversAll(arcs)) _enclosed.Assign(index, true);
+    _refusedSectors[static_cast<size_t>(index)] = SectorsInside(arcs);
+    if (CoversAll(arcs)) {
+        _enclosed.Assign(index, true);
+        _newlyEnclosed.push_back(index);
+    }
 }
 
 // Arcs are open, so two that only touch stay apart: the angle between them is not covered.
@@ -103,6 +127,20 @@ void RefusedArcs::Insert(Arcs& arcs, Arc arc) {
         ++last;
     }
     arcs.insert(arcs.erase(first, last), arc);
+}
+
+// Sector i, [i w, (i + 1) w), lies inside the open arc (Start, End) when Start < i w and
+// (i + 1) w <= End; the margins keep the roundings of these quotients and of SectorOf on the
+// safe side.
+uint64_t RefusedArcs::SectorsInside(const Arcs& arcs) {
+    uint64_t sectors = 0;
+    for (const Arc& arc : arcs) {
+        const int low = std::max(FloorOf(arc.Start / SECTOR_WIDTH + SECTOR_MARGIN) + 1, 0);
+        const int high = std::min(FloorOf(arc.End / SECTOR_WIDTH - SECTOR_MARGIN) - 1, SECTORS - 1);
+        if (low > high) continue;
+        sectors |= (~uint64_t{0} >> (SECTORS - 1 - high)) & (~uint64_t{0} << low);
+    }
+    return sectors;
 }
 
 bool RefusedArcs::CoversAll(const Arcs& arcs) {

@@ -4,6 +4,7 @@
 // whose angle falls in such an arc is dropped without trigonometry or a placement check. Entries
 // only ever gain neighbours, so the arcs only ever widen; an entry whose arcs cover the whole
 // circle (enclosed) refuses every angle.
+#include <cstdint>
 #include <vector>
 
 #include "graph_generator/id_bits.h"
@@ -17,7 +18,8 @@ public:
 
     // Takes in the registry's last entry, just appended: the arcs its neighbours take from its
     // circle and the arc it takes from each of theirs.
-    void Added();
+    // Returns the entries that it enclosed, until the next call.
+    const std::vector<int>& Added();
     // Whether a step from entry index at angle (radians, 0 to just over 2 pi, as drawn) is sure to
     // be refused, shown with a margin that covers the roundings of the placement check.
     bool Refuses(int index, float angle) const;
@@ -40,11 +42,16 @@ private:
     // Merges an arc into a sorted list of disjoint arcs.
     static void Insert(Arcs& arcs, Arc arc);
     static bool CoversAll(const Arcs& arcs);
+    // The sectors of the circle that lie wholly inside the arcs, one bit each.
+    static uint64_t SectorsInside(const Arcs& arcs);
 
     const PositionRegistry& _positions;
     std::vector<Arcs> _arcs;
+    // For each entry, SectorsInside its arcs: most refused angles are told by one bit.
+    std::vector<uint64_t> _refusedSectors;
     // The entries whose arcs cover the whole circle.
     IdBits _enclosed;
+    std::vector<int> _newlyEnclosed;
 };
 
 }  // namespace Graph

@@ -1,7 +1,8 @@
 # skipmoor-tool check-level and render-level on level file pairs: authored level 1 is finishable
 # with a route that ends right of where it starts, a level walled off by a column of land is not
-# (naming the flag and its cell, and ending the search beside the wall), a bad pair fails with the file, line and cell; render-level of the pair
-# draws the same picture as render-level of the level's number.
+# (naming the flag and its cell, and ending the search beside the wall), nor is one with its goal
+# item boxed in (naming the item); a bad pair fails with the file, line and cell; render-level of
+# the pair draws the same picture as render-level of the level's number.
 cmake_minimum_required(VERSION 3.20)
 set(levels ${SOURCE}/assets/Levels)
 execute_process(COMMAND ${TOOL} check-level ${levels}/LevelContent1.txt ${levels}/LevelSettings1.txt
@@ -30,6 +31,24 @@ if(NOT rc EQUAL 2 OR NOT verdict STREQUAL "not finishable"
    OR NOT kind STREQUAL "Finish" OR NOT column EQUAL 8 OR NOT row EQUAL 8
    OR NOT end_column EQUAL 5 OR NOT end_row EQUAL 8)
   message(FATAL_ERROR "walled level: exit ${rc}, ${out}")
+endif()
+
+# A money bag asked for, boxed in by land a cell thick beside a flag the player reaches: only the
+# bag is named, and the search ends on top of the box.
+file(WRITE ${WORK}/boxed_content.txt "0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;10;10;10;0;0\r\n0;66;0;0;10;202;10;88;0\r\n10;10;10;10;10;10;10;10;10\r\n")
+file(WRITE ${WORK}/boxed_settings.txt "{\"LevelStyle\":1,\"TableCaptions\":[],\"LevelGoals\":[{\"Type\":202,\"Count\":1}]}")
+execute_process(COMMAND ${TOOL} check-level ${WORK}/boxed_content.txt ${WORK}/boxed_settings.txt
+                        --assets ${ASSETS} --segments 600
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(JSON targets LENGTH "${out}" unreached_targets)
+string(JSON kind GET "${out}" unreached_targets 0 kind)
+string(JSON column GET "${out}" unreached_targets 0 column)
+string(JSON row GET "${out}" unreached_targets 0 row)
+string(JSON end_column GET "${out}" end_column)
+string(JSON end_row GET "${out}" end_row)
+if(NOT rc EQUAL 2 OR NOT targets EQUAL 1 OR NOT kind STREQUAL "MoneyBag" OR NOT column EQUAL 6
+   OR NOT row EQUAL 7 OR NOT end_column EQUAL 6 OR NOT end_row EQUAL 5)
+  message(FATAL_ERROR "boxed goal: exit ${rc}, ${out}")
 endif()
 
 file(WRITE ${WORK}/bad_content.txt "0;66;zz\r\n")

@@ -90,11 +90,11 @@ DrawList::Fate DrawList::FateBehind(size_t quad, const Strip& band) {
     if (y0 == y3) return Fate::Keep;
     const bool moveTop = (y3 > y0) == showsBelow;  // the pair on the hidden side moves
     const float t = (edge - y0) / (y3 - y0);
+    // t runs from corners 0-1 to corners 3-2; the moved corner takes the picture's point there.
     for (int i : moveTop ? std::array{2, 3} : std::array{0, 1}) {
-        int opposite = 3 - i;
-        Vec2 from = v[opposite].Uv, to = v[i].Uv;
+        const Vec2 low = v[moveTop ? 3 - i : i].Uv, high = v[moveTop ? i : 3 - i].Uv;
         v[i].Position.y = edge;
-        v[i].Uv = moveTop ? from + (to - from) * t : to + (from - to) * (1.0f - t);
+        v[i].Uv = low + (high - low) * t;
     }
     return Fate::Keep;
 }

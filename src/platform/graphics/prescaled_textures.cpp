@@ -1,22 +1,40 @@
 #include "platform/graphics/prescaled_textures.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Engine {
+namespace {
+
+// The image and its source rectangle of a key: what its sizes share.
+auto SourceOf(const std::tuple<uint64_t, int, int, int, int, int, int>& key) {
+    return std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
+                    std::get<4>(key));
+}
+
+}  // namespace
 
 PrescaledTextures::~PrescaledTextures() { DropAll(); }
 
 SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, const SDL_Rect& source,
                                      int width, int height) {
-    const int64_t pixels = static_cast<int64_t>(width) * height;
-    if (pixels > MAX_PIXELS_OF_ONE) return nullptr;
-    Key key{imageId, source.x, source.y, source.w, source.h, width, height};
-    auto [entry, added] = _entries.try_emplace(key, Entry{nullptr, _frame});
-    if (added) return nullptr;
+    const Key key{imageId, source.x, source.y, source.w, source.h, width, height};
+    const bool large = static_cast<int64_t>(width) * height > MAX_PIXELS_OF_ONE;
+    auto entry = large ? LargeEntry(key) : _entries.find(key);
+    if (entry == _entries.end()) {
+        _entries.emplace(key, Entry{nullptr, _frame});
+        return nullptr;
+    }
     const bool askedLastFrame = entry->second.LastFrame >= _frame - 1;
     entry->second.LastFrame = _frame;
     if (!entry->second.Scaled && askedLastFrame) {
-        entry->second.Scaled = Make(texture, source, width, height);
+        const int madeWidth = std::get<5>(entry->first), madeHeight = std::get<6>(entry->first);
+        const int64_t pixels = static_cast<int64_t>(madeWidth) * madeHeight;
+        if (large && !MakeLargeRoom(pixels)) return nullptr;
+        entry->second.Scaled = Make(texture, source, madeWidth, madeHeight);
         if (entry->second.Scaled) {
             _pixels += pixels;
+            if (large) _largePixels += pixels;
             ++_made;
             DropStaleSizes(entry);
         }
@@ -24,16 +42,49 @@ SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, con
     return entry->second.Scaled;
 }
 
+PrescaledTextures::Entries::iterator PrescaledTextures::LargeEntry(const Key& asked) {
+    const int width = std::get<5>(asked), height = std::get<6>(asked);
+    Key first = asked;
+    std::get<5>(first) = width - 1;
+    std::get<6>(first) = INT32_MIN;
+    for (auto entry = _entries.lower_bound(first);
+         entry != _entries.end() && SourceOf(entry->first) == SourceOf(asked) &&
+         std::get<5>(entry->first) <= width + 1;
+         ++entry) {
+        const int madeWidth = std::get<5>(entry->first), madeHeight = std::get<6>(entry->first);
+        if (std::abs(madeHeight - height) > 1) continue;
+        if (madeWidth >= width && madeHeight >= height) return entry;
+        // A neighbouring size larger than the one made: it grows to hold both.
+        Key grown = asked;
+        std::get<5>(grown) = std::max(width, madeWidth);
+        std::get<6>(grown) = std::max(height, madeHeight);
+        const int64_t lastFrame = entry->second.LastFrame;
+        Drop(entry);
+        return _entries.emplace(grown, Entry{nullptr, lastFrame}).first;
+    }
+    return _entries.end();
+}
+
+bool PrescaledTextures::MakeLargeRoom(int64_t pixels) {
+    const double share = static_cast<double>(_outputWidth) * _outputHeight * LARGE_SHARE;
+    auto fits = [&] { return static_cast<double>(_largePixels + pixels) <= share; };
+    // Large scalings not drawn on this frame or the last (another scene's backdrop) make room.
+    for (auto entry = _entries.begin(); !fits() && entry != _entries.end();) {
+        const bool idle =
+            entry->second.Scaled && _frame - entry->second.LastFrame > 1 &&
+            static_cast<int64_t>(std::get<5>(entry->first)) * std::get<6>(entry->first) >
+                MAX_PIXELS_OF_ONE;
+        entry = idle ? Drop(entry) : std::next(entry);
+    }
+    return fits();
+}
+
 void PrescaledTextures::DropStaleSizes(Entries::iterator made) {
     const Key& key = made->first;
-    auto sourceOf = [](const Key& of) {
-        return std::tie(std::get<0>(of), std::get<1>(of), std::get<2>(of), std::get<3>(of),
-                        std::get<4>(of));
-    };
     Key first = key;
     std::get<5>(first) = std::get<6>(first) = 0;
     for (auto entry = _entries.lower_bound(first);
-         entry != _entries.end() && sourceOf(entry->first) == sourceOf(key);) {
+         entry != _entries.end() && SourceOf(entry->first) == SourceOf(key);) {
         const bool stale = entry != made && _frame - entry->second.LastFrame > STALE_FRAMES;
         entry = stale ? Drop(entry) : std::next(entry);
     }
@@ -96,7 +147,9 @@ PrescaledTextures::Entries::iterator PrescaledTextures::Drop(Entries::iterator e
     if (SDL_Texture* scaled = entry->second.Scaled) {
         int width = 0, height = 0;
         SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
-        _pixels -= static_cast<int64_t>(width) * height;
+        const int64_t pixels = static_cast<int64_t>(width) * height;
+        _pixels -= pixels;
+        if (pixels > MAX_PIXELS_OF_ONE) _largePixels -= pixels;
         SDL_DestroyTexture(scaled);
     }
     return _entries.erase(entry);

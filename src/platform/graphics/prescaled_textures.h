@@ -9,8 +9,12 @@
 // every frame is drawn scaled, as before) and kept, in view or not, until the output size
 // changes. When a picture is scaled to a new size (the zoom changed), its sizes not drawn for
 // STALE_FRAMES frames are dropped; any size not drawn for UNUSED_FRAMES frames goes as well.
-// Pictures larger than MAX_PIXELS_OF_ONE once scaled (backdrops) are drawn scaled: a copy of
-// their own would cost megabytes each.
+// Pictures larger than MAX_PIXELS_OF_ONE once scaled (backdrops) are kept while all of them
+// together hold at most LARGE_SHARE of the output's pixels (one backdrop; larger ones, such as a
+// tall sky, are drawn scaled); one not drawn lately gives way to a new one. A backdrop laid side
+// by side is drawn at two widths and heights a pixel apart: it is scaled once at the larger of
+// each, and the smaller sizes are copied from its top-left corner (their far edge at most a
+// pixel off the exact scale) rather than held twice.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,6 +27,8 @@ class PrescaledTextures {
 public:
     // The largest scaling kept, in pixels (4 bytes each): a 256 x 256 tile.
     static constexpr int64_t MAX_PIXELS_OF_ONE = 256 * 256;
+    // The large scalings held together, as a share of the output's pixels.
+    static constexpr double LARGE_SHARE = 1.5;
     // Frames a size of a picture goes undrawn before a new size of the picture replaces it.
     static constexpr int64_t STALE_FRAMES = 60;
     // Frames drawn without a size before it is dropped anyway: 10 s at 60 frames a second.
@@ -33,8 +39,9 @@ public:
     PrescaledTextures& operator=(const PrescaledTextures&) = delete;
     ~PrescaledTextures();
 
-    // The source rectangle of the image's texture at width x height pixels, or nullptr when it
-    // is not kept (yet): then the caller scales as it copies.
+    // The source rectangle of the image's texture at width x height pixels (the top-left
+    // width x height of it), or nullptr when it is not kept (yet): then the caller scales as it
+    // copies.
     SDL_Texture* Find(uint64_t imageId, SDL_Texture* texture, const SDL_Rect& source, int width,
                       int height);
     // Ends a frame drawn at this output size; a new size drops every scaling.
@@ -55,6 +62,11 @@ private:
     };
     using Entries = std::map<Key, Entry>;
 
+    // The entry that serves a large picture's size (its own, or one a pixel larger; one a pixel
+    // smaller grows to it and is made again), or the end.
+    Entries::iterator LargeEntry(const Key& asked);
+    // Whether a large scaling of these pixels fits the share, once idle large ones are dropped.
+    bool MakeLargeRoom(int64_t pixels);
     SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Drops the other sizes of the made entry's source that have not been drawn lately.
     void DropStaleSizes(Entries::iterator made);
@@ -65,6 +77,7 @@ private:
     Entries _entries;
     int64_t _frame = 0;
     int64_t _pixels = 0;
+    int64_t _largePixels = 0;
     int64_t _made = 0;
     int _outputWidth = 0, _outputHeight = 0;
 };

@@ -14,6 +14,8 @@ namespace {
 
 // Chunk numbers stay far inside int32 so that a range of them never overflows.
 constexpr double FARTHEST_CHUNK = double{1 << 30};
+// The pass a renderer never seen changing changed at.
+constexpr int64_t NEVER = std::numeric_limits<int64_t>::min() / 2;
 // Slack around the view for the rounding of the projection.
 constexpr double VIEW_SLACK = 1e-3;
 
@@ -43,8 +45,9 @@ ChunkRange RangeReaching(double low, double high) {
 }  // namespace
 
 RenderIndex& RenderIndex::Instance() {
-    static RenderIndex index;
-    return index;
+    // Never destroyed: renderers held by statics may go after every other static has.
+    static RenderIndex* index = new RenderIndex;
+    return *index;
 }
 
 uint64_t RenderIndex::KeyOf(int32_t x, int32_t y) {
@@ -69,7 +72,7 @@ std::optional<RenderIndex::Place> RenderIndex::PlaceOf(const Renderer& renderer)
 
 void RenderIndex::Add(Renderer& renderer) {
     // Never seen changing: it enters a chunk at the first pass.
-    List(renderer, std::numeric_limits<int64_t>::min() / 2, false);
+    List(renderer, NEVER);
 }
 
 void RenderIndex::Remove(Renderer& renderer) {
@@ -80,7 +83,7 @@ void RenderIndex::Remove(Renderer& renderer) {
 void RenderIndex::Unsettle(Renderer& renderer) {
     if (renderer._chunk) {
         Unchunk(renderer);
-        List(renderer, _pass, false);
+        List(renderer, _pass);
     } else {
         _listed[renderer._indexSlot].StillSince = _pass;
     }
@@ -93,15 +96,14 @@ void RenderIndex::BoxChanged(Renderer& renderer) {
     if (place && chunk.Slab == place->Z && chunk.Key == KeyOf(place->X, place->Y)) return;
     // A new picture or size is no sign of moving: it goes straight to the chunk it belongs in.
     Unchunk(renderer);
-    List(renderer, std::numeric_limits<int64_t>::min() / 2, false);
+    List(renderer, NEVER);
     if (place) Chunk(renderer, *place);
 }
 
-void RenderIndex::List(Renderer& renderer, int64_t stillSince, bool seen) {
+void RenderIndex::List(Renderer& renderer, int64_t stillSince) {
     renderer._chunk = nullptr;
     renderer._indexSlot = _listed.size();
-    uint64_t stamp = seen ? renderer.Owner().TransformStamp() : 0;
-    _listed.push_back({&renderer, stamp, seen, stillSince});
+    _listed.push_back({&renderer, 0, false, stillSince});
 }
 
 void RenderIndex::Unlist(Renderer& renderer) {

@@ -67,8 +67,8 @@ public:
 private:
     struct Listed {
         Renderer* Item = nullptr;
-        uint64_t Stamp = 0;  // its object's transform stamp when last seen
-        bool Seen = false;
+        uint64_t Stamp = 0;      // its object's transform stamp when last seen
+        bool Seen = false;       // whether Stamp holds one yet
         int64_t StillSince = 0;  // the pass it was last seen changing
     };
     struct Slab {
@@ -87,7 +87,7 @@ private:
     static uint64_t KeyOf(int32_t x, int32_t y);
 
     void Settle();
-    void List(Renderer& renderer, int64_t stillSince, bool seen);
+    void List(Renderer& renderer, int64_t stillSince);
     void Unlist(Renderer& renderer);
     void Chunk(Renderer& renderer, Place place);
     void Unchunk(Renderer& renderer);

@@ -7,6 +7,7 @@
 #include "platform/graphics/prescaled_textures.h"
 #include "platform/graphics/sdl_geometry.h"
 #include "platform/graphics/sdl_window.h"
+#include "platform/graphics/texture_format.h"
 #include "platform/util/log.h"
 
 namespace Engine {
@@ -46,7 +47,7 @@ SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& im
     texture->Source = image;
     // An undecodable picture has said why; it is drawn as nothing.
     if (SDL_Surface* pixels = image->Surface()) {
-        texture->Handle = SDL_CreateTextureFromSurface(_window.Renderer(), pixels);
+        texture->Handle = MakeTexture(pixels, image->IsOpaque());
         if (!texture->Handle) {
             Log::Error("Cannot make a texture of " + image->Name() + ": " + SDL_GetError());
         } else {
@@ -57,6 +58,30 @@ SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& im
     SDL_Texture* handle = texture->Handle;
     _textures.emplace(image->Id(), std::move(texture));
     return handle;
+}
+
+SDL_Texture* SdlRenderService::MakeTexture(SDL_Surface* pixels, bool opaque) const {
+    SDL_Renderer* renderer = _window.Renderer();
+    const Uint32 format =
+        _window.IsSoftwareRenderer()
+            ? SoftwareTextureFormat(SDL_GetWindowPixelFormat(_window.Handle()), opaque)
+            : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (format == SDL_PIXELFORMAT_UNKNOWN || format == pixels->format->format)
+        return SDL_CreateTextureFromSurface(renderer, pixels);
+    // Converted straight into the texture's own pixels: no third copy of the picture.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (!texture) return nullptr;
+    void* target = nullptr;
+    int pitch = 0;
+    const bool converted =
+        SDL_LockTexture(texture, nullptr, &target, &pitch) == 0 &&
+        SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels,
+                          pixels->pitch, format, target, pitch) == 0;
+    SDL_UnlockTexture(texture);
+    if (converted) return texture;
+    SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer, pixels);
 }
 
 void SdlRenderService::DropUnusedTextures() {

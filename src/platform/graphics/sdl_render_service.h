@@ -14,6 +14,7 @@
 #include "platform/graphics/shown_frame.h"
 
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine {
@@ -39,6 +40,8 @@ protected:
 private:
     struct Texture;
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
+    // A texture of the picture, on the software renderer in the window's layout.
+    SDL_Texture* MakeTexture(SDL_Surface* pixels, bool opaque) const;
     void DropUnusedTextures();
     // Black letterbox bars, then the background over the screen unless the list's first quad
     // covers it; returns the calls made.

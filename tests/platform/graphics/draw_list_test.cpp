@@ -106,6 +106,20 @@ TEST_F(DrawListTest, ABandOverTheWidthHidesWhatLiesInItAndCutsWhatShowsOnOneSide
     EXPECT_EQ(v[7].Position, (Vec2{600, 200}));
 }
 
+TEST_F(DrawListTest, WhatShowsAboveABandKeepsTheTopOfItsPicture) {
+    // A backdrop behind everything, then one from past the bottom to y = 500: above it the first
+    // shows from 500 to its top at 800, the upper third of its picture (v from 1/3 to 0).
+    list.AddQuad(other, Box(-100, -100, 1400, 800), UVS, white);
+    list.AddQuad(opaque, Box(-10, -10, 1290, 500), UVS, white);
+    ASSERT_EQ(list.QuadCount(), 2u);
+    const auto& v = list.Vertices();
+    EXPECT_EQ(v[0].Position, (Vec2{-100, 500}));
+    EXPECT_EQ(v[1].Position, (Vec2{1400, 500}));
+    EXPECT_NEAR(v[0].Uv.y, 1.0f / 3.0f, 1e-6f);
+    EXPECT_NEAR(v[1].Uv.y, 1.0f / 3.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(v[3].Uv.y, 0.0f);
+}
+
 TEST_F(DrawListTest, AWiderScreenNeedsAWiderCover) {
     list.SetScreenSize({2400.0f, 720.0f});
     list.AddQuad(other, Box(10, 10, 50, 50), UVS, white);

@@ -57,7 +57,8 @@ TEST_F(PrescaledTexturesTest, ATileIsScaledOnceAndKeptWhileOutOfView) {
     EXPECT_EQ(scalings->HeldPixels(), 0);
 }
 
-// Sizes asked for on one frame only (a zoom under way) are never made; backdrops are never kept.
+// Sizes asked for on one frame only (a zoom under way) are never made, nor pictures larger than
+// the output's share.
 TEST_F(PrescaledTexturesTest, PassingAndLargeSizesAreDrawnScaled) {
     for (int size = 80; size < 100; ++size) {
         EXPECT_EQ(Ask(size, size), nullptr);
@@ -68,6 +69,40 @@ TEST_F(PrescaledTexturesTest, PassingAndLargeSizesAreDrawnScaled) {
         EndFrames();
     }
     EXPECT_EQ(scalings->MadeCount(), 0);
+}
+
+// A backdrop laid side by side asks for sizes a pixel apart: one scaling at the larger of each
+// serves them all. A second backdrop drawn beside it waits for room in the share; once the
+// first is not drawn any more, it gives way.
+TEST_F(PrescaledTexturesTest, ABackdropAtNeighbouringSizesIsScaledOnceWithinTheShare) {
+    EndFrames();  // the output's size is known from the first frame
+    for (int frame = 0; frame < 3; ++frame) {
+        Ask(300, 250);
+        Ask(299, 251);
+        EndFrames();
+    }
+    SDL_Texture* scaled = Ask(299, 250);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(Ask(300, 251), scaled);
+    int width = 0, height = 0;
+    SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 251);
+    EXPECT_EQ(scalings->MadeCount(), 1);
+    EXPECT_EQ(Ask(302, 251), nullptr);  // a zoom: another size
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Ask(300, 250);
+        EXPECT_EQ(Ask(300, 250, 2), nullptr);
+        EndFrames();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        Ask(300, 250, 2);
+        EndFrames();
+    }
+    EXPECT_NE(Ask(300, 250, 2), nullptr);
+    EXPECT_EQ(scalings->HeldPixels(), 300 * 250);
+    EXPECT_EQ(scalings->MadeCount(), 2);
 }
 
 // A tile drawn at two widths in turn keeps both; once the zoom settles on a new size, the sizes
