@@ -173,11 +173,15 @@ void EditorGridView::Mark(const EditorSession& session) {
             mark.SetPositions(std::move(route));
             mark.SetColor(ROUTE_COLOR);
         } else {
-            // A ring round the player's middle where the search ended, and a box round every
-            // place it could not reach.
-            const Engine::Vec2 end(verdict->EndX, verdict->EndY + HALF);
-            mark.SetPositions(Ring(end, HALF));
-            _endRing = CellAt(end);
+            // A ring round the player's middle where the search ended (when its place is known),
+            // and a box round every place it could not reach.
+            if (verdict->EndCellKnown) {
+                const Engine::Vec2 end(verdict->EndX, verdict->EndY + HALF);
+                mark.SetPositions(Ring(end, HALF));
+                _endRing = CellAt(end);
+            } else {
+                mark.SetPositions({});
+            }
             mark.SetColor(STOP_COLOR);
             for (const VerdictTarget& target : verdict->UnreachedTargets) {
                 Engine::LineRenderer& box = Line(line++);

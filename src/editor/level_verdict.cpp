@@ -202,14 +202,19 @@ LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSe
 }
 
 std::string VerdictJson(const LevelVerdict& verdict) {
-    char numbers[240];
+    char numbers[160];
     std::snprintf(numbers, sizeof numbers,
                   "\"finishable\":%s,\"seconds\":%.2f,\"segments\":%d,\"budget_spent\":%s,"
-                  "\"end_x\":%.3f,\"end_y\":%.3f,\"end_column\":%d,\"end_row\":%d,",
+                  "\"end_x\":%.3f,",
                   verdict.Finishable ? "true" : "false", static_cast<double>(verdict.Seconds),
                   verdict.Segments, verdict.BudgetSpent ? "true" : "false",
-                  static_cast<double>(verdict.EndX), static_cast<double>(verdict.EndY),
-                  verdict.EndColumn, verdict.EndRow);
+                  static_cast<double>(verdict.EndX));
+    // An end of unknown place stays unknown when the verdict is kept again.
+    char endCell[120] = "";
+    if (verdict.EndCellKnown) {
+        std::snprintf(endCell, sizeof endCell, "\"end_y\":%.3f,\"end_column\":%d,\"end_row\":%d,",
+                      static_cast<double>(verdict.EndY), verdict.EndColumn, verdict.EndRow);
+    }
     std::string targets = "[";
     for (const VerdictTarget& target : verdict.UnreachedTargets) {
         char place[160];
@@ -220,7 +225,7 @@ std::string VerdictJson(const LevelVerdict& verdict) {
         targets += "{\"kind\":" + Quoted(target.Kind) + place;
     }
     return std::string("{\"verdict\":") +
-           (verdict.Finishable ? "\"finishable\"," : "\"not finishable\",") + numbers +
+           (verdict.Finishable ? "\"finishable\"," : "\"not finishable\",") + numbers + endCell +
            "\"unreached\":" + Quoted(verdict.Unreached) + ",\"unreached_targets\":" + targets +
            "],\"error\":" + Quoted(verdict.Error) + ",\"route_x\":" + Numbers(verdict.RouteX) +
            ",\"route_y\":" + Numbers(verdict.RouteY) + "}";
@@ -231,6 +236,7 @@ LevelVerdict ParseVerdictJson(const std::string& text) {
     if (verdict.RouteX.size() != verdict.RouteY.size()) {
         throw Engine::JsonError("the bot's verdict: the route's x and y differ in length");
     }
+    if (!verdict.EndCellKnown) verdict.EndColumn = ColumnOf({verdict.EndX, 0.0f});
     return verdict;
 }
 
@@ -242,9 +248,11 @@ std::string VerdictSummary(const LevelVerdict& verdict) {
                       static_cast<double>(verdict.Seconds));
         return line;
     }
+    const std::string row =
+        verdict.EndCellKnown ? ", row " + std::to_string(verdict.EndRow) : std::string();
     return "not finishable: could not reach " + verdict.Unreached +
-           "; the search ended at column " + std::to_string(verdict.EndColumn) + ", row " +
-           std::to_string(verdict.EndRow) + (verdict.BudgetSpent ? " (it ran out of tries)" : "");
+           "; the search ended at column " + std::to_string(verdict.EndColumn) + row +
+           (verdict.BudgetSpent ? " (it ran out of tries)" : "");
 }
 
 }  // namespace Skipmoor::Editor

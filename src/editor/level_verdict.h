@@ -58,6 +58,9 @@ struct LevelVerdict {
     float EndY = 0.0f;
     int32_t EndColumn = 0;
     int32_t EndRow = 0;
+    // False for a verdict kept by an older release, which stored only the end's x: EndColumn is
+    // then the column of that x, and EndY and EndRow are unknown.
+    bool EndCellKnown = true;
     // Set when the level could not be built; nothing else is then meaningful.
     std::string Error;
 
@@ -70,12 +73,13 @@ struct LevelVerdict {
         f("route_x", RouteX);
         f("route_y", RouteY);
         f("unreached", Unreached);
-        f("unreached_targets", UnreachedTargets);
         f("end_x", EndX);
-        f("end_y", EndY);
-        f("end_column", EndColumn);
-        f("end_row", EndRow);
         f("error", Error);
+        // Verdicts kept by an older release have no unreached places and only the end's x.
+        f.Optional("unreached_targets", UnreachedTargets);
+        EndCellKnown = f.Optional("end_y", EndY);
+        EndCellKnown = f.Optional("end_column", EndColumn) && EndCellKnown;
+        EndCellKnown = f.Optional("end_row", EndRow) && EndCellKnown;
     }
 };
 

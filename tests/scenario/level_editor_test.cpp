@@ -327,7 +327,9 @@ TEST_F(LevelEditorTest, MyLevelsCopiesRenamesAndDeletesAfterAQuestion) {
     Library().Save("Alpha", StarterLevel());
     game.Click("LevelsButton");
     EXPECT_EQ(game.TextOf("Entry0Name"), "Alpha");
-    EXPECT_EQ(game.TextOf("Entry0Verdict"), "not checked yet");
+    std::string shown = game.TextOf("Entry0Verdict");
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    EXPECT_EQ(shown, "not checked yet");
     game.Click("Entry0Copy");
     EXPECT_EQ(Library().Names(), (std::vector<std::string>{"Alpha", "Alpha copy"}));
 
@@ -617,6 +619,32 @@ TEST_F(LevelEditorTest, TheVerdictOnAWalledOffFlagNamesItAndRingsWhereTheSearchE
     const std::optional<Cell> ring = Editor().Grid->SearchEndShown();
     ASSERT_TRUE(ring);
     EXPECT_EQ(*ring, (Cell{verdict->EndRow - 1, verdict->EndColumn - 1}));
+}
+
+TEST_F(LevelEditorTest, AVerdictKeptByTheLastReleaseStillShowsAndOpensWithoutARing) {
+    Library().Save("Old", StarterLevel());
+    // As the last release wrote it: no unreached places, and of the search's end only its x.
+    Library().SetVerdict(
+        "Old",
+        "{\"verdict\":\"not finishable\",\"finishable\":false,\"seconds\":3.50,\"segments\":"
+        "12,\"budget_spent\":true,\"end_x\":6.400,\"unreached\":\"the goal flag\",\"error\":"
+        "\"\",\"route_x\":[],\"route_y\":[]}");
+    game.Click("LevelsButton");
+    std::string shown = game.TextOf("Entry0Verdict");
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    EXPECT_EQ(shown,
+              "not finishable: could not reach the goal flag; the search ended at column 6 (it ran "
+              "out of tries)");
+    game.Click("Entry0Open");
+    game.Frames(1);
+    const std::optional<LevelVerdict>& verdict = EditorSession::Current().verdict;
+    ASSERT_TRUE(verdict);
+    EXPECT_FALSE(verdict->EndCellKnown);
+    EXPECT_TRUE(verdict->UnreachedTargets.empty());
+    EXPECT_FALSE(Editor().Grid->SearchEndShown()) << "no ring where the end is not known";
+    const LevelVerdict keptAgain = ParseVerdictJson(VerdictJson(*verdict));
+    EXPECT_FALSE(keptAgain.EndCellKnown) << "saved again, the end is still of unknown place";
+    EXPECT_EQ(VerdictSummary(keptAgain), VerdictSummary(*verdict));
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 //
 // Every field a record names must be present with the right type; otherwise a JsonError names
 // the source and the field ("Levels/LevelSettings3: field 'Goals[1].Count': expected an
-// integer"). Supported field types: 32-bit integers, floats, bools, strings, enumerations (as
-// their number), std::vector of these, and nested records.
+// integer"). A field read with f.Optional(name, field) may be absent: the field then keeps its
+// value and Optional returns false. Supported field types: 32-bit integers, floats, bools, strings,
+// enumerations (as their number), std::vector of these, and nested records.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -85,6 +86,13 @@ public:
     template <class T>
     void operator()(std::string_view name, T& field) {
         ReadValue(_object.Member(name), field);
+    }
+    // Reads the field when the object has it; returns whether it did.
+    template <class T>
+    bool Optional(std::string_view name, T& field) {
+        if (!_object.Has(name)) return false;
+        ReadValue(_object.Member(name), field);
+        return true;
     }
 
 private:
