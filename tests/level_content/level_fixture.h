@@ -12,6 +12,7 @@
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
 #include "level_content/level_generate.h"
+#include "level_content/level_style_handler.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/util/random.h"
@@ -53,6 +54,9 @@ struct LevelFixture : ::testing::Test {
     LevelFixture() {
         Engine::Settings::Open(folder.Path() / "settings");
         Engine::Resources::SetRoot(folder.Path());
+        // The style's pictures are held apart from the sprite cache: without this they would be
+        // the last test's, from its folder. The empty folder has none, and the cache forgets it.
+        Level::LevelStyleHandler::SetLevelStyle(Level::Enums::LevelStyle::None);
         Engine::Sprites::ClearCache();
         Engine::SceneObject& level = world.CreateObject("Level");
         player = &world.CreateObject("Player", &level);

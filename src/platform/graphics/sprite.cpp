@@ -102,8 +102,15 @@ std::vector<SpritePtr> Slice(const std::shared_ptr<const Image>& image, const Sh
     return sprites;
 }
 
+// The sprites of the resource root they were read from: a path names another picture once the
+// root has changed (a second game in one process), so the cache then starts again.
 std::map<std::string, std::vector<SpritePtr>, std::less<>>& Cache() {
     static std::map<std::string, std::vector<SpritePtr>, std::less<>> cache;
+    static std::filesystem::path cachedRoot;
+    if (cachedRoot != Resources::Root()) {
+        cache.clear();
+        cachedRoot = Resources::Root();
+    }
     return cache;
 }
 

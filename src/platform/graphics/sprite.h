@@ -71,8 +71,9 @@ private:
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 // The sprite store. Loads go through Resources (".png" below the resource root) and are cached
-// by path until ForgetUnused finds that only the cache holds them; a missing picture is absent
-// (nullptr, no error), an unreadable one is absent with an error line.
+// by path (under the resource root they came from) until ForgetUnused finds that only the cache
+// holds them; a missing picture is absent (nullptr, no error), an unreadable one is absent with
+// an error line.
 class Sprites {
 public:
     // The picture at path; for a sheet, its first frame.

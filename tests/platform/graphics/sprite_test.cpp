@@ -56,6 +56,20 @@ TEST_F(SpriteStoreTest, LoadsByPathWithoutExtensionAndCaches) {
     EXPECT_EQ(Sprites::Load("Images/Coin"), coin);
 }
 
+// A second game in one process reads its pictures from its own folder, not the first one's.
+TEST_F(SpriteStoreTest, AnotherResourceRootReadsItsOwnPictures) {
+    WritePicture("Images/Coin", 48, 48);
+    ASSERT_NE(Sprites::Load("Images/Coin"), nullptr);
+    Engine::TemporaryFolder second;
+    std::filesystem::create_directories(second.Path() / "Images");
+    ASSERT_TRUE(SolidImage(16, 16)->SavePng(second.Path() / "Images/Coin.png"));
+    Resources::SetRoot(second.Path());
+    SpritePtr coin = Sprites::Load("Images/Coin");
+    Resources::SetRoot(folder.Path());
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->GetImage()->Width(), 16);
+}
+
 // Only pictures that something outside the store still holds survive ForgetUnused: a held frame
 // of a sheet keeps the whole sheet, a held image keeps its sprites. A forgotten one is read
 // afresh (a new image); a missing one stays known and is not reported again.
