@@ -7,6 +7,7 @@
 // crosses, EndStroke; a rectangle is BeginStroke at one corner and EndStroke at the other. Each
 // gesture that changed something is one undo step.
 #include <optional>
+#include <set>
 #include <string>
 
 #include "editor/edit_history.h"
@@ -66,6 +67,8 @@ public:
     // Bumped by every change of the level, so views know when to redraw.
     int revision = 0;
     bool unsaved = false;
+    // The names of the pictures of "My levels" whose level could not be drawn this run.
+    std::set<std::string> undrawablePictures;
 
 private:
     void Touch();

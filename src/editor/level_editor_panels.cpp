@@ -242,6 +242,8 @@ void LevelEditorScene::DrawNextPicture() {
     _entries[static_cast<size_t>(next.Entry)].Picture->SetSprite(Pictures().Draw(next.Level));
 }
 
-LevelPictures LevelEditorScene::Pictures() const { return {LibraryRoot / ".pictures", BotSetup}; }
+LevelPictures LevelEditorScene::Pictures() const {
+    return {LibraryRoot / ".pictures", BotSetup, EditorSession::Current().undrawablePictures};
+}
 
 }  // namespace Skipmoor::Editor

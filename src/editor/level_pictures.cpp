@@ -14,8 +14,11 @@ namespace Skipmoor::Editor {
 
 namespace fs = std::filesystem;
 
-LevelPictures::LevelPictures(fs::path folder, Playtest::AttemptSetup setup)
-    : _folder(std::move(folder)), _setup(std::move(setup)) {}
+LevelPictures::LevelPictures(fs::path folder, Playtest::AttemptSetup setup,
+                             std::set<std::string>& undrawable)
+    : _folder(std::move(folder)), _setup(std::move(setup)), _undrawable(&undrawable) {
+    _setup.LogSceneOpening = false;
+}
 
 std::string LevelPictures::FileName(const CustomLevelFiles& level) {
     // The length first, so that no two pairs of texts read as the same bytes.
@@ -40,6 +43,8 @@ Engine::SpritePtr LevelPictures::Kept(const CustomLevelFiles& level) const {
 }
 
 Engine::SpritePtr LevelPictures::Draw(const CustomLevelFiles& level) const {
+    const std::string name = FileName(level);
+    if (_undrawable->contains(name)) return nullptr;
     std::shared_ptr<Engine::Image> image;
     try {
         const LevelPicture picture(_setup, level);
@@ -47,12 +52,16 @@ Engine::SpritePtr LevelPictures::Draw(const CustomLevelFiles& level) const {
                              level.Name);
     } catch (const std::exception& error) {
         Engine::Log::Error("Cannot draw the level " + level.Name + ": " + error.what());
+        _undrawable->insert(name);
         return nullptr;
     }
-    if (!image) return nullptr;
+    if (!image) {
+        _undrawable->insert(name);
+        return nullptr;
+    }
     std::error_code error;
     fs::create_directories(_folder, error);
-    image->SavePng(_folder / FileName(level));
+    image->SavePng(_folder / name);
     return Engine::Sprite::Whole(std::move(image));
 }
 

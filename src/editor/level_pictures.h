@@ -4,11 +4,15 @@
 // made once for the contents of the level's two files and kept as a PNG in ".pictures/" of the
 // library, named after an MD5 digest of the two texts: a level saved again with other cells or
 // settings gets a new picture, an unchanged one (renamed or copied too) is never drawn twice.
+// The level is built quietly (not logged as a scene opened), and one that cannot be built is
+// remembered by its picture's name in a set the caller keeps for the run: its error is logged
+// once, and it is not built again.
 //
-//   LevelPictures pictures(library.Root() / ".pictures", botSetup);
+//   LevelPictures pictures(library.Root() / ".pictures", botSetup, undrawable);
 //   Engine::SpritePtr shown = pictures.Kept(texts);
 //   if (!shown) shown = pictures.Draw(texts);  // a few milliseconds
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,15 +31,18 @@ public:
     // Small levels are not blown up beyond render-level's own scale.
     static constexpr float MAX_PIXELS_PER_CELL = 16.0f;
 
-    // setup names the level scene and its services, as for the bot.
-    LevelPictures(std::filesystem::path folder, Playtest::AttemptSetup setup);
+    // setup names the level scene and its services, as for the bot; undrawable holds the names
+    // of the pictures that could not be drawn and must outlive this.
+    LevelPictures(std::filesystem::path folder, Playtest::AttemptSetup setup,
+                  std::set<std::string>& undrawable);
 
     // The name of the picture of a level's texts (32 hex digits and ".png").
     static std::string FileName(const CustomLevelFiles& level);
     // The picture kept for these texts; nullptr when none is kept yet.
     Engine::SpritePtr Kept(const CustomLevelFiles& level) const;
     // Builds and draws the level now and keeps its picture; nullptr with an error line when the
-    // level cannot be built or drawn (a picture that cannot be kept is still returned).
+    // level cannot be built or drawn (a picture that cannot be kept is still returned), and
+    // nullptr without one when it could not be drawn before.
     Engine::SpritePtr Draw(const CustomLevelFiles& level) const;
     // Deletes the kept pictures of texts not among these levels' (levels changed or deleted).
     void KeepOnly(const std::vector<CustomLevelFiles>& levels) const;
@@ -43,6 +50,7 @@ public:
 private:
     std::filesystem::path _folder;
     Playtest::AttemptSetup _setup;
+    std::set<std::string>* _undrawable;
 };
 
 }  // namespace Skipmoor::Editor

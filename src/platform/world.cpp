@@ -366,7 +366,7 @@ void World::ApplySceneRequests() {
             _scenes.pop_back();
         }
         _scenes.push_back(std::make_unique<Scene>(name, this));
-        Log::Info("Opened scene " + name);
+        if (_sceneOpeningsLogged) Log::Info("Opened scene " + name);
         BuildScene(*_scenes.back());
         for (auto& service : _services) service->SceneOpened();
     }

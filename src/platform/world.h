@@ -69,6 +69,9 @@ public:
     // scene, Add keeps them. Objects of an added scene exist from the next frame on.
     void OpenScene(const std::string& name);
     void AddScene(const std::string& name);
+    // Whether opening a scene says so in the log ("Opened scene Title"), as it does by default;
+    // a world the player never sees (a level built for its picture) may keep quiet.
+    void SetSceneOpeningsLogged(bool logged) { _sceneOpeningsLogged = logged; }
     const std::string& ActiveSceneName() const;
     size_t LoadedSceneCount() const { return _scenes.size(); }
     Scene& PersistentScene() { return *_persistent; }
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<Scene> _persistent;
     Scene* _building = nullptr;
     std::string _pendingOpen;
+    bool _sceneOpeningsLogged = true;
     std::vector<std::string> _pendingAdds;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<Component>> _fixedUpdates;

@@ -99,6 +99,7 @@ private:
 
 LevelAttempt::LevelAttempt(const AttemptSetup& setup) : _world(std::make_unique<Engine::World>()) {
     if (setup.AddServices) setup.AddServices(*_world);
+    _world->SetSceneOpeningsLogged(setup.LogSceneOpening);
     Session::Instance().PlayLevel(setup.Level);
     Engine::SceneObject& host = _world->CreateObject("PlaytestRecorder");
     _world->KeepAcrossScenes(host);

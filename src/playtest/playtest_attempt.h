@@ -80,6 +80,8 @@ struct AttemptSetup {
     std::string Scene;
     // The services the world runs with (at least the physics).
     std::function<void(Engine::World&)> AddServices;
+    // Whether the level scene's opening is logged like a scene the player opened.
+    bool LogSceneOpening = true;
 };
 
 class LevelAttempt {

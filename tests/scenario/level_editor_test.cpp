@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "content/game_services.h"
@@ -27,6 +28,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/input.h"
 #include "platform/ui/text.h"
+#include "platform/util/log.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -645,6 +647,31 @@ TEST_F(LevelEditorTest, AVerdictKeptByTheLastReleaseStillShowsAndOpensWithoutARi
     const LevelVerdict keptAgain = ParseVerdictJson(VerdictJson(*verdict));
     EXPECT_FALSE(keptAgain.EndCellKnown) << "saved again, the end is still of unknown place";
     EXPECT_EQ(VerdictSummary(keptAgain), VerdictSummary(*verdict));
+}
+
+// The pictures of My levels are built out of the player's sight: no scene is logged as opened,
+// and a level that cannot be built is tried, and its error logged, once a run.
+TEST_F(LevelEditorTest, MyLevelsBuildsItsPicturesQuietlyAndAnUnbuildableLevelOnce) {
+    const Skipmoor::CustomLevelFiles good{"Good", ContentText(StarterLevel()),
+                                          SettingsText(StarterLevel()), ""};
+    const Skipmoor::CustomLevelFiles other{"Other", good.Content, good.Settings + " ", ""};
+    Skipmoor::Playtest::AttemptSetup noLevelScene = Editor().BotSetup;
+    noLevelScene.Scene = "Title";
+    std::set<std::string> undrawable;
+    Engine::LogCapture log;
+    EXPECT_NE(
+        LevelPictures(Library().Root() / ".pictures", Editor().BotSetup, undrawable).Draw(good),
+        nullptr);
+    const LevelPictures failing(Library().Root() / ".pictures", noLevelScene, undrawable);
+    EXPECT_EQ(failing.Draw(other), nullptr);
+    EXPECT_EQ(failing.Draw(other), nullptr);
+    int cannotDraw = 0;
+    for (const Engine::LogLine& line : log.Lines()) {
+        EXPECT_FALSE(line.Text.starts_with("Opened scene")) << line.Text;
+        cannotDraw += line.Text.starts_with("Cannot draw the level Other");
+    }
+    EXPECT_EQ(cannotDraw, 1) << "a level that cannot be built is tried once a run";
+    EXPECT_EQ(undrawable, std::set<std::string>{LevelPictures::FileName(other)});
 }
 
 }  // namespace

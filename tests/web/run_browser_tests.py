@@ -307,22 +307,22 @@ class WebPage(unittest.TestCase):
         self.browser.click(*EDIT_BUTTON)
         self.browser.wait_for_console("Opened scene LevelEditor", 20)
         # The pointer goes there first, as a mouse does (a press without a move is taken where the
-        # pointer was); a click before the editor's first frames can be lost: the picture's level
-        # build shows in the console within a second, else the button is clicked again.
+        # pointer was); a click before the editor's first frames can be lost: the level's picture
+        # shows within a second, else the button is clicked again.
+        shot = os.path.join(self.shots, "my-levels.png")
+        x, y = FIRST_LEVEL_PICTURE
         for _ in range(3):
             self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=LEVELS_BUTTON[0],
                               y=LEVELS_BUTTON[1])
             self.browser.click(*LEVELS_BUTTON)
             time.sleep(1.0)
-            if any("Opened scene Infinity_level" in line for line in self.browser.console):
+            self.browser.screenshot(shot)
+            spread = float(subprocess.run(
+                ["convert", shot, "-crop", f"40x40+{x - 20}+{y - 20}", "+repage", "-format",
+                 "%[fx:standard_deviation]", "info:"],
+                check=True, capture_output=True, text=True).stdout)
+            if spread > 0.1:
                 break
-        shot = os.path.join(self.shots, "my-levels.png")
-        self.browser.screenshot(shot)
-        x, y = FIRST_LEVEL_PICTURE
-        spread = float(subprocess.run(
-            ["convert", shot, "-crop", f"40x40+{x - 20}+{y - 20}", "+repage", "-format",
-             "%[fx:standard_deviation]", "info:"],
-            check=True, capture_output=True, text=True).stdout)
         self.assertGreater(spread, 0.1, f"no picture of the level in My levels ({shot})")
         failures = [line for line in self.browser.console if "Cannot draw" in line]
         self.assertEqual(failures, [])
