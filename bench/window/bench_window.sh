@@ -38,8 +38,22 @@ peer_level=${PEER_LEVEL:-levels/world1/welcome_antarctica.stl}
 fail() { echo "bench-window: $*" >&2; exit 1; }
 xvfb_pid=""
 app_pid=""
+# True while the process runs (an ended child stays a zombie until it is waited for).
+running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+# Sends SIGTERM, then SIGKILL after 10 s: a program that lost its display may spin and never end.
+# Fails when SIGKILL was needed.
+end_program() {
+  kill -TERM "$1" 2>/dev/null || true
+  for _ in $(seq 100); do running "$1" || return 0; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null || true
+  return 1
+}
 cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$app_pid" ]; then end_program "$app_pid" || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
@@ -131,9 +145,10 @@ prepare_peer() {
 }
 
 stop() {
-  kill -TERM "$app_pid"
-  wait "$app_pid" || fail "the program exited with an error; its log: $log"
+  local pid=$app_pid
   app_pid=""
+  end_program "$pid" || fail "the program did not end within 10 s of SIGTERM; its log: $log"
+  wait "$pid" || fail "the program exited with an error; its log: $log"
 }
 
 # The game's own lines, or those of the present counter ("Presented: ...").

@@ -16,9 +16,8 @@ constexpr Engine::Vec2 JUMP_AREA{256.0f, 256.0f};
 constexpr Engine::Vec2 RUN_PICTURE{128.0f, 128.0f};
 constexpr Engine::Vec2 JUMP_PICTURE{160.0f, 160.0f};
 
-Engine::Button& Control(Engine::SceneObject& panel, const char* name, const char* picture,
-                        const Place& area, Engine::Vec2 pictureSize, std::function<void()> press,
-                        std::function<void()> release) {
+void Control(Engine::SceneObject& panel, const char* name, const char* picture, const Place& area,
+             Engine::Vec2 pictureSize, std::function<void()> press, std::function<void()> release) {
     Engine::SceneObject& hit = UiKit::Group(panel, name, area);
     Engine::ImageWidget& image = UiKit::Picture(hit, std::string(name) + "Picture", picture,
                                                 {UiKit::CENTER, {}, pictureSize});
@@ -29,13 +28,7 @@ Engine::Button& Control(Engine::SceneObject& panel, const char* name, const char
     button.Navigable = false;
     button.OnPress = std::move(press);
     button.OnRelease = std::move(release);
-    return button;
 }
-
-// Running is held like a key: a finger that rests on a run button runs, also one that was
-// already down when the buttons came back after a respawn or the pause menu. A jump is a press,
-// as a key's is.
-void RunWhileHeld(Engine::Button& button) { button.TakesRestingPointers = true; }
 
 }  // namespace
 
@@ -46,14 +39,13 @@ VirtualInputPanel& BuildVirtualInputPanel(Engine::SceneObject& canvas) {
     using P = VirtualInputPanel;
     const float runY = RUN_AREA.y * 0.5f;
     const float leftX = RUN_AREA.x * 0.5f;
-    RunWhileHeld(Control(
-        object, "Left", "Images/UI/ButtonLeft", {UiKit::BOTTOM_LEFT, {leftX, runY}, RUN_AREA},
-        RUN_PICTURE, UiKit::Call(panel, &P::LeftOnPress), UiKit::Call(panel, &P::LeftOnRelease)));
+    Control(object, "Left", "Images/UI/ButtonLeft", {UiKit::BOTTOM_LEFT, {leftX, runY}, RUN_AREA},
+            RUN_PICTURE, UiKit::Call(panel, &P::LeftOnPress),
+            UiKit::Call(panel, &P::LeftOnRelease));
     // Right starts where left ends: a thumb between them always presses one.
-    RunWhileHeld(Control(object, "Right", "Images/UI/ButtonRight",
-                         {UiKit::BOTTOM_LEFT, {leftX + RUN_AREA.x, runY}, RUN_AREA}, RUN_PICTURE,
-                         UiKit::Call(panel, &P::RightOnPress),
-                         UiKit::Call(panel, &P::RightOnRelease)));
+    Control(object, "Right", "Images/UI/ButtonRight",
+            {UiKit::BOTTOM_LEFT, {leftX + RUN_AREA.x, runY}, RUN_AREA}, RUN_PICTURE,
+            UiKit::Call(panel, &P::RightOnPress), UiKit::Call(panel, &P::RightOnRelease));
     Control(object, "Jump", "Images/UI/ButtonJump",
             {UiKit::BOTTOM_RIGHT, {-JUMP_AREA.x * 0.5f, JUMP_AREA.y * 0.5f}, JUMP_AREA},
             JUMP_PICTURE, UiKit::Call(panel, &P::UpOnPress), UiKit::Call(panel, &P::UpOnRelease));

@@ -2,7 +2,8 @@
 // Undo and redo for the editor. A step is whatever one gesture did (a stroke of the pencil is
 // one step however many cells it touched); it keeps the cells the gesture changed and the
 // settings on either side, so that a step on the largest level costs what the gesture touched.
-// A step that changed the grid's size keeps the whole level as it was instead.
+// A step that added or removed rows or columns at an edge keeps that edge, the count and the
+// cells of the strip that are not empty; any other change of size keeps the whole level.
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -33,13 +34,22 @@ private:
         LevelItemType Before;
         LevelItemType After;
     };
+    // Rows or columns added (Count > 0) or removed at an edge; Strip holds the kinds of the cells
+    // that are not empty in the added or removed part, in the larger grid's places.
+    struct Resized {
+        Edge Side;
+        int32_t Count;
+        std::vector<std::pair<Cell, LevelItemType>> Strip;
+    };
     struct Step {
         std::vector<CellChange> Cells;
         ::Level::LevelSettings Before;
         ::Level::LevelSettings After;
-        // The level on the other side of a step that resized the grid.
+        std::optional<Resized> Resize;
+        // The level on the other side of a step that changed the grid's size otherwise.
         std::optional<LevelDocument> Whole;
     };
+    static std::optional<Resized> OneEdge(const LevelDocument& before, const LevelDocument& after);
     // Turns the level from one side of the step to the other; the step is then the way back.
     static void Apply(Step& step, LevelDocument& level, bool forward);
     static bool Move(std::deque<Step>& from, std::deque<Step>& to, LevelDocument& level,

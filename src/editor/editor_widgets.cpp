@@ -66,4 +66,24 @@ void ShowSelected(Engine::Button& button, bool selected) {
     }
 }
 
+void SetFittedText(Engine::Text& label, const std::string& text, float fontSize, float width) {
+    label.FontSize = fontSize;
+    label.SetText(text);
+    if (label.PreferredSize().x <= width) return;
+    const size_t middle = text.size() / 2;
+    const size_t before = text.rfind(' ', middle);
+    const size_t after = text.find(' ', middle);
+    const size_t space = before == std::string::npos         ? after
+                         : after == std::string::npos        ? before
+                         : middle - before <= after - middle ? before
+                                                             : after;
+    if (space != std::string::npos) {
+        std::string lines = text;
+        lines[space] = '\n';
+        label.SetText(std::move(lines));
+    }
+    const float wide = label.PreferredSize().x;
+    if (wide > width) label.FontSize = fontSize * width / wide;
+}
+
 }  // namespace Skipmoor::Editor::Widgets

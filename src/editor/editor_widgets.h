@@ -24,6 +24,9 @@ Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& na
                               std::function<void()> onClick);
 // The caption of a TextButton.
 Engine::Text* CaptionOf(Engine::Button& button);
+// Sets a label's text at fontSize when it fits the width on one line; a longer text breaks at the
+// space nearest its middle into two lines, drawn smaller if those are still too wide.
+void SetFittedText(Engine::Text& label, const std::string& text, float fontSize, float width);
 // Tints a button's background to show that it is the one chosen.
 void ShowSelected(Engine::Button& button, bool selected);
 

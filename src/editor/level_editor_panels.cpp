@@ -16,6 +16,9 @@ using namespace UiKit;
 using namespace Widgets;
 
 constexpr int ENTRIES_PER_PAGE = 5;
+// The bot's last verdict beside a level's name.
+constexpr Engine::Vec2 VERDICT_SIZE{360.0f, 40.0f};
+constexpr float VERDICT_FONT = 15.0f;
 
 // Removes the last UTF-8 character of a text.
 void DropLastCharacter(std::string& text) {
@@ -115,8 +118,8 @@ void LevelEditorScene::BuildMyLevels(Engine::SceneObject& canvas) {
                              .AddComponent<Engine::ImageWidget>();
         entry.Picture->PreserveAspect = true;
         entry.Name = &Label(row, name + "Name", "", 22, {{0.0f, 0.5f}, {350, 18}, {260, 34}}, INK);
-        entry.Verdict =
-            &Label(row, name + "Verdict", "", 15, {{0.0f, 0.5f}, {400, -20}, {360, 40}}, INK);
+        entry.Verdict = &Label(row, name + "Verdict", "", VERDICT_FONT,
+                               {{0.0f, 0.5f}, {400, -20}, VERDICT_SIZE}, INK);
         struct Action {
             const char* Suffix;
             const char* Caption;
@@ -224,7 +227,7 @@ void LevelEditorScene::ShowMyLevels(int page) {
         } catch (const std::exception& error) {
             verdict = error.what();
         }
-        entry.Verdict->SetText(verdict);
+        SetFittedText(*entry.Verdict, verdict, VERDICT_FONT, VERDICT_SIZE.x);
     }
     _pageText->SetText(_names.empty()
                            ? "No level saved yet"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/cell_pictures.h"
+#include "editor/editor_widgets.h"
 #include "editor/level_file_texts.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
@@ -70,25 +71,7 @@ bool LevelEditorScene::ModalOpen() const {
 
 void LevelEditorScene::Say(std::string message) {
     _status = std::move(message);
-    if (!_statusText) return;
-    _statusText->FontSize = STATUS_FONT;
-    _statusText->SetText(_status);
-    if (_statusText->PreferredSize().x <= STATUS_SIZE.x) return;
-    // The status line has room for two lines: a longer message breaks at the space nearest its
-    // middle, and one still too wide for that is drawn smaller.
-    const size_t middle = _status.size() / 2;
-    const size_t before = _status.rfind(' ', middle);
-    const size_t after = _status.find(' ', middle);
-    const size_t space = before == std::string::npos         ? after
-                         : after == std::string::npos        ? before
-                         : middle - before <= after - middle ? before
-                                                             : after;
-    if (space == std::string::npos) return;
-    std::string lines = _status;
-    lines[space] = '\n';
-    _statusText->SetText(std::move(lines));
-    const float wide = _statusText->PreferredSize().x;
-    if (wide > STATUS_SIZE.x) _statusText->FontSize = STATUS_FONT * STATUS_SIZE.x / wide;
+    if (_statusText) Widgets::SetFittedText(*_statusText, _status, STATUS_FONT, STATUS_SIZE.x);
 }
 
 CustomLevelFiles LevelEditorScene::Files() const {

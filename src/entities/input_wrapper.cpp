@@ -20,9 +20,7 @@ void InputWrapper::OnCreate() { _instance = this; }
 
 void InputWrapper::EnableInput(bool enabled) {
     _enabled = enabled;
-    // A run button still held counts again once control is back, as a key still held does; a
-    // jump pressed meanwhile is dropped.
-    _virtualUp = false;
+    Reset();
 }
 
 void InputWrapper::Reset() {

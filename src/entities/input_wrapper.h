@@ -15,8 +15,7 @@ public:
 
     void OnCreate() override;
 
-    // Switches every control on or off and drops a pending on-screen jump. The on-screen run
-    // flags stay as their buttons are, held or not, as the keys do.
+    // Switches every control on or off and lowers the on-screen flags.
     void EnableInput(bool enabled);
     // Lowers the on-screen flags.
     void Reset();

@@ -74,4 +74,29 @@ TEST(EditHistory, GoalsTrimmedByAStepAndResizesComeBackBothWays) {
     EXPECT_EQ(level, resized);
 }
 
+// Rows and columns added and removed at every edge, with items in what is removed, come back
+// exactly both ways.
+TEST(EditHistory, ResizesAtEveryEdgeComeBackBothWays) {
+    for (Edge side : {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right}) {
+        for (int32_t count : {2, -2}) {
+            LevelDocument level(4, 5);
+            level.Fill({0, 0}, {0, 4}, K::Coin);
+            level.Fill({0, 0}, {3, 0}, K::Land);
+            level.Set({3, 4}, K::Map);
+            level.Set({2, 2}, K::Map);
+            level.SetGoal(K::Map, 2);
+            const LevelDocument before = level;
+            ASSERT_TRUE(level.Resize(side, count));
+            const LevelDocument after = level;
+            EditHistory history;
+            history.Record(before, after);
+            ASSERT_TRUE(history.Undo(level));
+            EXPECT_EQ(level, before) << "edge " << static_cast<int>(side) << ", " << count;
+            EXPECT_EQ(level.GoalCount(K::Map), 2);
+            ASSERT_TRUE(history.Redo(level));
+            EXPECT_EQ(level, after) << "edge " << static_cast<int>(side) << ", " << count;
+        }
+    }
+}
+
 }  // namespace

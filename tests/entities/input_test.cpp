@@ -173,44 +173,18 @@ TEST_F(PanelTest, FadesWhileAKeyboardIsUsedAndReturnsAtTheFirstTouch) {
     Lift(3);
 }
 
-TEST_F(PanelTest, AFingerRestingThroughASetUpRunsAgainAfterItAsAHeldKeyDoes) {
+TEST_F(PanelTest, EnablingWhileAFingerRestsKeepsLeftOffUntilPressedAgain) {
     InputWrapper& input = InputWrapper::Instance();
-    Engine::SceneObject& panel = *world->Find("VirtualInput");
     Finger(4, Area("Left").Center(), true);
-    Finger(5, Area("Jump").Center(), true);
     Step();
-    ASSERT_TRUE(input.GetUp());
-    Input::State().Press(Key::D);
-    // A level being set up: control off and the panel hidden, then both back.
-    input.EnableInput(false);
-    panel.SetActive(false);
+    input.EnableInput(true);
+    Finger(4, Area("Left").Center(), false);
     Step();
     EXPECT_FALSE(input.GetLeft());
-    EXPECT_FALSE(input.GetRigth());
-    panel.SetActive(true);
-    input.EnableInput(true);
-    Step();
-    EXPECT_TRUE(input.GetLeft()) << "the finger still rests on left";
-    EXPECT_TRUE(input.GetRigth()) << "the key is still held";
-    EXPECT_FALSE(input.GetUp()) << "a resting finger is no new jump, as a held key is none";
     Lift(4);
-    EXPECT_FALSE(input.GetLeft());
-
-    // Control switched off and on under a finger, the panel shown all along.
-    Finger(6, Area("Right").Center(), true);
+    Finger(5, Area("Left").Center(), true);
     Step();
-    input.EnableInput(false);
-    input.EnableInput(true);
-    EXPECT_TRUE(input.VirtualRight());
-
-    // The buttons built again under the finger.
-    world->Destroy(panel);
-    Step();
-    Skipmoor::BuildVirtualInputPanel(*world->Find("Canvas"));
-    Step(2);
-    EXPECT_TRUE(input.VirtualRight());
-    Lift(6);
-    EXPECT_FALSE(input.VirtualRight());
+    EXPECT_TRUE(input.GetLeft());
     Lift(5);
 }
 

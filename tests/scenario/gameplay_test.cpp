@@ -355,40 +355,6 @@ TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
     }
 }
 
-TEST_F(GameplayTest, RightHeldThroughARespawnRunsOnFromEveryDevice) {
-    struct Source {
-        const char* Device;
-        std::function<void(Engine::InputState&, Engine::Vec2 button)> Hold;
-    };
-    constexpr int64_t FINGER = 5;
-    const Source sources[] = {
-        {"touch",
-         [](Engine::InputState& input, Engine::Vec2 button) {
-             input.Touches.push_back({FINGER, button, true, false});
-         }},
-        {"keyboard", [](Engine::InputState& input, Engine::Vec2) { input.Press(Key::Right); }},
-        {"d-pad",
-         [](Engine::InputState& input, Engine::Vec2) {
-             input.PadHeld.set(static_cast<size_t>(Engine::GamepadButton::DpadRight));
-         }},
-        {"stick", [](Engine::InputState& input, Engine::Vec2) { input.PadStickX = 0.8f; }},
-    };
-    for (const Source& source : sources) {
-        SCOPED_TRACE(source.Device);
-        Visit(1);  // running right ends on the spikes
-        ASSERT_TRUE(RunUntil(State::Playing));
-        const auto right = Engine::RectLayout::ScreenRectOf(*game.Find("Right"));
-        ASSERT_TRUE(right);
-        source.Hold(Engine::Input::State(), right->Center());
-        ASSERT_TRUE(RunUntil(State::Lose));
-        ASSERT_TRUE(RunUntil(State::Playing));
-        // Held all along, never pressed again: the next attempt runs into the spikes too.
-        EXPECT_TRUE(RunUntil(State::Lose)) << "the held input stopped acting at the respawn";
-        Engine::Input::State() = {};
-        game.Frames(1);
-    }
-}
-
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {
     Visit(1);
     Engine::Input::State().Press(Key::Escape);  // during the intro: nothing

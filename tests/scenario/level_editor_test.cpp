@@ -26,6 +26,7 @@
 #include "level_picture/level_picture.h"
 #include "platform/graphics/camera.h"
 #include "platform/input.h"
+#include "platform/ui/text.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -609,6 +610,9 @@ TEST_F(LevelEditorTest, TheVerdictOnAWalledOffFlagNamesItAndRingsWhereTheSearchE
                                      "search ended at column 6, row 7"),
               std::string::npos)
         << Editor().Status();
+    const auto* status = game.Find("EditorStatus")->GetComponent<Engine::Text>();
+    EXPECT_LE(status->PreferredSize().x, LevelEditorScene::STATUS_SIZE.x)
+        << "the long verdict fits the status line: " << status->GetText();
     EXPECT_FALSE(Editor().Grid->RouteShown());
     const std::optional<Cell> ring = Editor().Grid->SearchEndShown();
     ASSERT_TRUE(ring);

@@ -20,7 +20,6 @@ Button::Button(const Button& other)
       OnRelease(other.OnRelease),
       OnClick(other.OnClick),
       Navigable(other.Navigable),
-      TakesRestingPointers(other.TakesRestingPointers),
       HitPadding(other.HitPadding),
       Target(other.Target),
       PressedTint(other.PressedTint),

@@ -8,9 +8,7 @@
 // go inside the hit area: a click is a press and a release on the same button. A button that is
 // not interactable ignores pointers; one that stops being interactable or active while held is
 // released without a click (a destroyed one runs nothing). Several buttons can be held at once
-// by different fingers. A button that takes resting pointers (game controls) is also pressed by
-// a pointer that is already down over it and holds nothing: a finger put down before the button
-// was shown, kept down while it was hidden or rebuilt, or slid onto it from outside any button.
+// by different fingers.
 //
 // The look: the target image (unless set, the ImageWidget on the button's own object when the
 // button is created) is tinted by PressedTint while held and by DisabledTint while not
@@ -39,8 +37,6 @@ public:
     void SetInteractable(bool interactable);
     // Whether keyboard and gamepad focus can land on it (on-screen game controls say no).
     bool Navigable = true;
-    // Whether a pointer resting over it that holds nothing presses it (see above).
-    bool TakesRestingPointers = false;
     // Reference pixels added to the hit area on the left and right (x) and below and above (y).
     Vec2 HitPadding;
 

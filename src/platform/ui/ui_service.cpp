@@ -106,25 +106,6 @@ void UiService::HandlePointers(const InputState& input) {
         if (touch.Began) PointerDown(touch.FingerId, touch.Position);
         if (touch.Ended) PointerUp(touch.FingerId, touch.Position);
     }
-    TakeRestingPointers(input);
-}
-
-void UiService::TakeRestingPointers(const InputState& input) {
-    if (input.MouseHeld[LEFT]) TakeIfResting(MOUSE_POINTER, input.Pointer);
-    std::vector<Touch> touches = input.Touches;
-    for (const Touch& touch : touches)
-        if (!touch.Ended) TakeIfResting(touch.FingerId, touch.Position);
-}
-
-void UiService::TakeIfResting(int64_t pointer, Vec2 position) {
-    const bool holds = std::any_of(_captures.begin(), _captures.end(), [&](const Capture& capture) {
-        return capture.Pointer == pointer;
-    });
-    if (holds) return;
-    Button* button = ButtonAt(position);
-    if (!button || !button->TakesRestingPointers || !button->IsInteractable()) return;
-    _captures.push_back({pointer, button, nullptr});
-    button->PointerDown();
 }
 
 void UiService::ReleaseLostCaptures(const InputState& input) {

@@ -67,9 +67,6 @@ private:
     void PointerDown(int64_t pointer, Vec2 position);
     void PointerUp(int64_t pointer, std::optional<Vec2> position);
     void ReleaseLostCaptures(const InputState& input);
-    // Presses the buttons that take resting pointers with the held pointers that hold nothing.
-    void TakeRestingPointers(const InputState& input);
-    void TakeIfResting(int64_t pointer, Vec2 position);
     std::vector<UiNavigation::Candidate> NavigationCandidates() const;
 
     std::vector<Ref<Canvas>> _canvases;  // in registration order

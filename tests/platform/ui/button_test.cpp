@@ -175,51 +175,6 @@ TEST_F(UiTest, ButtonThatGoesAwayWhileHeldIsReleasedWithoutAClick) {
     EXPECT_EQ(again->Clicks, 0);
 }
 
-TEST_F(UiTest, AButtonThatTakesRestingPointersIsPressedByAFingerAlreadyDownOverIt) {
-    auto taking = AddButton("Run", {200, 200}, {100, 100});
-    taking->Target->TakesRestingPointers = true;
-    auto plain = AddButton("Jump", {600, 200}, {100, 100});
-    auto other = AddButton("Other", {1000, 200}, {100, 100});
-    TouchDown(1, {200, 200});
-    TouchDown(2, {600, 200});
-    Frame();
-    // Hidden under the resting fingers and shown again: only the taking button is held again.
-    taking->Target->Owner().SetActive(false);
-    plain->Target->Owner().SetActive(false);
-    Frame();
-    taking->Target->Owner().SetActive(true);
-    plain->Target->Owner().SetActive(true);
-    Frame();
-    Frame();
-    EXPECT_EQ(taking->Presses, 2);
-    EXPECT_TRUE(taking->Target->IsHeld());
-    EXPECT_EQ(plain->Presses, 1);
-    EXPECT_FALSE(plain->Target->IsHeld());
-    TouchUp(1, {200, 200});
-    Frame();
-    EXPECT_EQ(taking->Releases, 2);
-    EXPECT_EQ(taking->Clicks, 1);
-
-    // A finger that holds another button keeps it when it slides over; one put down on nothing
-    // presses the button it slides onto, and the mouse does the same.
-    TouchDown(3, {1000, 200});
-    TouchDown(4, OUTSIDE);
-    Frame();
-    TouchUp(2, {600, 200});
-    for (Touch& touch : In().Touches) touch.Position = {200, 200};
-    Frame();
-    EXPECT_EQ(ui->HeldBy(3), other->Target);
-    EXPECT_EQ(ui->HeldBy(4), taking->Target);
-    EXPECT_EQ(taking->Presses, 3);
-    In().Touches.clear();
-    Frame();
-    In().PressMouse(MouseButton::Left, OUTSIDE);
-    Frame();
-    In().Pointer = {200, 200};
-    Frame();
-    EXPECT_EQ(ui->HeldBy(UiService::MOUSE_POINTER), taking->Target);
-}
-
 TEST_F(UiTest, FailingHandlerIsLoggedAndTheFrameGoesOn) {
     auto button = AddButton("Broken", CENTER, {100, 100});
     button->Target->OnClick = [] { throw std::runtime_error("no level"); };
