@@ -14,42 +14,43 @@ if(NOT rc EQUAL 0 OR NOT verdict STREQUAL "finishable" OR points LESS 10)
   message(FATAL_ERROR "level 1: exit ${rc}, ${out}")
 endif()
 
-file(WRITE ${WORK}/walled_content.txt "0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;66;0;0;0;10;0;88;0\r\n10;10;10;10;10;10;10;10;10\r\n")
-file(WRITE ${WORK}/walled_settings.txt "{\"LevelStyle\":1,\"TableCaptions\":[],\"LevelGoals\":[]}")
-execute_process(COMMAND ${TOOL} check-level ${WORK}/walled_content.txt ${WORK}/walled_settings.txt
-                        --assets ${ASSETS} --segments 400
-                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-string(JSON verdict GET "${out}" verdict)
-string(JSON unreached GET "${out}" unreached)
-string(JSON kind GET "${out}" unreached_targets 0 kind)
-string(JSON column GET "${out}" unreached_targets 0 column)
-string(JSON row GET "${out}" unreached_targets 0 row)
-string(JSON end_column GET "${out}" end_column)
-string(JSON end_row GET "${out}" end_row)
-if(NOT rc EQUAL 2 OR NOT verdict STREQUAL "not finishable"
-   OR NOT unreached STREQUAL "the goal flag at column 8, row 8"
-   OR NOT kind STREQUAL "Finish" OR NOT column EQUAL 8 OR NOT row EQUAL 8
-   OR NOT end_column EQUAL 5 OR NOT end_row EQUAL 8)
-  message(FATAL_ERROR "walled level: exit ${rc}, ${out}")
-endif()
+# Writes a level file pair named NAME, runs check-level on it with a budget of SEGMENTS and
+# fails unless it is not finishable with one place not reached, of that kind and cell, and the
+# search ended in the cell given (columns and rows from 1).
+function(expect_unreached name content settings segments kind column row end_column end_row)
+  file(WRITE ${WORK}/${name}_content.txt "${content}")
+  file(WRITE ${WORK}/${name}_settings.txt "${settings}")
+  execute_process(COMMAND ${TOOL} check-level ${WORK}/${name}_content.txt
+                          ${WORK}/${name}_settings.txt --assets ${ASSETS} --segments ${segments}
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  string(JSON verdict GET "${out}" verdict)
+  string(JSON targets LENGTH "${out}" unreached_targets)
+  string(JSON got_kind GET "${out}" unreached_targets 0 kind)
+  string(JSON got_column GET "${out}" unreached_targets 0 column)
+  string(JSON got_row GET "${out}" unreached_targets 0 row)
+  string(JSON got_end_column GET "${out}" end_column)
+  string(JSON got_end_row GET "${out}" end_row)
+  if(NOT rc EQUAL 2 OR NOT verdict STREQUAL "not finishable" OR NOT targets EQUAL 1
+     OR NOT got_kind STREQUAL kind OR NOT got_column EQUAL column OR NOT got_row EQUAL row
+     OR NOT got_end_column EQUAL end_column OR NOT got_end_row EQUAL end_row)
+    message(FATAL_ERROR "${name}: exit ${rc}, ${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
 
+set(no_goals "{\"LevelStyle\":1,\"TableCaptions\":[],\"LevelGoals\":[]}")
+# A column of land in front of the flag: the search ends beside it.
+expect_unreached(walled "0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;0;0;0;0;10;0;0;0\r\n0;66;0;0;0;10;0;88;0\r\n10;10;10;10;10;10;10;10;10\r\n"
+                 "${no_goals}" 400 Finish 8 8 5 8)
+string(JSON unreached GET "${out}" unreached)
+if(NOT unreached STREQUAL "the goal flag at column 8, row 8")
+  message(FATAL_ERROR "walled level: ${out}")
+endif()
 # A money bag asked for, boxed in by land a cell thick beside a flag the player reaches: only the
 # bag is named, and the search ends on top of the box.
-file(WRITE ${WORK}/boxed_content.txt "0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;10;10;10;0;0\r\n0;66;0;0;10;202;10;88;0\r\n10;10;10;10;10;10;10;10;10\r\n")
-file(WRITE ${WORK}/boxed_settings.txt "{\"LevelStyle\":1,\"TableCaptions\":[],\"LevelGoals\":[{\"Type\":202,\"Count\":1}]}")
-execute_process(COMMAND ${TOOL} check-level ${WORK}/boxed_content.txt ${WORK}/boxed_settings.txt
-                        --assets ${ASSETS} --segments 600
-                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-string(JSON targets LENGTH "${out}" unreached_targets)
-string(JSON kind GET "${out}" unreached_targets 0 kind)
-string(JSON column GET "${out}" unreached_targets 0 column)
-string(JSON row GET "${out}" unreached_targets 0 row)
-string(JSON end_column GET "${out}" end_column)
-string(JSON end_row GET "${out}" end_row)
-if(NOT rc EQUAL 2 OR NOT targets EQUAL 1 OR NOT kind STREQUAL "MoneyBag" OR NOT column EQUAL 6
-   OR NOT row EQUAL 7 OR NOT end_column EQUAL 6 OR NOT end_row EQUAL 5)
-  message(FATAL_ERROR "boxed goal: exit ${rc}, ${out}")
-endif()
+expect_unreached(boxed "0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;10;10;10;0;0\r\n0;66;0;0;10;202;10;88;0\r\n10;10;10;10;10;10;10;10;10\r\n"
+                 "{\"LevelStyle\":1,\"TableCaptions\":[],\"LevelGoals\":[{\"Type\":202,\"Count\":1}]}"
+                 600 MoneyBag 6 7 6 5)
 
 file(WRITE ${WORK}/bad_content.txt "0;66;zz\r\n")
 execute_process(COMMAND ${TOOL} check-level ${WORK}/bad_content.txt ${WORK}/walled_settings.txt
