@@ -47,22 +47,26 @@ PrescaledTextures::Entries::iterator PrescaledTextures::LargeEntry(const Key& as
     Key first = asked;
     std::get<5>(first) = width - 1;
     std::get<6>(first) = INT32_MIN;
+    auto growable = _entries.end();
     for (auto entry = _entries.lower_bound(first);
          entry != _entries.end() && SourceOf(entry->first) == SourceOf(asked) &&
          std::get<5>(entry->first) <= width + 1;
          ++entry) {
         const int madeWidth = std::get<5>(entry->first), madeHeight = std::get<6>(entry->first);
-        if (std::abs(madeHeight - height) > 1) continue;
+        if (!entry->second.Scaled || std::abs(madeHeight - height) > 1) continue;
         if (madeWidth >= width && madeHeight >= height) return entry;
-        // A neighbouring size larger than the one made: it grows to hold both.
-        Key grown = asked;
-        std::get<5>(grown) = std::max(width, madeWidth);
-        std::get<6>(grown) = std::max(height, madeHeight);
-        const int64_t lastFrame = entry->second.LastFrame;
-        Drop(entry);
-        return _entries.emplace(grown, Entry{nullptr, lastFrame}).first;
+        if (!entry->second.Grown) growable = entry;
     }
-    return _entries.end();
+    if (growable == _entries.end()) return _entries.find(asked);
+    // A neighbouring size larger than the one made: it grows once to hold both (a zoom that
+    // keeps growing is then drawn scaled, as any size that changes every frame).
+    Key grown = asked;
+    std::get<5>(grown) = std::max(width, std::get<5>(growable->first));
+    std::get<6>(grown) = std::max(height, std::get<6>(growable->first));
+    const int64_t lastFrame = growable->second.LastFrame;
+    Drop(growable);
+    if (auto mine = _entries.find(asked); mine != _entries.end()) Drop(mine);  // not made
+    return _entries.emplace(grown, Entry{nullptr, lastFrame, true}).first;
 }
 
 bool PrescaledTextures::MakeLargeRoom(int64_t pixels) {

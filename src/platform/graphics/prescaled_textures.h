@@ -59,11 +59,12 @@ private:
     struct Entry {
         SDL_Texture* Scaled = nullptr;  // nullptr: asked for once, not made yet
         int64_t LastFrame = 0;
+        bool Grown = false;  // a large picture's, made again at a neighbouring larger size
     };
     using Entries = std::map<Key, Entry>;
 
-    // The entry that serves a large picture's size (its own, or one a pixel larger; one a pixel
-    // smaller grows to it and is made again), or the end.
+    // The entry that serves a large picture's size: its own, or a scaling made a pixel larger;
+    // a scaling a pixel smaller grows to it and is made again, once. The end when none.
     Entries::iterator LargeEntry(const Key& asked);
     // Whether a large scaling of these pixels fits the share, once idle large ones are dropped.
     bool MakeLargeRoom(int64_t pixels);

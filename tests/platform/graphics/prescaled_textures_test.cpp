@@ -88,8 +88,13 @@ TEST_F(PrescaledTexturesTest, ABackdropAtNeighbouringSizesIsScaledOnceWithinTheS
     SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height);
     EXPECT_EQ(width, 300);
     EXPECT_EQ(height, 251);
-    EXPECT_EQ(scalings->MadeCount(), 1);
-    EXPECT_EQ(Ask(302, 251), nullptr);  // a zoom: another size
+    EXPECT_EQ(scalings->MadeCount(), 2);  // 300 x 250, then grown to hold 299 x 251
+    // A zoom that grows a pixel a frame is drawn scaled, not made again on every frame.
+    for (int size = 301; size < 310; ++size) {
+        Ask(size, 251);
+        EndFrames();
+    }
+    EXPECT_EQ(scalings->MadeCount(), 2);
 
     for (int frame = 0; frame < 3; ++frame) {
         Ask(300, 250);
@@ -102,7 +107,7 @@ TEST_F(PrescaledTexturesTest, ABackdropAtNeighbouringSizesIsScaledOnceWithinTheS
     }
     EXPECT_NE(Ask(300, 250, 2), nullptr);
     EXPECT_EQ(scalings->HeldPixels(), 300 * 250);
-    EXPECT_EQ(scalings->MadeCount(), 2);
+    EXPECT_EQ(scalings->MadeCount(), 3);
 }
 
 // A tile drawn at two widths in turn keeps both; once the zoom settles on a new size, the sizes
