@@ -10,12 +10,21 @@
 
 namespace Engine {
 
+FrameBeat::Clock::duration FrameBeat::PeriodOf(int refreshRate) {
+    int rate = refreshRate > 0 ? std::min(refreshRate, MAX_FPS) : UNKNOWN_RATE_FPS;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+FrameBeat::Clock::time_point FrameBeat::NextDue(Clock::time_point due, Clock::time_point now,
+                                                Clock::duration period) {
+    return (now - due > period ? now : due) + period;
+}
+
 RealTimeLoop::RealTimeLoop(World& world, SdlWindow& window, int64_t frameLimit)
     : _world(world),
       _window(window),
       _frameLimit(frameLimit),
-      _period(std::chrono::duration_cast<Clock::duration>(
-          std::chrono::duration<double>(1.0 / std::min(window.RefreshRate(), MAX_UNSYNCED_FPS)))),
+      _period(FrameBeat::PeriodOf(window.RefreshRate())),
       _last(Clock::now()),
       _due(_last) {}
 
@@ -34,12 +43,9 @@ bool RealTimeLoop::Frame() {
     // frames that are shown: after one that was not (nothing in it changed), the beat does.
     bool pacedByVSync = _window.HasVSync() && _window.TakePresented();
     if (!pacedByVSync && !BrowserMainLoop::Active()) {
-        // Frames start on a steady beat; a frame that ran late moves the beat instead of
-        // bringing a burst of catching up.
         Clock::time_point now = Clock::now();
         if (_due > now) std::this_thread::sleep_until(_due);
-        else if (now - _due > _period) _due = now;
-        _due += _period;
+        _due = FrameBeat::NextDue(_due, now, _period);
     }
     Clock::time_point now = Clock::now();
     _world.Frame(std::chrono::duration<double>(now - _last).count());

@@ -10,18 +10,34 @@ namespace Engine {
 
 class SdlWindow;
 
+// The steady beat of frames that nothing else paces: each frame is due one period after the one
+// before, and a frame that starts more than a period late moves the beat instead of bringing a
+// burst of catching up.
+class FrameBeat {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int MAX_FPS = 240;
+    static constexpr int UNKNOWN_RATE_FPS = 60;
+    // One frame of a display showing `refreshRate` frames a second (0 or less: not known),
+    // never shorter than a frame at MAX_FPS.
+    static Clock::duration PeriodOf(int refreshRate);
+    // When the frame after one ready to start at `now` is due, the frame at hand being due at
+    // `due` (it waits until then when that is later than `now`).
+    static Clock::time_point NextDue(Clock::time_point due, Clock::time_point now,
+                                     Clock::duration period);
+};
+
 // Runs frames in real time until InputState::QuitRequested is set, or until `frameLimit` frames
 // have been drawn when it is above 0. While the window is minimised (in the browser: while the
 // tab is hidden) no frame runs and the clock does not advance.
 //
 // On the desktop Run loops itself, and returns the number of frames run; without vsync (the
 // software renderer has none) it rests so that it shows no more frames a second than the
-// display's refresh rate, and never more than MAX_UNSYNCED_FPS; so does a frame after one that was
-// not shown because nothing in it changed. In the browser the page calls the
-// same Frame once per animation frame, and Run hands the loop to the browser and never returns.
+// display's refresh rate, and never more than FrameBeat::MAX_FPS; so does a frame after one that
+// was not shown because nothing in it changed. In the browser the page calls the same Frame once
+// per animation frame, and Run hands the loop to the browser and never returns.
 class RealTimeLoop {
 public:
-    static constexpr int MAX_UNSYNCED_FPS = 240;
     static int64_t Run(World& world, SdlWindow& window, int64_t frameLimit = 0);
 
     RealTimeLoop(World& world, SdlWindow& window, int64_t frameLimit);
@@ -31,7 +47,7 @@ public:
     int64_t FramesRun() const { return _run; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = FrameBeat::Clock;
 
     World& _world;
     SdlWindow& _window;

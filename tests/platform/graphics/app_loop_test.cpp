@@ -67,5 +67,43 @@ TEST(HeadlessLoopTest, StopsWhenQuitIsRequested) {
     EXPECT_EQ(world.FrameCount(), 5);
 }
 
+TEST(FrameBeatTest, APeriodIsOneFrameOfTheDisplayOr60AFrameWhenItIsNotKnown) {
+    using std::chrono::microseconds;
+    auto micros = [](int rate) {
+        return std::chrono::duration_cast<microseconds>(FrameBeat::PeriodOf(rate)).count();
+    };
+    EXPECT_EQ(micros(60), 16666);
+    EXPECT_EQ(micros(144), 6944);
+    EXPECT_EQ(micros(0), 16666);
+    EXPECT_EQ(micros(-1), 16666);
+    EXPECT_EQ(micros(1000), 4166);  // never faster than 240 a second
+}
+
+TEST(FrameBeatTest, FramesAreDueOnASteadyBeatThatALateFrameMovesWithoutABurst) {
+    using Ms = std::chrono::milliseconds;
+    const FrameBeat::Clock::time_point start{};
+    const Ms period(16);
+    struct Case {
+        const char* Name;
+        Ms Ready;  // when the frame is ready to start, from the start of the beat
+        Ms Next;   // when the next one is due
+    };
+    // The frame at hand is due at the start of the beat.
+    const Case cases[] = {
+        {"early: waits, the beat holds", Ms(-5), Ms(16)},
+        {"on time", Ms(0), Ms(16)},
+        {"late by under a period: the next one catches up", Ms(10), Ms(16)},
+        {"late by exactly a period", Ms(16), Ms(16)},
+        {"late by over a period: the beat moves", Ms(40), Ms(56)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameBeat::NextDue(start, start + c.Ready, period), start + c.Next) << c.Name;
+
+    // Sixty frames a second of slack work keep a whole number of periods, with no drift.
+    FrameBeat::Clock::time_point due = start;
+    for (int frame = 0; frame < 60; ++frame) due = FrameBeat::NextDue(due, due + Ms(3), period);
+    EXPECT_EQ(due, start + 60 * period);
+}
+
 }  // namespace
 }  // namespace Engine::Testing
