@@ -83,7 +83,12 @@ void SetFittedText(Engine::Text& label, const std::string& text, float fontSize,
         label.SetText(std::move(lines));
     }
     const float wide = label.PreferredSize().x;
-    if (wide > width) label.FontSize = fontSize * width / wide;
+    if (wide <= width) return;
+    label.FontSize = fontSize * width / wide;
+    // Glyphs do not narrow in proportion at every size: smaller still until the line fits.
+    for (int step = 0; step < 20 && label.PreferredSize().x > width; ++step) {
+        label.FontSize *= 0.95f;
+    }
 }
 
 }  // namespace Skipmoor::Editor::Widgets

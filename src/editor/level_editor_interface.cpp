@@ -83,14 +83,15 @@ void LevelEditorScene::BuildPalette(Engine::SceneObject& canvas) {
         const Place place{
             TOP_LEFT,
             {32.0f + 56.0f * static_cast<float>(column), -32.0f - 56.0f * static_cast<float>(row)},
-            {52, 52}};
+            {TOOL_BUTTON_SIZE, TOOL_BUTTON_SIZE}};
         // Copied in by name: the browser build's clang 14 cannot capture structured bindings.
         auto action = Call(
             *this, [tool = tool, kind = kind](LevelEditorScene& s) { s.ChooseTool(tool, kind); });
         Engine::Button* button;
         if (kind == LevelItemType::None) {
             button = &TextButton(palette, std::string("Tool") + TOOL_NAMES[i], TOOL_NAMES[i], place,
-                                 action, 11.0f);
+                                 action, TOOL_FONT);
+            SetFittedText(*CaptionOf(*button), TOOL_NAMES[i], TOOL_FONT, TOOL_CAPTION_WIDTH);
         } else {
             button = &PictureButton(palette, "Tool" + ::Level::Enums::ToString(kind),
                                     CellPicture(kind), place, action);

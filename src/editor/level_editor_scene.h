@@ -42,6 +42,10 @@ public:
     // The status line at the bottom: its box in reference pixels and its font's size.
     static constexpr Engine::Vec2 STATUS_SIZE{780.0f, 60.0f};
     static constexpr float STATUS_FONT = 18.0f;
+    // The palette's square buttons, and the width their captions ("Rectangle") fit in.
+    static constexpr float TOOL_BUTTON_SIZE = 52.0f;
+    static constexpr float TOOL_CAPTION_WIDTH = TOOL_BUTTON_SIZE - 8.0f;
+    static constexpr float TOOL_FONT = 11.0f;
 
     // Set by the scene's builder: the camera over the grid, the canvas for the interface, the
     // grid view, where "My levels" live and how the bot builds a level.

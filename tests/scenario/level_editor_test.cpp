@@ -674,4 +674,13 @@ TEST_F(LevelEditorTest, MyLevelsBuildsItsPicturesQuietlyAndAnUnbuildableLevelOnc
     EXPECT_EQ(undrawable, std::set<std::string>{LevelPictures::FileName(other)});
 }
 
+TEST_F(LevelEditorTest, TheToolCaptionsFitTheirButtons) {
+    for (const char* tool : {"Pencil", "Rectangle", "Eraser"}) {
+        const std::string name = std::string("Tool") + tool;
+        const auto* caption = game.Find(name + "Caption")->GetComponent<Engine::Text>();
+        EXPECT_LE(caption->PreferredSize().x, LevelEditorScene::TOOL_CAPTION_WIDTH)
+            << caption->GetText();
+    }
+}
+
 }  // namespace
