@@ -52,7 +52,7 @@ void LevelEditorScene::BuildToolbar(Engine::SceneObject& canvas) {
     float x = 40.0f;
     for (const Entry& entry : entries) {
         const std::string name = entry.Name;
-        const float width = name == "StyleButton"                               ? 180.0f
+        const float width = name == "StyleButton"                               ? STYLE_BUTTON_WIDTH
                             : name == "ZoomInButton" || name == "ZoomOutButton" ? 50.0f
                                                                                 : 84.0f;
         x += width * 0.5f;
@@ -187,6 +187,10 @@ void LevelEditorScene::RefreshInterface() {
         // The ground and the enemy wear the style's pictures.
         _paletteStyle = level.Settings().LevelStyle;
         LoadCellPictures(_paletteStyle);
+        if (_styleText) {
+            SetFittedText(*_styleText, "Style: " + StyleName(_paletteStyle), STYLE_FONT,
+                          STYLE_CAPTION_WIDTH);
+        }
         for (auto& [button, tool] : _toolButtons) {
             Engine::SceneObject* picture =
                 button ? button->Owner().FindChild(button->Owner().Name() + "Picture") : nullptr;
@@ -195,7 +199,6 @@ void LevelEditorScene::RefreshInterface() {
             }
         }
     }
-    if (_styleText) _styleText->SetText("Style: " + StyleName(level.Settings().LevelStyle));
     bool any = false;
     for (GoalRow& row : _goalRows) {
         const int32_t placed = level.CountOf(row.Kind);

@@ -46,6 +46,10 @@ public:
     static constexpr float TOOL_BUTTON_SIZE = 52.0f;
     static constexpr float TOOL_CAPTION_WIDTH = TOOL_BUTTON_SIZE - 8.0f;
     static constexpr float TOOL_FONT = 11.0f;
+    // The toolbar's style button, and the width its caption ("Style: Random") fits in.
+    static constexpr float STYLE_BUTTON_WIDTH = 180.0f;
+    static constexpr float STYLE_CAPTION_WIDTH = STYLE_BUTTON_WIDTH - 16.0f;
+    static constexpr float STYLE_FONT = 20.0f;
 
     // Set by the scene's builder: the camera over the grid, the canvas for the interface, the
     // grid view, where "My levels" live and how the bot builds a level.

@@ -681,6 +681,16 @@ TEST_F(LevelEditorTest, TheToolCaptionsFitTheirButtons) {
         EXPECT_LE(caption->PreferredSize().x, LevelEditorScene::TOOL_CAPTION_WIDTH)
             << caption->GetText();
     }
+    const auto* style = game.Find("StyleButtonCaption")->GetComponent<Engine::Text>();
+    std::set<std::string> shown;
+    for (int click = 0; click < static_cast<int>(Level::Enums::LevelStyle::Last); ++click) {
+        game.Click("StyleButton");
+        shown.insert(style->GetText());
+        EXPECT_LE(style->PreferredSize().x, LevelEditorScene::STYLE_CAPTION_WIDTH)
+            << style->GetText();
+    }
+    EXPECT_EQ(shown.size(), static_cast<size_t>(Level::Enums::LevelStyle::Last))
+        << "the caption follows the style";
 }
 
 }  // namespace
