@@ -205,8 +205,7 @@ Viewport SdlWindow::DrawableViewport() const {
 int SdlWindow::RefreshRate() const {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(_window);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
-        return 60;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
     return mode.refresh_rate;
 }
 

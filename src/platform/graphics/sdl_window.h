@@ -61,7 +61,7 @@ public:
     bool TakePictureLost();
     // Whether the window draws with SDL's software renderer (see renderer_choice.h).
     bool IsSoftwareRenderer() const { return _software; }
-    // The display's refresh rate (frames a second; 60 when the display does not say).
+    // The display's refresh rate (frames a second; 0 or less when the display does not say).
     int RefreshRate() const;
     // The logical screen inside the drawable area (pixels; larger than points on high-DPI).
     Viewport DrawableViewport() const;

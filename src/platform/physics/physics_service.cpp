@@ -151,6 +151,7 @@ public:
     Pose HostPose(const ColliderRecord& record) const;
 
     void PushBody(BodyRecord& record);
+    bool TakeChange(ColliderRecord& record);
     void PushCollider(ColliderRecord& record);
     void PushMember(ColliderRecord& record);
     void Show(BodyRecord& record, const Pose& pose);
@@ -349,6 +350,19 @@ void PhysicsService::Impl::PushBody(BodyRecord& record) {
     record.Previous = record.Current = record.Shown = record.Written = now;
 }
 
+// Whether the collider's object moved, turned on or off, or its shape changed since the last
+// push; takes the object's new transform stamp.
+bool PhysicsService::Impl::TakeChange(ColliderRecord& record) {
+    const Collider& collider = *record.Component;
+    const SceneObject& object = collider.Owner();
+    const uint64_t stamp = object.TransformStamp();
+    if (stamp == record.Stamp && object.ActiveInHierarchy() == record.Enabled &&
+        collider._shapeVersion == record.ShapeVersion)
+        return false;
+    record.Stamp = stamp;
+    return true;
+}
+
 // Follows the collider's object: static ground moves with it; a changed scale, offset, size,
 // layer or active state rebuilds or refilters the fixtures.
 void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
@@ -362,12 +376,8 @@ void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
         record.Layer = object.Layer();
         for (b2Fixture* fixture : record.Fixtures) fixture->Refilter();
     }
-    uint64_t stamp = object.TransformStamp();
-    bool active = object.ActiveInHierarchy();
-    if (stamp == record.Stamp && active == record.Enabled &&
-        collider._shapeVersion == record.ShapeVersion)
-        return;
-    record.Stamp = stamp;
+    if (!TakeChange(record)) return;
+    const bool active = object.ActiveInHierarchy();
     if (CompositeFor(collider)) {  // moved below a composite, or just marked for one
         Detach(record);
         Attach(record);
@@ -387,14 +397,10 @@ void PhysicsService::Impl::PushCollider(ColliderRecord& record) {
 // below it or no longer marked goes on its own. A member moving with its composite changes
 // nothing.
 void PhysicsService::Impl::PushMember(ColliderRecord& record) {
+    if (!TakeChange(record)) return;
     const Collider& collider = *record.Component;
     const SceneObject& object = collider.Owner();
-    uint64_t stamp = object.TransformStamp();
-    bool active = object.ActiveInHierarchy();
-    if (stamp == record.Stamp && active == record.Enabled &&
-        collider._shapeVersion == record.ShapeVersion)
-        return;
-    record.Stamp = stamp;
+    const bool active = object.ActiveInHierarchy();
     if (active == record.Enabled && collider._shapeVersion == record.ShapeVersion &&
         CompositeFor(collider) == record.Composite &&
         SameFrame(FrameIn(object, HostPose(*record.Composite)), record.Shape))
