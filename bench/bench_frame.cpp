@@ -9,11 +9,11 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/graphics/render_service.h"
+#include "engine/input.h"
 #include "flow/base_scene.h"
 #include "flow/session.h"
 #include "headless/headless_game.h"
-#include "platform/graphics/render_service.h"
-#include "platform/input.h"
 
 namespace {
 

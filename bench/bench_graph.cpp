@@ -10,11 +10,11 @@
 // Processing and conversion take about 0.2 to 0.3 us per edge.
 #include <benchmark/benchmark.h>
 
+#include "engine/util/random.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_point.h"
 #include "graph_generator/level_graph_postprocessor.h"
 #include "graph_generator/level_graph_processor.h"
-#include "platform/util/random.h"
 
 namespace {
 

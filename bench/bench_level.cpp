@@ -14,15 +14,15 @@
 #include <memory>
 #include <string>
 
-#include "content/game_services.h"
-#include "content/infinity_level.h"
+#include "engine/physics/physics_service.h"
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
+#include "engine/world.h"
 #include "flow/session.h"
 #include "level_content/level_generate.h"
-#include "platform/physics/physics_service.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
-#include "platform/world.h"
+#include "scenes/game_services.h"
+#include "scenes/infinity_level.h"
 
 namespace {
 

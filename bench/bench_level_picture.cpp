@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
-#include "content/game_services.h"
-#include "content/infinity_level.h"
 #include "editor/level_pictures.h"
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
 #include "level_picture/level_picture.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
+#include "scenes/game_services.h"
+#include "scenes/infinity_level.h"
 
 namespace {
 

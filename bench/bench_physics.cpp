@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
-#include "platform/physics/physics_service.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_service.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time.h"
+#include "engine/world.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics/camera.h"
-#include "platform/graphics/render_service.h"
-#include "platform/graphics/sdl_render_service.h"
-#include "platform/graphics/sdl_window.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/world.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/render_service.h"
+#include "engine/graphics/sdl_render_service.h"
+#include "engine/graphics/sdl_window.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/world.h"
 
 namespace {
 

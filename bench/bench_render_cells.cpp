@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics/camera.h"
-#include "platform/graphics/render_service.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/world.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/render_service.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/world.h"
 
 namespace {
 

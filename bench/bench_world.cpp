@@ -2,8 +2,8 @@
 // frame must follow the 50, not the 4,950 idle ones.
 #include <benchmark/benchmark.h>
 
-#include "platform/time.h"
-#include "platform/world.h"
+#include "engine/time.h"
+#include "engine/world.h"
 
 namespace {
 

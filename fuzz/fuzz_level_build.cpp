@@ -9,17 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "content/game_services.h"
-#include "content/infinity_level.h"
-#include "content/level_templates.h"
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
+#include "engine/util/temporary_folder.h"
+#include "engine/world.h"
 #include "flow/session.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
-#include "platform/util/temporary_folder.h"
-#include "platform/world.h"
+#include "scenes/game_services.h"
+#include "scenes/infinity_level.h"
+#include "scenes/level_templates.h"
 
 namespace {
 

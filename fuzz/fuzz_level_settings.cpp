@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/json/json.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
-#include "platform/json/json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

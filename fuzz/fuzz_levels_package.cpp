@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/json/json.h"
+#include "engine/util/log.h"
 #include "flow/levels_package.h"
-#include "platform/json/json.h"
-#include "platform/util/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Log::SetQuiet(true);

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/util/settings_store.h"
+#include "engine/util/settings_store.h"
 #include "support/settings_file.h"
 
 using Engine::SettingsStore;

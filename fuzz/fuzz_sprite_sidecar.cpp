@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/image.h"
-#include "platform/graphics/sprite.h"
-#include "platform/util/log.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
+#include "engine/util/log.h"
 
 namespace {
 const std::shared_ptr<const Engine::Image>& Sheet() {

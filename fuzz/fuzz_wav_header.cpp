@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/audio/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace {
 void Check(std::span<const uint8_t> head, uint64_t fileSize) {

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/graphics/camera.h"
-#include "platform/graphics/line_renderer.h"
-#include "platform/graphics/screen_capture.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/input.h"
-#include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/util/log.h"
-#include "platform/world.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/screen_capture.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/util/log.h"
+#include "engine/world.h"
 
 namespace Skipmoor {
 namespace {

@@ -1,14 +1,14 @@
 #include "level_playtest_scene.h"
 
-#include "content/infinity_level.h"
-#include "content/virtual_input_controls.h"
+#include "engine/scene.h"
+#include "engine/util/log.h"
 #include "entities/interactive_goal_flag_controller.h"
 #include "entities/level_handler_utils.h"
 #include "entities/player_controller.h"
 #include "flow/session.h"
-#include "platform/scene.h"
-#include "platform/util/log.h"
-#include "ui/ui_kit.h"
+#include "game_ui/ui_kit.h"
+#include "scenes/infinity_level.h"
+#include "scenes/virtual_input_controls.h"
 
 namespace Skipmoor {
 

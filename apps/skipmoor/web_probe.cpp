@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "engine/graphics/camera.h"
+#include "engine/scene_object.h"
+#include "engine/world.h"
 #include "gameplay/level_handler_scene.h"
-#include "platform/graphics/camera.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "commands.h"
-#include "content/game_services.h"
-#include "content/infinity_level.h"
 #include "editor/level_verdict.h"
 #include "level_tool_setup.h"
+#include "scenes/game_services.h"
+#include "scenes/infinity_level.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "commands.h"
-#include "content/game_services.h"
-#include "content/infinity_level.h"
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
+#include "engine/world.h"
 #include "flow/session.h"
 #include "game_core/level_goals_receiver.h"
 #include "json_writer.h"
@@ -21,10 +23,8 @@
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_tool_setup.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
-#include "platform/world.h"
+#include "scenes/game_services.h"
+#include "scenes/infinity_level.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/util/random.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_point.h"
 #include "graph_generator/level_graph_postprocessor.h"
 #include "graph_generator/level_graph_processor.h"
 #include "graph_png.h"
 #include "json_writer.h"
-#include "platform/util/random.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "content/infinity_level.h"
 #include "editor/level_file_texts.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
-#include "platform/util/temporary_folder.h"
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
+#include "engine/util/temporary_folder.h"
+#include "scenes/infinity_level.h"
 
 namespace SkipmoorTool {
 

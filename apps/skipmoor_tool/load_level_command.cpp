@@ -4,10 +4,10 @@
 #include <string>
 
 #include "commands.h"
+#include "engine/util/regular_file.h"
+#include "engine/util/resources.h"
 #include "json_writer.h"
 #include "level_content/level_loader.h"
-#include "platform/util/regular_file.h"
-#include "platform/util/resources.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands.h"
-#include "platform/util/log.h"
-#include "platform/util/temporary_folder.h"
+#include "engine/util/log.h"
+#include "engine/util/temporary_folder.h"
 #include "tool_args.h"
 
 namespace {

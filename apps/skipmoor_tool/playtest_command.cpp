@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "commands.h"
-#include "content/game_services.h"
-#include "content/infinity_level.h"
+#include "engine/process/children.h"
+#include "engine/util/regular_file.h"
 #include "json_writer.h"
 #include "level_tool_setup.h"
-#include "platform/process/children.h"
-#include "platform/util/regular_file.h"
 #include "playtest/playtest_bot.h"
 #include "progress_line.h"
+#include "scenes/game_services.h"
+#include "scenes/infinity_level.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {
@@ -29,6 +29,7 @@ namespace SkipmoorTool {
 namespace {
 
 using namespace Skipmoor::Playtest;
+using namespace Skipmoor::Attempts;
 
 constexpr long long MAX_JOBS = 256;
 constexpr float MAX_SECONDS = MAX_PLAN_MOVES * 15 * LevelAttempt::FRAME_SECONDS;

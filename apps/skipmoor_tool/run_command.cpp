@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/util/log.h"
 #include "gameplay/level_handler_scene.h"
 #include "headless/headless_game.h"
 #include "headless/script.h"
 #include "json_writer.h"
-#include "platform/util/log.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

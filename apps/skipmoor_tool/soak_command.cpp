@@ -11,11 +11,11 @@
 #include <string>
 
 #include "commands.h"
+#include "engine/util/log.h"
 #include "headless/headless_game.h"
 #include "headless/memory_watch.h"
 #include "headless/soak.h"
 #include "json_writer.h"
-#include "platform/util/log.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {

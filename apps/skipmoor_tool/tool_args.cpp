@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/system/asset_folder.h"
+#include "engine/system/asset_folder.h"
 
 namespace SkipmoorTool {
 

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/graphics/frame_statistics.h"
+#include "engine/graphics/frame_statistics.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/process/child_process.h"
+#include "engine/process/child_process.h"
 
 namespace Skipmoor::Editor {
 
@@ -32,7 +32,7 @@ double BackgroundCheck::Elapsed() const {
 #ifdef __EMSCRIPTEN__
 
 bool BackgroundCheck::Available() { return false; }
-bool BackgroundCheck::Start(const CustomLevelFiles&, const Playtest::AttemptSetup&,
+bool BackgroundCheck::Start(const CustomLevelFiles&, const Attempts::AttemptSetup&,
                             const Playtest::SearchSettings&, double) {
     return false;
 }
@@ -44,7 +44,7 @@ void BackgroundCheck::Reap() {}
 
 bool BackgroundCheck::Available() { return true; }
 
-bool BackgroundCheck::Start(const CustomLevelFiles& level, const Playtest::AttemptSetup& setup,
+bool BackgroundCheck::Start(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
                             const Playtest::SearchSettings& settings, double secondsLimit) {
     Cancel();
     int ends[2];

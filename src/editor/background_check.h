@@ -22,7 +22,7 @@ public:
     static bool Available();
 
     // Starts a check, stopping one under way. False when no copy of the process could be made.
-    bool Start(const CustomLevelFiles& level, const Playtest::AttemptSetup& setup,
+    bool Start(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
                const Playtest::SearchSettings& settings, double secondsLimit);
     bool Running() const { return _child > 0; }
     // Wall seconds since the check started.

@@ -1,8 +1,8 @@
 #pragma once
 // The picture the builder's piece shows for each cell kind, in the current level style, so the
 // editor's grid looks like the level it will build.
+#include "engine/graphics/sprite.h"
 #include "game_core/level_enums.h"
-#include "platform/graphics/sprite.h"
 
 namespace Skipmoor::Editor {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "editor/cell_pictures.h"
+#include "engine/world.h"
 #include "game_core/player_possibility.h"
 #include "level_content/level_generate.h"
 #include "level_content/level_loader.h"
-#include "platform/world.h"
 
 namespace Skipmoor::Editor {
 

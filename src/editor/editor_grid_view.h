@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "editor/editor_session.h"
-#include "platform/component.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/line_renderer.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/handle.h"
+#include "engine/component.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/handle.h"
 
 namespace Skipmoor::Editor {
 

@@ -13,7 +13,7 @@
 #include "editor/edit_history.h"
 #include "editor/level_document.h"
 #include "editor/level_verdict.h"
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace Skipmoor::Editor {
 

@@ -1,7 +1,7 @@
 #include "editor/editor_widgets.h"
 
-#include "platform/ui/image_widget.h"
-#include "platform/ui/rect_layout.h"
+#include "engine/ui/image_widget.h"
+#include "engine/ui/rect_layout.h"
 
 namespace Skipmoor::Editor::Widgets {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/graphics/sprite.h"
-#include "platform/scene_object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
-#include "ui/ui_kit.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game_ui/ui_kit.h"
 
 namespace Skipmoor::Editor::Widgets {
 

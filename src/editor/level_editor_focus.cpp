@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "editor/level_editor_scene.h"
-#include "platform/input.h"
-#include "platform/ui/ui_service.h"
+#include "engine/input.h"
+#include "engine/ui/ui_service.h"
 
 namespace Skipmoor::Editor {
 

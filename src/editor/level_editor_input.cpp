@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "editor/level_editor_scene.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
 #include "game_core/player_possibility.h"
-#include "platform/input.h"
-#include "platform/screen.h"
-#include "platform/ui/canvas.h"
 
 namespace Skipmoor::Editor {
 

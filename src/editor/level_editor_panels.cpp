@@ -5,8 +5,8 @@
 #include "editor/editor_widgets.h"
 #include "editor/level_editor_scene.h"
 #include "editor/level_pictures.h"
-#include "platform/input.h"
-#include "platform/ui/rect_layout.h"
+#include "engine/input.h"
+#include "engine/ui/rect_layout.h"
 
 namespace Skipmoor::Editor {
 

@@ -5,10 +5,10 @@
 #include "editor/cell_pictures.h"
 #include "editor/editor_widgets.h"
 #include "editor/level_file_texts.h"
+#include "engine/input.h"
+#include "engine/util/log.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
-#include "platform/input.h"
-#include "platform/util/log.h"
 
 namespace Skipmoor::Editor {
 

@@ -21,13 +21,13 @@
 #include "editor/editor_session.h"
 #include "editor/level_library.h"
 #include "editor/level_pictures.h"
+#include "engine/graphics/camera.h"
+#include "engine/handle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image_widget.h"
+#include "engine/ui/text.h"
 #include "flow/base_scene.h"
-#include "platform/graphics/camera.h"
-#include "platform/handle.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image_widget.h"
-#include "platform/ui/text.h"
-#include "playtest/playtest_attempt.h"
+#include "level_attempt/level_attempt.h"
 
 namespace Skipmoor::Editor {
 
@@ -57,7 +57,7 @@ public:
     Engine::Ref<Engine::SceneObject> Interface;
     Engine::Ref<EditorGridView> Grid;
     std::filesystem::path LibraryRoot;
-    Playtest::AttemptSetup BotSetup;
+    Attempts::AttemptSetup BotSetup;
 
     void Start() override;
     void Update() override;

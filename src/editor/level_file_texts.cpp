@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/util/regular_file.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
-#include "platform/util/regular_file.h"
 
 namespace Skipmoor::Editor {
 

@@ -5,16 +5,16 @@
 #include <exception>
 #include <set>
 
+#include "engine/graphics/image.h"
+#include "engine/md5/md5.h"
+#include "engine/util/log.h"
 #include "level_picture/level_picture.h"
-#include "platform/graphics/image.h"
-#include "platform/md5/md5.h"
-#include "platform/util/log.h"
 
 namespace Skipmoor::Editor {
 
 namespace fs = std::filesystem;
 
-LevelPictures::LevelPictures(fs::path folder, Playtest::AttemptSetup setup,
+LevelPictures::LevelPictures(fs::path folder, Attempts::AttemptSetup setup,
                              std::set<std::string>& undrawable)
     : _folder(std::move(folder)), _setup(std::move(setup)), _undrawable(&undrawable) {
     _setup.LogSceneOpening = false;

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "flow/custom_level.h"
-#include "platform/graphics/sprite.h"
-#include "playtest/playtest_attempt.h"
+#include "level_attempt/level_attempt.h"
 
 namespace Skipmoor::Editor {
 
@@ -33,7 +33,7 @@ public:
 
     // setup names the level scene and its services, as for the bot; undrawable holds the names
     // of the pictures that could not be drawn and must outlive this.
-    LevelPictures(std::filesystem::path folder, Playtest::AttemptSetup setup,
+    LevelPictures(std::filesystem::path folder, Attempts::AttemptSetup setup,
                   std::set<std::string>& undrawable);
 
     // The name of the picture of a level's texts (32 hex digits and ".png").
@@ -49,7 +49,7 @@ public:
 
 private:
     std::filesystem::path _folder;
-    Playtest::AttemptSetup _setup;
+    Attempts::AttemptSetup _setup;
     std::set<std::string>* _undrawable;
 };
 

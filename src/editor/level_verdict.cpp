@@ -6,17 +6,17 @@
 #include <exception>
 #include <optional>
 
+#include "engine/json/json.h"
 #include "game_core/player_possibility.h"
-#include "platform/json/json.h"
 #include "playtest/playtest_moves.h"
 
 namespace Skipmoor::Editor {
 
 namespace {
 
+using Attempts::AttemptEnd;
+using Attempts::LevelAttempt;
 using ::Level::Enums::LevelItemType;
-using Playtest::AttemptEnd;
-using Playtest::LevelAttempt;
 
 // Unsets the custom level however the check ends.
 struct CustomLevelScope {
@@ -67,7 +67,7 @@ Missed MissedAt(LevelItemType kind, Engine::Vec2 at, const Playtest::Approach& a
 // The places the route needed that no segment of the search reached: the goal items of every
 // goal that too few were taken for, then the flag (the one it came nearest). A flag that was
 // touched is still named when nothing else is, as it was never reached with the goals met.
-std::vector<Missed> MissedPlaces(const Playtest::LevelLayout& layout,
+std::vector<Missed> MissedPlaces(const Attempts::LevelLayout& layout,
                                  const Playtest::SearchResult& route) {
     const size_t items = layout.GoalItems.size();
     std::vector<Missed> missed;
@@ -79,7 +79,7 @@ std::vector<Missed> MissedPlaces(const Playtest::LevelLayout& layout,
         }
         if (taken >= goal.Count) continue;
         for (size_t i = 0; i < items; ++i) {
-            const Playtest::GoalItemPlace& item = layout.GoalItems[i];
+            const Attempts::GoalItemPlace& item = layout.GoalItems[i];
             if (item.Type != goal.Type || route.Approaches.at(i).Reached || named[i]) continue;
             named[i] = true;
             missed.push_back(MissedAt(item.Type, item.Position, route.Approaches.at(i)));
@@ -114,7 +114,7 @@ std::string Describe(const std::vector<Missed>& missed) {
 }
 
 // Names what the search could not reach and places its end by the nearest it came to the first.
-void DescribeMisses(LevelVerdict& verdict, const Playtest::LevelLayout& layout,
+void DescribeMisses(LevelVerdict& verdict, const Attempts::LevelLayout& layout,
                     const Playtest::SearchResult& route) {
     const std::vector<Missed> missed = MissedPlaces(layout, route);
     Engine::Vec2 end{route.FarthestX, route.FarthestY};
@@ -164,13 +164,13 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSetup& setup,
+LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
                         const Playtest::SearchSettings& settings) {
     CustomLevelScope scope(level);
     LevelVerdict verdict;
     try {
         Playtest::SearchResult route;
-        Playtest::LevelLayout layout;
+        Attempts::LevelLayout layout;
         {
             LevelAttempt attempt(setup);
             layout = attempt.Layout();

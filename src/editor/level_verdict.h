@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "flow/custom_level.h"
-#include "playtest/playtest_attempt.h"
+#include "level_attempt/level_attempt.h"
 #include "playtest/playtest_search.h"
 
 namespace Skipmoor::Editor {
@@ -86,7 +86,7 @@ struct LevelVerdict {
 // Runs the bot on the level. setup names the level scene and its services (its Level number is
 // used as the seed); the level is set as the custom level for the bot's attempts and cleared
 // afterwards. Must run in a process of a single thread (the search forks).
-LevelVerdict CheckLevel(const CustomLevelFiles& level, const Playtest::AttemptSetup& setup,
+LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
                         const Playtest::SearchSettings& settings);
 
 // One JSON object on one line, with "verdict": "finishable" or "not finishable" first.

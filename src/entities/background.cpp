@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/scene_object.h"
-#include "platform/util/log.h"
-#include "platform/world.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene_object.h"
+#include "engine/util/log.h"
+#include "engine/world.h"
 
 namespace Skipmoor {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/sprite.h"
-#include "platform/handle.h"
+#include "engine/component.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/handle.h"
 
 namespace Skipmoor {
 

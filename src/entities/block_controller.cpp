@@ -1,9 +1,9 @@
 #include "entities/block_controller.h"
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene_object.h"
+#include "engine/util/settings_store.h"
 #include "game_core/stored_keys.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/scene_object.h"
-#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

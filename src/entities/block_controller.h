@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "entities/level_piece.h"
-#include "platform/graphics/sprite.h"
 
 namespace Skipmoor {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/physics/collider.h"
-#include "platform/scene_object.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/scene_object.h"
 
 namespace Skipmoor {
 

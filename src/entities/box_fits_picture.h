@@ -1,7 +1,7 @@
 #pragma once
 // Sizes the box collider of its object to the drawn size of the object's sprite renderer when it
 // is created: for walls whose size the level builder sets on the picture.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Skipmoor {
 

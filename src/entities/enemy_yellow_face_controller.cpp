@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/world.h"
 #include "entities/layers.h"
 #include "entities/player_controller.h"
-#include "platform/physics/physics.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/world.h"
 
 namespace Skipmoor {
 

@@ -6,11 +6,11 @@
 //
 // On its object it needs a Rigidbody, a collider that is not a trigger, and the GroundCheck and
 // ObstacleCheck points in front of it, which mirror with it when it turns.
-#include "audio/audio_player.h"
+#include "engine/handle.h"
+#include "engine/physics/collider.h"
+#include "engine/scene_object.h"
 #include "entities/level_piece.h"
-#include "platform/handle.h"
-#include "platform/physics/collider.h"
-#include "platform/scene_object.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A spike block: any contact with the player kills the player, from any side, grounded or not.
-#include "audio/audio_player.h"
+#include "engine/physics/collider.h"
 #include "entities/level_piece.h"
-#include "platform/physics/collider.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

@@ -1,8 +1,8 @@
 #include "entities/input_wrapper.h"
 
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "engine/input.h"
+#include "engine/scene_object.h"
+#include "engine/world.h"
 
 using Engine::GamepadButton;
 using Engine::Input;

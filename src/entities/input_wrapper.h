@@ -4,8 +4,8 @@
 // the on-screen buttons that VirtualInputPanel reports. Left and right are held states; jump is
 // an edge: the frame in which a jump key or button went down, or an on-screen press that the
 // first GetUp() after it consumes.
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 class InputWrapper : public Engine::Component {
     SKIPMOOR_COMPONENT(InputWrapper)

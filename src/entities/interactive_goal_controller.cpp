@@ -1,8 +1,8 @@
 #include "entities/interactive_goal_controller.h"
 
-#include "platform/graphics/sprite.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene_object.h"
 
 namespace Skipmoor {
 

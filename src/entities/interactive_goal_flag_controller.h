@@ -1,9 +1,9 @@
 #pragma once
 // The goal flag: every entry of any collider plays the win sound and raises the class-wide
 // StartInteractionEvent, as long as somebody listens.
-#include "audio/audio_player.h"
+#include "engine/physics/collider.h"
 #include "entities/level_piece.h"
-#include "platform/physics/collider.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

@@ -1,7 +1,7 @@
 #include "entities/interactive_object_controller.h"
 
+#include "engine/world.h"
 #include "entities/layers.h"
-#include "platform/world.h"
 
 namespace Skipmoor {
 

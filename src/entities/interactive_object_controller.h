@@ -5,9 +5,9 @@
 // first leaves the object inert for the rest of the level.
 #include <mutex>
 
-#include "audio/audio_player.h"
+#include "engine/physics/collider.h"
 #include "entities/level_piece.h"
-#include "platform/physics/collider.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

@@ -4,9 +4,9 @@
 // level builder writes the caption into the sign template before cloning it.
 #include <string>
 
-#include "audio/audio_player.h"
+#include "engine/physics/collider.h"
 #include "entities/level_piece.h"
-#include "platform/physics/collider.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

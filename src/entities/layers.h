@@ -2,8 +2,8 @@
 // The physics layers the pieces recognise each other by.
 #include <string_view>
 
-#include "platform/physics/physics.h"
-#include "platform/scene_object.h"
+#include "engine/physics/physics.h"
+#include "engine/scene_object.h"
 
 namespace Skipmoor {
 

@@ -1,8 +1,8 @@
 #include "entities/level.h"
 
-#include "platform/physics/physics.h"
-#include "platform/util/log.h"
-#include "platform/world.h"
+#include "engine/physics/physics.h"
+#include "engine/util/log.h"
+#include "engine/world.h"
 
 namespace Skipmoor {
 

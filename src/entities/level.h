@@ -4,13 +4,13 @@
 // the physics gravity and starts the level's music. Destroying its object drops the whole level.
 #include <cstdint>
 
-#include "audio/audio_player.h"
+#include "engine/component.h"
+#include "engine/graphics/sprite.h"
+#include "engine/handle.h"
 #include "entities/background.h"
 #include "entities/level_camera.h"
 #include "entities/player_controller.h"
-#include "platform/component.h"
-#include "platform/graphics/sprite.h"
-#include "platform/handle.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

@@ -1,6 +1,6 @@
 #include "entities/level_camera.h"
 
-#include "platform/graphics/guides.h"
+#include "engine/graphics/guides.h"
 
 namespace Skipmoor {
 

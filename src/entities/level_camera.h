@@ -3,11 +3,11 @@
 // Offset, with no smoothing. With the level's offset (0, 1, -15.8) and the default depth it
 // stands one unit above the player at z = -16.8. An optional clamp keeps the view inside the
 // level's rectangle. Adding one to an object adds the camera view it needs.
-#include "platform/component.h"
-#include "platform/graphics/camera.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/scene_object.h"
+#include "engine/component.h"
+#include "engine/graphics/camera.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/scene_object.h"
 
 namespace Skipmoor {
 

@@ -1,6 +1,6 @@
 #include "entities/level_handler_utils.h"
 
-#include "platform/world.h"
+#include "engine/world.h"
 
 namespace Skipmoor {
 

@@ -6,10 +6,10 @@
 //   co_await LevelHandlerUtils::LoadLevel("Infinity_level");   // one frame later: Level exists
 #include <string>
 
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/sequence.h"
 #include "entities/level.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/sequence.h"
 
 namespace Skipmoor {
 

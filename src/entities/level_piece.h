@@ -1,8 +1,8 @@
 #pragma once
 // The base of every placeable level component, and the class-wide events the pieces announce
 // their consequences through.
-#include "platform/component.h"
-#include "platform/event.h"
+#include "engine/component.h"
+#include "engine/event.h"
 
 namespace Skipmoor {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/ui/image_widget.h"
+#include "engine/input.h"
+#include "engine/scene_object.h"
+#include "engine/time.h"
+#include "engine/ui/image_widget.h"
 
 namespace Skipmoor {
 

@@ -3,7 +3,7 @@
 // and brings them back, see-through, when a touch or the mouse is used again
 // (InputState::LastDevice). The
 // buttons keep working while faded, so the first touch both shows them and presses.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Skipmoor {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/physics/physics.h"
+#include "engine/time.h"
+#include "engine/util/log.h"
 #include "entities/input_wrapper.h"
 #include "entities/layers.h"
-#include "platform/physics/physics.h"
-#include "platform/time.h"
-#include "platform/util/log.h"
 
 namespace Skipmoor {
 

@@ -7,14 +7,14 @@
 //
 // On its object it needs a dynamic Rigidbody, an Animator and the GroundCheck point at the centre
 // of its round foot; the object is named and tagged "Player" and sits on the layer "Player".
-#include "audio/audio_player.h"
+#include "engine/animation/animator.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene_object.h"
 #include "entities/level_piece.h"
-#include "platform/animation/animator.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/scene_object.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

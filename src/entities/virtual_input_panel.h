@@ -1,7 +1,7 @@
 #pragma once
 // The in-game panel of the on-screen left, right and jump buttons: its six handlers, bound to the
 // buttons' press and release actions, write the flags of InputWrapper::Instance().
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Skipmoor {
 

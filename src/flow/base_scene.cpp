@@ -1,10 +1,10 @@
 #include "flow/base_scene.h"
 
-#include "audio/audio_player.h"
+#include "engine/input.h"
+#include "engine/ui/ui_service.h"
+#include "engine/world.h"
 #include "flow/session.h"
-#include "platform/input.h"
-#include "platform/ui/ui_service.h"
-#include "platform/world.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

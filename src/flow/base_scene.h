@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ui/button.h"
+#include "engine/component.h"
+#include "engine/ui/button.h"
 
 namespace Skipmoor {
 

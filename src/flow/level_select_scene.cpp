@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/util/settings_store.h"
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
-#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/handle.h"
+#include "engine/ui/text.h"
 #include "flow/base_scene.h"
 #include "flow/level_slot.h"
-#include "platform/handle.h"
-#include "platform/ui/text.h"
 
 namespace Skipmoor {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/scene_object.h"
+#include "engine/scene_object.h"
 
 namespace Skipmoor {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/component.h"
-#include "platform/graphics/sprite.h"
-#include "platform/handle.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image_widget.h"
-#include "platform/ui/text.h"
+#include "engine/component.h"
+#include "engine/graphics/sprite.h"
+#include "engine/handle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image_widget.h"
+#include "engine/ui/text.h"
 
 namespace Skipmoor {
 

@@ -1,8 +1,8 @@
 #include "flow/levels_package.h"
 
-#include "platform/json/json.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
+#include "engine/json/json.h"
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
 
 namespace Skipmoor {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/util/settings_store.h"
 #include "game_core/stored_keys.h"
-#include "platform/util/settings_store.h"
 
 namespace Skipmoor {
 

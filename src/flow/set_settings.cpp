@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/util/settings_store.h"
 #include "game_core/stored_keys.h"
-#include "platform/util/settings_store.h"
 
 using Engine::Settings;
 namespace Keys = Skipmoor::StoredKeys;

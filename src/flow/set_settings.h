@@ -4,7 +4,7 @@
 // is kept. `settettings`, a designer's reset, writes them over whatever is stored.
 #include <cstdint>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 class SetSettings : public Engine::Component {
     SKIPMOOR_COMPONENT(SetSettings)

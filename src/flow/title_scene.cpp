@@ -1,8 +1,8 @@
 #include "flow/title_scene.h"
 
-#include "audio/audio_player.h"
-#include "platform/audio/audio_source.h"
-#include "platform/input.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input.h"
+#include "game_audio/audio_player.h"
 
 namespace Skipmoor {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Runs the title: the touch zone leads to the level select; back quits the game.
+#include "engine/handle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image_widget.h"
+#include "engine/ui/text.h"
 #include "flow/base_scene.h"
-#include "platform/handle.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image_widget.h"
-#include "platform/ui/text.h"
 
 namespace Skipmoor {
 

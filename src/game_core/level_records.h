@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math.h"
 #include "game_core/level_enums.h"
-#include "platform/math.h"
 
 namespace Level {
 

@@ -5,7 +5,7 @@
 // where it happens.
 #include <string>
 
-#include "platform/event.h"
+#include "engine/event.h"
 
 namespace Skipmoor {
 

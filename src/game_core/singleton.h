@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/handle.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "engine/handle.h"
+#include "engine/scene_object.h"
+#include "engine/world.h"
 
 namespace Skipmoor {
 

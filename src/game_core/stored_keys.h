@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/util/log.h"
-#include "platform/util/settings_store.h"
+#include "engine/util/log.h"
+#include "engine/util/settings_store.h"
 
 namespace Skipmoor::StoredKeys {
 

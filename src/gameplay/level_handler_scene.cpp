@@ -5,6 +5,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/input.h"
+#include "engine/scene_object.h"
+#include "engine/time.h"
+#include "engine/ui/button.h"
+#include "engine/util/log.h"
 #include "entities/enemy_yellow_face_controller.h"
 #include "entities/input_wrapper.h"
 #include "entities/interactive_goal_controller.h"
@@ -16,11 +21,6 @@
 #include "flow/custom_level.h"
 #include "flow/session.h"
 #include "monetisation/ad_manager.h"
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/ui/button.h"
-#include "platform/util/log.h"
 
 namespace Skipmoor {
 

@@ -14,14 +14,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/handle.h"
+#include "engine/sequence.h"
 #include "entities/virtual_input_panel.h"
 #include "flow/base_scene.h"
 #include "game_core/level_enums.h"
 #include "game_core/level_goals_receiver.h"
 #include "game_core/level_records.h"
-#include "platform/handle.h"
-#include "platform/sequence.h"
-#include "ui/panels.h"
+#include "game_ui/panels.h"
 
 namespace Skipmoor {
 

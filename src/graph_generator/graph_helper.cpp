@@ -3,7 +3,7 @@
 #include <array>
 #include <numeric>
 
-#include "platform/util/random.h"
+#include "engine/util/random.h"
 
 namespace Graph {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "graph_generator/graph.h"
 #include "graph_generator/graph_errors.h"
 #include "graph_generator/parent_weights.h"
-#include "platform/util/random.h"
 
 namespace Graph {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/util/random.h"
 #include "game_core/player_possibility.h"
 #include "graph_generator/block_count.h"
 #include "graph_generator/platform_direction_solver.h"
-#include "platform/util/random.h"
 
 namespace LevelGeneration::Platforms {
 

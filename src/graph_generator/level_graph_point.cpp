@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/util/random.h"
 #include "graph_generator/open_parents.h"
 #include "graph_generator/parent_weights.h"
 #include "graph_generator/refused_arcs.h"
-#include "platform/util/random.h"
 
 Graph::PositionRegistry LevelGraphPoint::_positions;
 int LevelGraphPoint::_currentId = 0;

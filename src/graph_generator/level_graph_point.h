@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/math.h"
 #include "graph_generator/graph_edge.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/position_registry.h"
-#include "platform/math.h"
 
 enum class GraphPointType : int32_t {
     Default = 0,

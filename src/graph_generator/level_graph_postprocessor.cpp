@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "graph_generator/barrier_direction_solver.h"
 #include "graph_generator/ground.h"
 #include "graph_generator/platform_direction_solver.h"
-#include "platform/util/random.h"
 
 namespace LevelGeneration {
 

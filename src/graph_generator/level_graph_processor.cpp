@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/util/random.h"
 #include "graph_generator/graph_errors.h"
-#include "platform/util/random.h"
 
 float LevelGraphProcessor::_difficulty = 0.0f;
 

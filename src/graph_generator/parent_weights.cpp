@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/util/std_compat.h"
 #include "graph_generator/graph_errors.h"
-#include "platform/util/std_compat.h"
 
 namespace Graph {
 

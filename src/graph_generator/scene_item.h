@@ -2,8 +2,8 @@
 // One tile of a graph level at a world position, a whole number of blocks on each axis.
 #include <vector>
 
+#include "engine/math.h"
 #include "graph_generator/generation_enums.h"
-#include "platform/math.h"
 
 namespace LevelGeneration {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The shape shared by barriers and platforms: tiles built in a local frame, with the entry and
 // exit points of that frame, and one body that serves both kinds.
+#include "engine/math.h"
 #include "graph_generator/scene_item.h"
-#include "platform/math.h"
 
 namespace LevelGeneration {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/util/random.h"
 #include "game_core/player_possibility.h"
 #include "graph_generator/barrier_direction_solver.h"
 #include "graph_generator/block_count.h"
 #include "graph_generator/graph_errors.h"
-#include "platform/util/random.h"
 
 namespace LevelGeneration::Barriers {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/line_renderer.h"
+#include "engine/world.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_processor.h"
-#include "platform/graphics/line_renderer.h"
-#include "platform/world.h"
 
 namespace Graph {
 

@@ -2,10 +2,10 @@
 // A preview of a grown level graph: on start, grows a graph, gives its edges lengths and shows it
 // in graph units as one clone of the point template per point and one clone of the line template
 // per edge, all children of the component's object.
+#include "engine/component.h"
+#include "engine/scene_object.h"
 #include "graph_generator/graph.h"
 #include "graph_generator/level_graph_point.h"
-#include "platform/component.h"
-#include "platform/scene_object.h"
 
 namespace Graph {
 

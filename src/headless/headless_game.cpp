@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "content/game_services.h"
-#include "content/scenes.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/text.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
 #include "flow/base_scene.h"
-#include "platform/ui/rect_layout.h"
-#include "platform/ui/text.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
+#include "scenes/game_services.h"
+#include "scenes/scenes.h"
 
 namespace Skipmoor::Headless {
 

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/util/temporary_folder.h"
-#include "platform/world.h"
+#include "engine/input.h"
+#include "engine/scene_object.h"
+#include "engine/util/temporary_folder.h"
+#include "engine/world.h"
 
 namespace Skipmoor::Headless {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/util/regular_file.h"
+#include "engine/util/regular_file.h"
 
 namespace Skipmoor::Headless {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input.h"
 #include "headless/headless_game.h"
-#include "platform/input.h"
 
 namespace Skipmoor::Headless {
 

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/time.h"
+#include "engine/util/log.h"
+#include "engine/util/settings_store.h"
 #include "entities/interactive_goal_flag_controller.h"
 #include "entities/level_handler_utils.h"
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
 #include "game_core/stored_keys.h"
 #include "gameplay/level_handler_scene.h"
-#include "platform/time.h"
-#include "platform/util/log.h"
-#include "platform/util/settings_store.h"
 
 namespace Skipmoor::Headless {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/util/log.h"
+#include "engine/util/settings_store.h"
+#include "engine/world.h"
 #include "game_core/stored_keys.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/util/log.h"
-#include "platform/util/settings_store.h"
-#include "platform/world.h"
 
 void LevelBackground::Start() {
     if (Engine::Settings::GetInt(Skipmoor::StoredKeys::LEVEL_STYLE) >= 4) return;

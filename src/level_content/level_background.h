@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/scene_object.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/scene_object.h"
 
 class LevelBackground : public Engine::Component {
     SKIPMOOR_COMPONENT(LevelBackground)

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/scene_object.h"
 #include "game_core/level_records.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/scene_object.h"
 
 namespace Skipmoor {
 

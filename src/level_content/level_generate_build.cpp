@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+#include "engine/world.h"
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
 #include "entities/level.h"
@@ -15,10 +19,6 @@
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/util/log.h"
-#include "platform/util/random.h"
-#include "platform/world.h"
 
 namespace Skipmoor {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/util/random.h"
+#include "engine/world.h"
 #include "flow/session.h"
 #include "game_core/player_possibility.h"
 #include "level_content/level_generate.h"
-#include "platform/util/random.h"
-#include "platform/world.h"
 
 namespace Skipmoor {
 

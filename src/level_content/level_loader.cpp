@@ -4,11 +4,11 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/json/json.h"
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
 #include "game_core/player_possibility.h"
 #include "level_content/level_errors.h"
-#include "platform/json/json.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
 
 namespace LevelLoader {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the current visual style, shared by every level piece that shows them.
 // They keep the last style loaded until the next SetLevelStyle.
+#include "engine/graphics/sprite.h"
 #include "game_core/level_enums.h"
-#include "platform/graphics/sprite.h"
 
 namespace Level {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene_object.h"
 #include "level_content/level_style_handler.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/scene_object.h"
 
 namespace Level::SpriteLoaders {
 

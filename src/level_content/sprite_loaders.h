@@ -2,7 +2,7 @@
 // Components that put the current style's pictures on level pieces when the pieces start. A
 // piece keeps its picture when a later level loads another style. A loader on an object without
 // a sprite renderer is an authoring fault: its start fails with a message naming the object.
-#include "platform/component.h"
+#include "engine/component.h"
 
 namespace Level::SpriteLoaders {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/render_to_png.h"
 #include "entities/level.h"
 #include "game_core/player_possibility.h"
 #include "level_content/level_style_handler.h"
-#include "platform/graphics/render_to_png.h"
 
 namespace Skipmoor {
 
@@ -16,7 +16,7 @@ constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
 // Cells shown around the level's pieces: a strip of each side wall and of what lies below.
 constexpr float MARGIN_CELLS = 2.0f;
 
-Engine::Rect Frame(const Playtest::LevelLayout& layout) {
+Engine::Rect Frame(const Attempts::LevelLayout& layout) {
     const float margin = MARGIN_CELLS * CELL;
     const Engine::Vec2 min{std::min(layout.Min.x, layout.Start.x) - margin - CELL * 0.5f,
                            std::min(layout.Min.y, layout.Start.y) - margin - CELL * 0.5f};
@@ -45,7 +45,7 @@ LevelPicture::KeptState::~KeptState() {
     }
 }
 
-LevelPicture::LevelPicture(const Playtest::AttemptSetup& setup,
+LevelPicture::LevelPicture(const Attempts::AttemptSetup& setup,
                            std::optional<CustomLevelFiles> level)
     : _kept(std::move(level)), _attempt(setup), _area(Frame(_attempt.Layout())) {
     Level* built = Level::Instance();

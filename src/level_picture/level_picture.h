@@ -16,14 +16,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
+#include "engine/input.h"
+#include "engine/math.h"
 #include "flow/custom_level.h"
 #include "game_core/level_enums.h"
 #include "game_core/singleton.h"
-#include "platform/graphics/camera.h"
-#include "platform/graphics/image.h"
-#include "platform/input.h"
-#include "platform/math.h"
-#include "playtest/playtest_attempt.h"
+#include "level_attempt/level_attempt.h"
 
 namespace Skipmoor {
 
@@ -31,7 +31,7 @@ class LevelPicture {
 public:
     // Builds the level of the setup: the given level files, or else the custom level set, or else
     // the setup's numbered level. A level that cannot be built raises the attempt's error.
-    explicit LevelPicture(const Playtest::AttemptSetup& setup,
+    explicit LevelPicture(const Attempts::AttemptSetup& setup,
                           std::optional<CustomLevelFiles> level = std::nullopt);
 
     // The world rectangle drawn, in world units.
@@ -64,7 +64,7 @@ private:
     };
 
     KeptState _kept;
-    Playtest::LevelAttempt _attempt;
+    Attempts::LevelAttempt _attempt;
     Engine::Rect _area;
     Engine::Color _background{0.19f, 0.3f, 0.47f, 1.0f};
 };

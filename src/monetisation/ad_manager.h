@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/advertising.h"
-#include "platform/component.h"
+#include "engine/ads/advertising.h"
+#include "engine/component.h"
 
 class AdManager : public Engine::Component {
     SKIPMOOR_COMPONENT(AdManager)

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/ads/android_bridge.h"
-#include "platform/md5/md5.h"
+#include "engine/ads/android_bridge.h"
+#include "engine/md5/md5.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "monetisation/rate_manager.h"
 
-#include "platform/system/uri_opener.h"
+#include "engine/system/uri_opener.h"
 
 void RateManager::RateUs() { Engine::OpenUri(STORE_LINK + appId); }

@@ -2,7 +2,7 @@
 // Opens the game's page in the store app, where the player can rate it.
 #include <string>
 
-#include "platform/component.h"
+#include "engine/component.h"
 
 class RateManager : public Engine::Component {
     SKIPMOOR_COMPONENT(RateManager)

@@ -4,12 +4,12 @@
 
 namespace Skipmoor::Playtest {
 
-PlaytestReport PlayLevel(const AttemptSetup& setup, const SearchSettings& settings) {
+PlaytestReport PlayLevel(const Attempts::AttemptSetup& setup, const SearchSettings& settings) {
     PlaytestReport report;
     report.Level = setup.Level;
     SearchResult route;
     {
-        LevelAttempt attempt(setup);
+        Attempts::LevelAttempt attempt(setup);
         route = SearchRoute(attempt, settings);
     }
     report.Deaths = route.Deaths;
@@ -18,13 +18,13 @@ PlaytestReport PlayLevel(const AttemptSetup& setup, const SearchSettings& settin
     report.BudgetSpent = route.BudgetSpent;
     report.Plan = route.Plan;
 
-    LevelAttempt replay(setup);
+    Attempts::LevelAttempt replay(setup);
     for (Move move : route.Plan) PlayMove(replay, move, settings.SegmentFrames);
-    const AttemptState& state = replay.State();
-    report.Completed = state.End == AttemptEnd::Completed;
+    const Attempts::AttemptState& state = replay.State();
+    report.Completed = state.End == Attempts::AttemptEnd::Completed;
     report.Coins = state.Coins;
     report.Seconds = report.Completed
-                         ? static_cast<float>(state.Frames) * LevelAttempt::FRAME_SECONDS
+                         ? static_cast<float>(state.Frames) * Attempts::LevelAttempt::FRAME_SECONDS
                          : route.FarthestSeconds;
     return report;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "playtest/playtest_attempt.h"
+#include "level_attempt/level_attempt.h"
 #include "playtest/playtest_search.h"
 
 namespace Skipmoor::Playtest {
@@ -29,7 +29,7 @@ struct PlaytestReport {
     std::vector<Move> Plan;
 };
 
-PlaytestReport PlayLevel(const AttemptSetup& setup, const SearchSettings& settings);
+PlaytestReport PlayLevel(const Attempts::AttemptSetup& setup, const SearchSettings& settings);
 
 // One JSON object on one line: level, completed, seconds, deaths, coins, x, segments,
 // budget_spent and plan (the moves as letters, see MoveLetter).

@@ -30,7 +30,7 @@ const MoveTraits& TraitsOf(Move move) { return TRAITS.at(static_cast<size_t>(mov
 
 }  // namespace
 
-Controls ControlsOf(Move move, int frameInSegment) {
+Attempts::Controls ControlsOf(Move move, int frameInSegment) {
     const MoveTraits& traits = TraitsOf(move);
     return {traits.Run > 0, traits.Run < 0, traits.Jump && frameInSegment == 0};
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "playtest/playtest_attempt.h"
+#include "level_attempt/level_attempt.h"
 
 namespace Skipmoor::Playtest {
 
@@ -16,7 +16,7 @@ enum class Move : uint8_t { Right = 0, RightJump = 1, Jump = 2, None = 3, LeftJu
 inline constexpr size_t MOVE_COUNT = 6;
 
 // The controls of a move at a frame of its segment (0 is the first).
-Controls ControlsOf(Move move, int frameInSegment);
+Attempts::Controls ControlsOf(Move move, int frameInSegment);
 
 // One letter per move ("R", "r", "J", "-", "l", "L"), for plans in reports.
 char MoveLetter(Move move);

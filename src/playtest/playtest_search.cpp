@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/process/child_process.h"
+#include "engine/process/child_process.h"
 
 namespace Skipmoor::Playtest {
 
@@ -56,7 +56,7 @@ struct BotMemory {
     bool AirJumpUsed = false;
 };
 
-uint64_t StateKey(const AttemptState& state, BotMemory memory) {
+uint64_t StateKey(const Attempts::AttemptState& state, BotMemory memory) {
     uint64_t hash = 0;
     hash = Mix(hash, static_cast<uint64_t>(Bucket(state.Player.x, STATE_CELL)));
     hash = Mix(hash, static_cast<uint64_t>(Bucket(state.Player.y, STATE_CELL)));
@@ -80,7 +80,7 @@ bool MarkVisited(SharedSearch& shared, uint64_t key) {
     return false;
 }
 
-bool Needed(const LevelLayout& layout, const AttemptState& state,
+bool Needed(const Attempts::LevelLayout& layout, const Attempts::AttemptState& state,
             ::Level::Enums::LevelItemType type) {
     for (size_t i = 0; i < layout.Goals.size(); ++i) {
         if (layout.Goals[i].Type == type && state.GoalCounts[i] < layout.Goals[i].Count)
@@ -107,12 +107,13 @@ public:
     Search(const SearchSettings& settings, SharedSearch& shared,
            const Engine::SharedArray<SharedApproach>& approaches)
         : _settings(settings),
-          _frameLimit(static_cast<int32_t>(settings.SecondsLimit / LevelAttempt::FRAME_SECONDS)),
+          _frameLimit(
+              static_cast<int32_t>(settings.SecondsLimit / Attempts::LevelAttempt::FRAME_SECONDS)),
           _shared(shared),
           _approaches(approaches) {}
 
     // Notes how near the player now is to every place the route has to pass.
-    void NoteApproaches(const LevelLayout& layout, const AttemptState& state) {
+    void NoteApproaches(const Attempts::LevelLayout& layout, const Attempts::AttemptState& state) {
         const size_t items = layout.GoalItems.size();
         // Of several flags, the one touched is the one nearest the player.
         size_t nearestFlag = items;
@@ -135,7 +136,7 @@ public:
     }
 
     // Tries every move from the state the attempt is in; true once a copy has found the flag.
-    bool Explore(LevelAttempt& attempt, std::vector<Move>& plan, BotMemory memory) {
+    bool Explore(Attempts::LevelAttempt& attempt, std::vector<Move>& plan, BotMemory memory) {
         const Engine::Vec2 target = CurrentTarget(attempt.Layout(), attempt.State());
         for (Move move : MovesToward(attempt.State().Player, target)) {
             if (_shared.Segments >= _settings.SegmentBudget) {
@@ -150,21 +151,22 @@ public:
 
 private:
     // In a copy: plays the move, then explores on from where it led.
-    bool Continue(LevelAttempt& attempt, std::vector<Move>& plan, BotMemory memory, Move move) {
+    bool Continue(Attempts::LevelAttempt& attempt, std::vector<Move>& plan, BotMemory memory,
+                  Move move) {
         ++_shared.Segments;
         plan.push_back(move);
         const bool airborne = !attempt.State().Grounded;
         PlayMove(attempt, move, _settings.SegmentFrames);
-        const AttemptState& state = attempt.State();
+        const Attempts::AttemptState& state = attempt.State();
         if (state.Player.x > _shared.FarthestX) {
             _shared.FarthestX = state.Player.x;
             _shared.FarthestY = state.Player.y;
             _shared.FarthestFrames = state.Frames;
         }
         // Below the level the player is nowhere near anything.
-        if (state.End != AttemptEnd::FellOut) NoteApproaches(attempt.Layout(), state);
-        if (state.End == AttemptEnd::Completed) return Report(plan);
-        if (state.End != AttemptEnd::Running) {
+        if (state.End != Attempts::AttemptEnd::FellOut) NoteApproaches(attempt.Layout(), state);
+        if (state.End == Attempts::AttemptEnd::Completed) return Report(plan);
+        if (state.End != Attempts::AttemptEnd::Running) {
             ++_shared.Deaths;
             return false;
         }
@@ -190,7 +192,8 @@ private:
 
 }  // namespace
 
-Engine::Vec2 CurrentTarget(const LevelLayout& layout, const AttemptState& state) {
+Engine::Vec2 CurrentTarget(const Attempts::LevelLayout& layout,
+                           const Attempts::AttemptState& state) {
     const Engine::Vec2 from = state.Player;
     if (!state.GoalsMet(layout)) {
         std::vector<Engine::Vec2> needed;
@@ -204,15 +207,15 @@ Engine::Vec2 CurrentTarget(const LevelLayout& layout, const AttemptState& state)
     return Nearest(from, layout.Flags, layout.Start);
 }
 
-void PlayMove(LevelAttempt& attempt, Move move, int segmentFrames) {
+void PlayMove(Attempts::LevelAttempt& attempt, Move move, int segmentFrames) {
     for (int frame = 0; frame < segmentFrames && !attempt.Over(); ++frame) {
         attempt.Frame(ControlsOf(move, frame));
     }
 }
 
-SearchResult SearchRoute(LevelAttempt& attempt, const SearchSettings& settings) {
+SearchResult SearchRoute(Attempts::LevelAttempt& attempt, const SearchSettings& settings) {
     if (settings.SegmentFrames < 1 ||
-        settings.SecondsLimit / LevelAttempt::FRAME_SECONDS / settings.SegmentFrames >
+        settings.SecondsLimit / Attempts::LevelAttempt::FRAME_SECONDS / settings.SegmentFrames >
             MAX_PLAN_MOVES) {
         throw std::invalid_argument("a search of " + std::to_string(settings.SecondsLimit) +
                                     " seconds needs more than " + std::to_string(MAX_PLAN_MOVES) +
@@ -221,7 +224,7 @@ SearchResult SearchRoute(LevelAttempt& attempt, const SearchSettings& settings) 
     Engine::SharedObject<SharedSearch> shared;
     shared->FarthestX = attempt.State().Player.x;
     shared->FarthestY = attempt.State().Player.y;
-    const LevelLayout& layout = attempt.Layout();
+    const Attempts::LevelLayout& layout = attempt.Layout();
     Engine::SharedArray<SharedApproach> approaches(layout.GoalItems.size() + layout.Flags.size());
     for (size_t i = 0; i < approaches.size(); ++i) {
         approaches[i].Distance = std::numeric_limits<float>::infinity();
@@ -240,7 +243,7 @@ SearchResult SearchRoute(LevelAttempt& attempt, const SearchSettings& settings) 
     result.FarthestX = shared->FarthestX;
     result.FarthestY = shared->FarthestY;
     result.FarthestSeconds =
-        static_cast<float>(shared->FarthestFrames) * LevelAttempt::FRAME_SECONDS;
+        static_cast<float>(shared->FarthestFrames) * Attempts::LevelAttempt::FRAME_SECONDS;
     result.BudgetSpent = shared->BudgetSpent;
     for (size_t i = 0; i < approaches.size(); ++i) {
         const SharedApproach& approach = approaches[i];

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "playtest/playtest_attempt.h"
+#include "level_attempt/level_attempt.h"
 #include "playtest/playtest_moves.h"
 
 namespace Skipmoor::Playtest {
@@ -60,13 +60,14 @@ inline constexpr int32_t MAX_PLAN_MOVES = 4096;
 // Searches a route from the attempt's current state; the attempt itself is left as it is (the
 // copies of the process play on).
 // Raises std::invalid_argument when the time limit needs more than MAX_PLAN_MOVES moves.
-SearchResult SearchRoute(LevelAttempt& attempt, const SearchSettings& settings);
+SearchResult SearchRoute(Attempts::LevelAttempt& attempt, const SearchSettings& settings);
 
 // Where the player is heading: the nearest goal item still needed, else the nearest flag (the
 // start when the level has none).
-Engine::Vec2 CurrentTarget(const LevelLayout& layout, const AttemptState& state);
+Engine::Vec2 CurrentTarget(const Attempts::LevelLayout& layout,
+                           const Attempts::AttemptState& state);
 
 // Plays a move for a segment of frames.
-void PlayMove(LevelAttempt& attempt, Move move, int segmentFrames);
+void PlayMove(Attempts::LevelAttempt& attempt, Move move, int segmentFrames);
 
 }  // namespace Skipmoor::Playtest

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/json.h"
 #include "level_content/level_loader.h"
-#include "platform/json/json.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "editor/level_file_texts.h"
-#include "platform/util/temporary_folder.h"
+#include "engine/util/temporary_folder.h"
 
 namespace {
 

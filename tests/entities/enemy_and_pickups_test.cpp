@@ -1,9 +1,9 @@
 // The walking enemy and the trigger pieces on the real physics and the project's layer matrix.
-#include "content/level_templates.h"
+#include "engine/physics/rigidbody.h"
 #include "entities/interactive_object_controller.h"
 #include "entities/interactive_sign_controller.h"
 #include "level_fixture.h"
-#include "platform/physics/rigidbody.h"
+#include "scenes/level_templates.h"
 
 using Engine::Input;
 using Engine::Key;

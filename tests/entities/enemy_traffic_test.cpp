@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/physics/rigidbody.h"
 #include "level_fixture.h"
-#include "platform/physics/rigidbody.h"
 
 using Skipmoor::EnemyYellowFaceController;
 

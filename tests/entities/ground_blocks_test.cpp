@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics/physics_service.h"
 #include "level_fixture.h"
-#include "platform/physics/physics_service.h"
 
 using Engine::Input;
 using Engine::Key;

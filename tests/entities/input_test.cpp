@@ -1,13 +1,13 @@
 // The input facade over keyboard, gamepad and on-screen buttons, and the on-screen panel driven
 // by real touches and the mouse through the interface service.
-#include "content/virtual_input_controls.h"
+#include "engine/graphics/render_service.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_layout.h"
 #include "entities/input_wrapper.h"
 #include "entities/on_screen_controls_fade.h"
+#include "game_ui/ui_kit.h"
 #include "level_fixture.h"
-#include "platform/graphics/render_service.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_layout.h"
-#include "ui/ui_kit.h"
+#include "scenes/virtual_input_controls.h"
 
 using Engine::GamepadButton;
 using Engine::Input;

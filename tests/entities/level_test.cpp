@@ -1,18 +1,18 @@
 // The level object's start-up in the authored scene, the level camera with its clamp, the camera
 // backdrop and the level scene's loading and discarding.
 #include "entities/level.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/render_service.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/sequence.h"
+#include "engine/util/log.h"
 #include "entities/background.h"
 #include "entities/interactive_sign_controller.h"
 #include "entities/level_camera.h"
 #include "entities/level_handler_utils.h"
 #include "level_content/level_style_handler.h"
 #include "level_fixture.h"
-#include "platform/audio/audio_source.h"
-#include "platform/graphics/image.h"
-#include "platform/graphics/render_service.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/sequence.h"
-#include "platform/util/log.h"
 
 using Engine::Rect;
 using Engine::Vec3;

@@ -1,11 +1,11 @@
 // The player on the real physics: running, jumping, ledges, moving platforms, the ground probe's
 // layer rule and the death announcement.
 #include "entities/player_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/util/log.h"
 #include "entities/hazard_spikes_controller.h"
 #include "level_fixture.h"
-#include "platform/animation/animator.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/util/log.h"
 
 using Engine::Input;
 using Engine::Key;

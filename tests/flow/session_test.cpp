@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "engine/util/log.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
+#include "engine/util/temporary_folder.h"
 #include "flow/set_settings.h"
 #include "game_core/stored_keys.h"
-#include "platform/util/log.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
-#include "platform/util/temporary_folder.h"
 
 using namespace Skipmoor;
 using Engine::Settings;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "game_core/player_possibility.h"
 #include "graph_fixtures.h"
 #include "graph_generator/barrier_direction_solver.h"
@@ -11,7 +12,6 @@
 #include "graph_generator/jump.h"
 #include "graph_generator/platform_direction_solver.h"
 #include "graph_generator/spike.h"
-#include "platform/util/random.h"
 
 namespace {
 

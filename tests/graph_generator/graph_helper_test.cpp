@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "graph_fixtures.h"
 #include "graph_generator/level_graph_point.h"
-#include "platform/util/random.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "game_core/player_possibility.h"
 #include "graph_fixtures.h"
 #include "graph_generator/graph_errors.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_processor.h"
-#include "platform/util/random.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/util/random.h"
 #include "graph_fixtures.h"
 #include "graph_generator/graph_errors.h"
 #include "graph_generator/graph_helper.h"
-#include "platform/util/random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/util/random.h"
+#include "engine/util/random.h"
 
 namespace {
 

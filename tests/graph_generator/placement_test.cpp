@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_point.h"
 #include "graph_generator/parent_weights.h"
 #include "graph_generator/plain_growth.h"
 #include "graph_generator/position_registry.h"
 #include "graph_generator/refused_arcs.h"
-#include "platform/util/random.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_point.h"
-#include "platform/util/random.h"
 
 namespace PlainGrowth {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/graphics/line_renderer.h"
+#include "engine/util/random.h"
+#include "engine/world.h"
 #include "graph_generator/graph_fixtures.h"
-#include "platform/graphics/line_renderer.h"
-#include "platform/util/random.h"
-#include "platform/world.h"
 
 namespace {
 

@@ -142,7 +142,7 @@ TEST(LayersTest, OnlyTheEngineIncludesThePlatformLibraries) {
     std::string faults;
     for (const fs::path& file : SourceFiles()) {
         const std::string folder = FolderOf(file);
-        if (folder == "platform" || folder.starts_with("platform/")) continue;
+        if (folder == "engine" || folder.starts_with("engine/")) continue;
         for (const Include& include : IncludesOf(file))
             if (!include.Quoted && std::regex_search(include.Header, PLATFORM_HEADER))
                 faults += include.Where + ": " + include.Header + " outside the engine\n";

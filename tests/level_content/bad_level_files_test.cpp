@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/util/log.h"
 #include "flow/session.h"
 #include "level_content/level_loader.h"
 #include "level_fixture.h"
-#include "platform/util/log.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/util/log.h"
+#include "engine/util/settings_store.h"
+#include "engine/util/temporary_folder.h"
+#include "engine/world.h"
 #include "game_core/stored_keys.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/util/log.h"
-#include "platform/util/settings_store.h"
-#include "platform/util/temporary_folder.h"
-#include "platform/world.h"
 
 namespace {
 

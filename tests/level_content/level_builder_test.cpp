@@ -1,11 +1,11 @@
 // Placing a loaded level: the pieces of each cell kind, the player, and the walls around it.
 #include <gtest/gtest.h>
 
+#include "engine/util/random.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_fixture.h"
-#include "platform/util/random.h"
 
 using Level::Enums::LevelItemType;
 using Level::Enums::LevelStyle;

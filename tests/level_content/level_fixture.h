@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/util/random.h"
+#include "engine/util/resources.h"
+#include "engine/util/settings_store.h"
+#include "engine/util/temporary_folder.h"
+#include "engine/world.h"
 #include "entities/interactive_goal_controller.h"
 #include "entities/interactive_sign_controller.h"
 #include "level_content/level_generate.h"
 #include "level_content/level_style_handler.h"
-#include "platform/graphics/sprite.h"
-#include "platform/graphics/sprite_renderer.h"
-#include "platform/util/random.h"
-#include "platform/util/resources.h"
-#include "platform/util/settings_store.h"
-#include "platform/util/temporary_folder.h"
-#include "platform/world.h"
 
 // One clone below the builder, as the tests compare them.
 struct Piece {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/util/random.h"
 #include "flow/session.h"
 #include "level_fixture.h"
-#include "platform/util/random.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
+#include "engine/json/json.h"
+#include "engine/util/resources.h"
+#include "engine/util/temporary_folder.h"
 #include "level_content/level_errors.h"
-#include "platform/json/json.h"
-#include "platform/util/resources.h"
-#include "platform/util/temporary_folder.h"
 
 #include <fstream>
 

@@ -1,11 +1,11 @@
 // The level start: a loaded level with its goals, or a generated one.
 #include <gtest/gtest.h>
 
+#include "engine/util/log.h"
 #include "flow/session.h"
 #include "game_core/level_goals_receiver.h"
 #include "level_content/level_style_handler.h"
 #include "level_fixture.h"
-#include "platform/util/log.h"
 
 namespace {
 

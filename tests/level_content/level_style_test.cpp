@@ -1,10 +1,10 @@
 // The style pictures and the sprite loaders that put them on the pieces.
 #include <gtest/gtest.h>
 
+#include "engine/util/log.h"
 #include "level_content/level_style_handler.h"
 #include "level_content/sprite_loaders.h"
 #include "level_fixture.h"
-#include "platform/util/log.h"
 
 using Level::LevelStyleHandler;
 using Level::Enums::LevelStyle;

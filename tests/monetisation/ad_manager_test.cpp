@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/android_bridge.h"
+#include "engine/system/uri_opener.h"
+#include "engine/world.h"
 #include "monetisation/ad_mob_utilitz.h"
 #include "monetisation/rate_manager.h"
-#include "platform/ads/android_bridge.h"
-#include "platform/system/uri_opener.h"
-#include "platform/world.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/util/log.h"
-#include "ui/notice_panel.h"
+#include "engine/util/log.h"
+#include "game_ui/notice_panel.h"
 
 namespace {
 

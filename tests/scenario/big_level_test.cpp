@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/graphics/render_service.h"
+#include "engine/physics/physics_service.h"
 #include "entities/player_controller.h"
-#include "platform/graphics/render_service.h"
-#include "platform/physics/physics_service.h"
 #include "scenario/gameplay_fixture.h"
 
 namespace {

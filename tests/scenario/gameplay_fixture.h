@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/advertising.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "engine/util/resources.h"
+#include "engine/util/temporary_folder.h"
 #include "flow/session.h"
 #include "gameplay/level_handler_scene.h"
-#include "platform/ads/advertising.h"
-#include "platform/input.h"
-#include "platform/time.h"
-#include "platform/util/resources.h"
-#include "platform/util/temporary_folder.h"
 #include "support/game_harness.h"
 
 namespace Skipmoor {

@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_service.h"
+#include "engine/util/locale.h"
+#include "engine/util/log.h"
+#include "engine/util/settings_store.h"
 #include "entities/enemy_yellow_face_controller.h"
 #include "entities/input_wrapper.h"
 #include "entities/interactive_goal_controller.h"
@@ -13,14 +21,6 @@
 #include "entities/level.h"
 #include "entities/player_controller.h"
 #include "game_core/stored_keys.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/ui/button.h"
-#include "platform/ui/rect_layout.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_service.h"
-#include "platform/util/locale.h"
-#include "platform/util/log.h"
-#include "platform/util/settings_store.h"
 
 using namespace Skipmoor;
 using Engine::Key;

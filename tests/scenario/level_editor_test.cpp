@@ -9,9 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "content/game_services.h"
-#include "content/infinity_level.h"
-#include "content/scenes.h"
 #include "editor/background_check.h"
 #include "editor/editor_grid_view.h"
 #include "editor/editor_session.h"
@@ -20,15 +17,18 @@
 #include "editor/level_library.h"
 #include "editor/level_pictures.h"
 #include "editor/level_verdict.h"
+#include "engine/graphics/camera.h"
+#include "engine/input.h"
+#include "engine/ui/text.h"
+#include "engine/util/log.h"
 #include "flow/session.h"
 #include "gameplay/level_handler_scene.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_picture/level_picture.h"
-#include "platform/graphics/camera.h"
-#include "platform/input.h"
-#include "platform/ui/text.h"
-#include "platform/util/log.h"
+#include "scenes/game_services.h"
+#include "scenes/infinity_level.h"
+#include "scenes/scenes.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -655,7 +655,7 @@ TEST_F(LevelEditorTest, MyLevelsBuildsItsPicturesQuietlyAndAnUnbuildableLevelOnc
     const Skipmoor::CustomLevelFiles good{"Good", ContentText(StarterLevel()),
                                           SettingsText(StarterLevel()), ""};
     const Skipmoor::CustomLevelFiles other{"Other", good.Content, good.Settings + " ", ""};
-    Skipmoor::Playtest::AttemptSetup noLevelScene = Editor().BotSetup;
+    Skipmoor::Attempts::AttemptSetup noLevelScene = Editor().BotSetup;
     noLevelScene.Scene = "Title";
     std::set<std::string> undrawable;
     Engine::LogCapture log;

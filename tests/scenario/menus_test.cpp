@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "audio/audio_player.h"
+#include "engine/graphics/render_service.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/util/log.h"
+#include "engine/util/settings_store.h"
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
+#include "game_audio/audio_player.h"
 #include "game_core/stored_keys.h"
-#include "platform/graphics/render_service.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
-#include "platform/util/log.h"
-#include "platform/util/settings_store.h"
+#include "game_ui/notice_panel.h"
 #include "support/game_harness.h"
-#include "ui/notice_panel.h"
 
 using namespace Skipmoor;
 using Engine::Settings;

@@ -1,0 +1,42 @@
+#include "engine/graphics/browser_main_loop.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/util/log.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace Engine {
+namespace {
+
+BrowserMainLoop::FrameFunction activeFrame = nullptr;
+
+#ifdef __EMSCRIPTEN__
+void RunFrame(void*) {
+    bool goOn = false;
+    try {
+        goOn = activeFrame();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    if (!goOn) emscripten_cancel_main_loop();
+}
+#endif
+
+}  // namespace
+
+bool BrowserMainLoop::Active() { return activeFrame != nullptr; }
+
+void BrowserMainLoop::Start(FrameFunction frame) {
+    activeFrame = frame;
+#ifdef __EMSCRIPTEN__
+    // 0 frames a second: the browser's animation frames. The last argument ends the caller here.
+    emscripten_set_main_loop_arg(RunFrame, nullptr, 0, 1);
+#endif
+    throw std::logic_error("BrowserMainLoop::Start outside the browser");
+}
+
+}  // namespace Engine

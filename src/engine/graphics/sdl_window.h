@@ -1,0 +1,88 @@
+#pragma once
+// The desktop window: an SDL window with its renderer, resizable, high-DPI aware, vsync when the
+// display offers it, desktop fullscreen toggled by F11 and by Alt+Enter. It owns the SDL event
+// pump: every event goes to the registered sinks (the SDL input service is one). Closing the
+// window sets InputState::QuitRequested; losing focus sets InputState::FocusLost.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/screen.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+// Receives every SDL event the window pumps, with the viewport of the drawable area (pixels).
+// Mouse positions in events are in window points: scale them by the drawable size over
+// SdlWindow::PointSize() before viewport.WindowToScreen (they are equal without high DPI).
+class SdlEventSink {
+public:
+    virtual ~SdlEventSink() = default;
+    virtual void HandleEvent(const SDL_Event& event, const Viewport& viewport) = 0;
+};
+
+struct WindowOptions {
+    std::string Title = "Skipmoor";
+    int Width = 1280;  // window points
+    int Height = 720;
+    bool Fullscreen = false;
+    bool VSync = true;
+};
+
+class SdlWindow {
+public:
+    // Opens the window; std::runtime_error with SDL's message when it cannot.
+    explicit SdlWindow(const WindowOptions& options = {});
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    // The sink must outlive its registration.
+    void AddEventSink(SdlEventSink& sink);
+    void RemoveEventSink(SdlEventSink& sink);
+    // Hands every pending event to the sinks and handles the window's own keys and states.
+    void PumpEvents();
+    // Blocks until an event arrives or the timeout passes (while minimised), then pumps.
+    void WaitEvents(int timeoutMilliseconds);
+
+    bool IsMinimised() const { return _minimised; }
+    bool IsFullscreen() const;
+    void ToggleFullscreen();
+    bool HasVSync() const { return _vsync; }
+    // Shows the drawn frame.
+    void Present();
+    // Whether a frame was shown since the last call.
+    bool TakePresented();
+    // Whether the window may have lost the frame it showed (exposed, resized, restored) since the
+    // last call, so that the next frame must be drawn even if nothing in it changed.
+    bool TakePictureLost();
+    // Whether the window draws with SDL's software renderer (see renderer_choice.h).
+    bool IsSoftwareRenderer() const { return _software; }
+    // The display's refresh rate (frames a second; 0 or less when the display does not say).
+    int RefreshRate() const;
+    // The logical screen inside the drawable area (pixels; larger than points on high-DPI).
+    Viewport DrawableViewport() const;
+    // The window's size in points, the unit of mouse event positions.
+    Vec2 PointSize() const;
+
+    SDL_Window* Handle() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+private:
+    void Dispatch(const SDL_Event& event);
+    void HandleOwnEvent(const SDL_Event& event);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _vsync = false;
+    bool _software = false;
+    bool _minimised = false;
+    bool _presented = false;
+    bool _pictureLost = true;
+    std::vector<SdlEventSink*> _sinks;
+};
+
+}  // namespace Engine

@@ -1,0 +1,257 @@
+#include "engine/input_sdl/sdl_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/util/log.h"
+
+namespace Engine {
+namespace {
+
+template <class E>
+size_t Bit(E value) {
+    return static_cast<size_t>(value);
+}
+
+// Where each game key sits, by physical place; the phone's back key counts as Escape.
+constexpr std::pair<SDL_Scancode, Key> KEYS[] = {
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_F3, Key::F3},
+    {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_F12, Key::F12},
+    {SDL_SCANCODE_LALT, Key::AltLeft},
+    {SDL_SCANCODE_RALT, Key::AltRight},
+};
+
+constexpr std::pair<Uint8, MouseButton> MOUSE_BUTTONS[] = {
+    {SDL_BUTTON_LEFT, MouseButton::Left},
+    {SDL_BUTTON_RIGHT, MouseButton::Right},
+    {SDL_BUTTON_MIDDLE, MouseButton::Middle},
+};
+
+constexpr std::pair<SDL_GameControllerButton, GamepadButton> PAD_BUTTONS[] = {
+    {SDL_CONTROLLER_BUTTON_A, GamepadButton::A},
+    {SDL_CONTROLLER_BUTTON_B, GamepadButton::B},
+    {SDL_CONTROLLER_BUTTON_X, GamepadButton::X},
+    {SDL_CONTROLLER_BUTTON_Y, GamepadButton::Y},
+    {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
+    {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::Back},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::DpadDown},
+};
+
+template <class From, class To, size_t N, class Value>
+std::optional<To> Lookup(const std::pair<From, To> (&table)[N], Value value) {
+    for (const auto& [from, to] : table)
+        if (static_cast<int>(from) == static_cast<int>(value)) return to;
+    return std::nullopt;
+}
+
+// -1..1 from SDL's -32768..32767, with the dead zone cut out and the rest stretched back to 0..1.
+float StickValue(Sint16 raw) {
+    float value = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    float travel = std::abs(value);
+    if (travel <= SdlInput::STICK_DEAD_ZONE) return 0.0f;
+    return std::copysign((travel - SdlInput::STICK_DEAD_ZONE) / (1.0f - SdlInput::STICK_DEAD_ZONE),
+                         value);
+}
+
+}  // namespace
+
+SdlInput::~SdlInput() {
+    // After SDL_Quit the controllers are gone already and their handles must not be touched.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    for (const Pad& pad : _pads) SDL_GameControllerClose(pad.Controller);
+}
+
+void SdlInput::SetWindowSize(int width, int height) {
+    _windowWidth = width;
+    _windowHeight = height;
+}
+
+std::optional<Key> SdlInput::KeyAt(SDL_Scancode scancode) { return Lookup(KEYS, scancode); }
+
+void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, InputState& state) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: state.QuitRequested = true; break;
+        case SDL_WINDOWEVENT: HandleWindow(event.window, state); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: HandleKey(event.key, state); break;
+        case SDL_TEXTINPUT:
+            if (Input::TextInputActive()) state.Text += event.text.text;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, viewport, state); break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                state.Pointer = PointsToScreen(static_cast<float>(event.motion.x),
+                                               static_cast<float>(event.motion.y), viewport);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event.tfinger, viewport, state); break;
+        case SDL_CONTROLLERDEVICEADDED: AddPad(event.cdevice.which, state); break;
+        case SDL_CONTROLLERDEVICEREMOVED: RemovePad(event.cdevice.which, state); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: HandlePadButton(event.cbutton, state); break;
+        case SDL_CONTROLLERAXISMOTION: HandlePadAxis(event.caxis, state); break;
+        default: break;
+    }
+}
+
+void SdlInput::HandleWindow(const SDL_WindowEvent& window, InputState& state) {
+    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) state.FocusLost = true;
+    if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetWindowSize(window.data1, window.data2);
+}
+
+void SdlInput::HandleKey(const SDL_KeyboardEvent& key, InputState& state) const {
+    if (key.repeat) return;  // a held key is one press, however long the keyboard repeats it
+    std::optional<Key> pressed = KeyAt(key.keysym.scancode);
+    if (!pressed) return;
+    if (key.type == SDL_KEYDOWN) state.Press(*pressed);
+    else state.Release(*pressed);
+}
+
+void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, const Viewport& viewport,
+                                 InputState& state) const {
+    if (button.which == SDL_TOUCH_MOUSEID) return;  // the finger is already a touch
+    std::optional<MouseButton> which = Lookup(MOUSE_BUTTONS, button.button);
+    if (!which) return;
+    Vec2 position =
+        PointsToScreen(static_cast<float>(button.x), static_cast<float>(button.y), viewport);
+    if (button.type == SDL_MOUSEBUTTONDOWN) state.PressMouse(*which, position);
+    else state.ReleaseMouse(*which, position);
+}
+
+Vec2 SdlInput::PointsToScreen(float x, float y, const Viewport& viewport) const {
+    float scaleX =
+        _windowWidth > 0 ? static_cast<float>(viewport.WindowWidth) / _windowWidth : 1.0f;
+    float scaleY =
+        _windowHeight > 0 ? static_cast<float>(viewport.WindowHeight) / _windowHeight : 1.0f;
+    return viewport.WindowToScreen({x * scaleX, y * scaleY});
+}
+
+void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, const Viewport& viewport,
+                            InputState& state) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse is already a mouse
+    // Finger positions are shares of the window, so they scale straight to drawable pixels.
+    Vec2 position = viewport.WindowToScreen({finger.x * static_cast<float>(viewport.WindowWidth),
+                                             finger.y * static_cast<float>(viewport.WindowHeight)});
+    auto tracked = std::find_if(_fingers.begin(), _fingers.end(), [&](const Finger& f) {
+        return f.Device == finger.touchId && f.Finger == finger.fingerId;
+    });
+
+    if (finger.type == SDL_FINGERDOWN) {
+        // A finger that is down again without having been seen to lift lost its lift event
+        // (the app went away mid-touch): that press ends here and a new one begins.
+        if (tracked != _fingers.end()) {
+            EndTouch(tracked->Id, position, state);
+            _fingers.erase(tracked);
+        }
+        int64_t id = _nextFingerId++;
+        _fingers.push_back({finger.touchId, finger.fingerId, id});
+        state.Touches.push_back({id, position, true, false});
+        state.LastDevice = InputState::Device::Pointer;
+        return;
+    }
+    // Motion or lift of a finger whose press was never seen (it touched down before the game
+    // started listening) is ignored rather than invented.
+    if (tracked == _fingers.end()) return;
+    if (finger.type == SDL_FINGERUP) {
+        EndTouch(tracked->Id, position, state);
+        _fingers.erase(tracked);
+    } else if (Touch* touch = FindTouch(tracked->Id, state)) {
+        touch->Position = position;
+    }
+}
+
+Touch* SdlInput::FindTouch(int64_t id, InputState& state) {
+    auto touch = std::find_if(state.Touches.begin(), state.Touches.end(),
+                              [&](const Touch& t) { return t.FingerId == id && !t.Ended; });
+    return touch == state.Touches.end() ? nullptr : &*touch;
+}
+
+void SdlInput::EndTouch(int64_t id, Vec2 position, InputState& state) {
+    if (Touch* touch = FindTouch(id, state)) {
+        touch->Position = position;
+        touch->Ended = true;
+    }
+}
+
+void SdlInput::AddPad(int deviceIndex, InputState& state) {
+    SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (std::any_of(_pads.begin(), _pads.end(),
+                    [&](const Pad& p) { return p.Instance == instance; }))
+        return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Error(std::string("Game controller could not be opened: ") + SDL_GetError());
+        return;
+    }
+    instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    _pads.push_back({controller, instance});
+    state.GamepadConnected = true;
+    const char* name = SDL_GameControllerName(controller);
+    Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::RemovePad(SDL_JoystickID instance, InputState& state) {
+    auto pad = std::find_if(_pads.begin(), _pads.end(),
+                            [&](const Pad& p) { return p.Instance == instance; });
+    if (pad == _pads.end()) return;
+    bool wasActive = pad == _pads.begin();
+    SDL_GameControllerClose(pad->Controller);
+    _pads.erase(pad);
+    if (wasActive) {
+        state.PadHeld.reset();
+        state.PadStickX = 0.0f;
+    }
+    state.GamepadConnected = !_pads.empty();
+    Log::Info("Game controller disconnected");
+}
+
+bool SdlInput::IsActivePad(SDL_JoystickID instance) const {
+    return !_pads.empty() && _pads.front().Instance == instance;
+}
+
+void SdlInput::HandlePadButton(const SDL_ControllerButtonEvent& button, InputState& state) const {
+    if (!IsActivePad(button.which)) return;
+    std::optional<GamepadButton> which = Lookup(PAD_BUTTONS, button.button);
+    if (!which) return;
+    size_t bit = Bit(*which);
+    if (button.type == SDL_CONTROLLERBUTTONDOWN) {
+        if (!state.PadHeld[bit]) state.PadDown[bit] = true;
+        state.PadHeld[bit] = true;
+        state.LastDevice = InputState::Device::Gamepad;
+    } else {
+        state.PadHeld[bit] = false;
+    }
+}
+
+void SdlInput::HandlePadAxis(const SDL_ControllerAxisEvent& axis, InputState& state) const {
+    if (!IsActivePad(axis.which) || axis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+    state.PadStickX = StickValue(axis.value);
+    if (state.PadStickX != 0.0f) state.LastDevice = InputState::Device::Gamepad;
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#include "engine/md5/md5.h"
+
+#include <md5.h>
+
+namespace Engine {
+
+std::array<uint8_t, 16> Md5(const std::vector<uint8_t>& bytes) {
+    MD5_CTX context;
+    MD5Init(&context);
+    MD5Update(&context, bytes.data(), bytes.size());
+    std::array<uint8_t, 16> digest{};
+    MD5Final(digest.data(), &context);
+    return digest;
+}
+
+}  // namespace Engine

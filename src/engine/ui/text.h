@@ -1,0 +1,58 @@
+#pragma once
+// A text widget: a UTF-8 string ("\n" breaks lines) in a font at a size in reference pixels,
+// coloured, aligned inside its rectangle, with an optional outline and drop shadow for
+// readability over the game. Text overflows its rectangle rather than wrapping or clipping.
+//
+// The string is rasterised at the output's pixel size when it, its font, its size or its
+// outline changes; colour changes cost nothing (see TextCache).
+#include <memory>
+#include <string>
+
+#include "engine/ui/text_cache.h"
+#include "engine/ui/widget.h"
+
+namespace Engine {
+
+enum class VerticalAlign { Top = 0, Middle = 1, Bottom = 2 };
+
+class Text : public Widget {
+    SKIPMOOR_COMPONENT(Text)
+public:
+    static constexpr const char* MAIN_FONT = "Fonts/Main";  // bold
+    static constexpr const char* REGULAR_FONT = "Fonts/Regular";
+
+    Text() = default;
+    explicit Text(std::string text) : _text(std::move(text)) {}
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    std::string Font = MAIN_FONT;
+    float FontSize = 32.0f;  // reference pixels
+    TextAlign Align = TextAlign::Center;
+    VerticalAlign Vertical = VerticalAlign::Middle;
+    // An outline of this width (reference pixels) drawn around the glyphs; 0 for none.
+    float OutlineWidth = 0.0f;
+    Engine::Color OutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // A copy of the glyphs drawn behind them at this offset (reference pixels, y up); fully
+    // transparent for none.
+    Vec2 ShadowOffset{2.0f, -2.0f};
+    Engine::Color ShadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+
+    // The text's size in reference pixels at FontSize, without drawing.
+    Vec2 PreferredSize() const;
+    void AppendTo(DrawList& list, const WidgetFrame& frame) override;
+
+private:
+    // The picture for a key, reusing the one held when the key has not changed.
+    static const std::shared_ptr<const Image>& Rendering(const TextKey& key, TextKey& heldKey,
+                                                         std::shared_ptr<const Image>& held);
+
+    std::string _text;
+    TextKey _glyphsKey;
+    std::shared_ptr<const Image> _glyphs;
+    TextKey _outlineKey;
+    std::shared_ptr<const Image> _outline;
+};
+
+}  // namespace Engine

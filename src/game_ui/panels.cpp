@@ -1,0 +1,53 @@
+#include "game_ui/panels.h"
+
+#include "engine/util/locale.h"
+#include "engine/util/settings_store.h"
+#include "game_core/stored_keys.h"
+#include "game_ui/device_words.h"
+#include "game_ui/game_utils.h"
+
+namespace Skipmoor {
+
+void GameInfoPanel::SetLives(int32_t lives) { LivesValue->SetText(std::to_string(lives)); }
+void GameInfoPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
+void GameInfoPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
+
+void GoalMenuPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
+void GoalMenuPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
+void GoalMenuPanel::SetTreasures(int32_t totalTreasures) {
+    TreasuresValue->SetText(std::to_string(totalTreasures));
+}
+void GoalMenuPanel::EnableNext(bool enabled) { NextButton->SetActive(enabled); }
+
+void HintMessagePanel::OnCreate() { Container->SetActive(false); }
+void HintMessagePanel::SetMessage(const std::string& message) {
+    // The level files write their captions for a touch screen; the words follow the device.
+    if (auto* worded = MessageValue->Owner().GetComponent<DeviceWordedText>())
+        worded->SetText(message);
+    else MessageValue->SetText(message);
+}
+void HintMessagePanel::Show() { Container->SetActive(true); }
+void HintMessagePanel::Hide() { Container->SetActive(false); }
+
+void TransitionPanel::DisplayIntro(bool enabled) { IntroContainer->SetActive(enabled); }
+
+void TransitionPanel::DisplayGameOver(bool enabled) {
+    GameOverContainer->SetActive(enabled);
+    Score->SetActive(enabled);
+}
+
+void TransitionPanel::WriteScore(int32_t yourscore, bool storeBest) {
+    if (storeBest && StoredKeys::Read(StoredKeys::BEST_SCORE) < yourscore)
+        Engine::Settings::SetInt(StoredKeys::BEST_SCORE, yourscore);
+    int32_t best = StoredKeys::Read(StoredKeys::BEST_SCORE);
+    Score->GetComponent<Engine::Text>()->SetText("your score " + std::to_string(yourscore) +
+                                                 "\nbest score " + std::to_string(best));
+}
+
+void TransitionPanel::SetIntro(int32_t levelId, const std::string& levelName, int32_t lives) {
+    LevelValue->SetText("Level " + std::to_string(levelId));
+    LevelNameValue->SetText("\"" + levelName + "\"");
+    LivesValue->SetText(std::to_string(lives));
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,74 @@
+#pragma once
+// The passive panels of the gameplay scene. The gameplay controller shows and hides each panel
+// by activating its object; these fill in texts and switch the panels' inner parts.
+#include <cstdint>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/scene_object.h"
+#include "engine/ui/text.h"
+
+namespace Skipmoor {
+
+using TextRef = Engine::Ref<Engine::Text>;
+using PartRef = Engine::Ref<Engine::SceneObject>;
+
+// The in-play HUD: lives, score and the time left.
+class GameInfoPanel : public Engine::Component {
+    SKIPMOOR_COMPONENT(GameInfoPanel)
+public:
+    void SetLives(int32_t lives);
+    void SetScore(int32_t score);
+    void SetTime(int32_t seconds);
+
+    TextRef LivesValue, ScoreValue, TimeValue;
+};
+
+// The win screen.
+class GoalMenuPanel : public Engine::Component {
+    SKIPMOOR_COMPONENT(GoalMenuPanel)
+public:
+    void SetScore(int32_t score);
+    void SetTime(int32_t seconds);
+    void SetTreasures(int32_t totalTreasures);
+    void EnableNext(bool enabled);
+
+    TextRef TimeValue, ScoreValue, TreasuresValue;
+    PartRef NextButton;
+};
+
+// The message box of the signs; it starts hidden each time the panel is created.
+class HintMessagePanel : public Engine::Component {
+    SKIPMOOR_COMPONENT(HintMessagePanel)
+public:
+    void OnCreate() override;
+    void SetMessage(const std::string& message);
+    void Show();
+    void Hide();
+
+    PartRef Container;
+    TextRef MessageValue;
+};
+
+// The intro before each attempt and the game-over screen with its score line.
+class TransitionPanel : public Engine::Component {
+    SKIPMOOR_COMPONENT(TransitionPanel)
+public:
+    void DisplayIntro(bool enabled);
+    void DisplayGameOver(bool enabled);
+    // Raises the stored best score when beaten (unless storeBest is false: a level made in the
+    // editor), and writes the two-line score line.
+    void WriteScore(int32_t yourscore, bool storeBest = true);
+    void SetIntro(int32_t levelId, const std::string& levelName, int32_t lives);
+
+    PartRef IntroContainer, GameOverContainer, Score;
+    TextRef LevelValue, LevelNameValue, LivesValue;
+};
+
+// The pause menu: its buttons call the gameplay controller.
+class PauseMenuPanel : public Engine::Component {
+    SKIPMOOR_COMPONENT(PauseMenuPanel)
+};
+
+}  // namespace Skipmoor

@@ -1,0 +1,180 @@
+#include "level_attempt/level_attempt.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/physics/rigidbody.h"
+#include "entities/enemy_yellow_face_controller.h"
+#include "entities/input_wrapper.h"
+#include "entities/interactive_goal_controller.h"
+#include "entities/interactive_goal_flag_controller.h"
+#include "entities/interactive_object_controller.h"
+#include "entities/level.h"
+#include "entities/player_controller.h"
+#include "flow/session.h"
+#include "game_core/level_goals_receiver.h"
+#include "game_core/player_possibility.h"
+#include "level_content/level_generate.h"
+
+namespace Skipmoor::Attempts {
+
+namespace {
+
+using ::Level::Enums::LevelItemType;
+
+// The level scene opens at the end of the first frame, is built in the second, and its pieces
+// start in the third.
+constexpr int BUILD_FRAMES = 3;
+// Below the lowest piece by this much the player has left the level for good.
+constexpr float FALL_MARGIN = 2.0f * ::Level::PlayerPossibility::BlockSize;
+// Pieces that frame the level rather than belong to it.
+constexpr std::array<std::string_view, 3> FRAME_PIECES = {"SideWall", "BackWall", "Background"};
+
+}  // namespace
+
+bool AttemptState::GoalsMet(const LevelLayout& layout) const {
+    for (size_t i = 0; i < layout.Goals.size(); ++i) {
+        if (GoalCounts[i] < layout.Goals[i].Count) return false;
+    }
+    return true;
+}
+
+// Listens to the level's class-wide events for the whole attempt, and receives the goals that a
+// level read from its resources reports, as the gameplay scene's controller would.
+class LevelAttempt::Recorder : public Engine::Component, public ILevelGoalsReceiver {
+    SKIPMOOR_COMPONENT(Recorder)
+public:
+    void OnCreate() override {
+        PlayerController::PlayerDeathEvent.Add(this, &Recorder::Died);
+        InteractiveCoinController::StartInteractionEvent.Add(this, &Recorder::Coin);
+        InteractiveTreasureController::StartInteractionEvent.Add(this, &Recorder::Treasure);
+        InteractiveGoalController::StartInteractionEvent.Add(this, &Recorder::Goal);
+        EnemyYellowFaceController::StartInteractionEvent.Add(this, &Recorder::Enemy);
+        InteractiveGoalFlagController::StartInteractionEvent.Add(this, &Recorder::Flag);
+    }
+    void OnDestroy() override {
+        PlayerController::PlayerDeathEvent.Remove(this, &Recorder::Died);
+        InteractiveCoinController::StartInteractionEvent.Remove(this, &Recorder::Coin);
+        InteractiveTreasureController::StartInteractionEvent.Remove(this, &Recorder::Treasure);
+        InteractiveGoalController::StartInteractionEvent.Remove(this, &Recorder::Goal);
+        EnemyYellowFaceController::StartInteractionEvent.Remove(this, &Recorder::Enemy);
+        InteractiveGoalFlagController::StartInteractionEvent.Remove(this, &Recorder::Flag);
+    }
+    void SetGoals(std::vector<::Level::LevelGoal> goals) override {
+        Goals = std::move(goals);
+        GoalCounts.assign(Goals.size(), 0);
+    }
+
+    std::vector<::Level::LevelGoal> Goals;
+    std::vector<int32_t> GoalCounts;
+    int32_t Coins = 0;
+    int32_t Treasures = 0;
+    int32_t Enemies = 0;
+    bool PlayerDied = false;
+    bool FlagTouched = false;
+    // Whether the player touched a flag while every goal count was met.
+    bool Finished = false;
+
+private:
+    void Died() { PlayerDied = true; }
+    void Coin() { ++Coins; }
+    void Treasure() { ++Treasures; }
+    void Enemy() { ++Enemies; }
+    void Goal(LevelItemType type) {
+        for (size_t i = 0; i < Goals.size(); ++i) {
+            if (Goals[i].Type == type) ++GoalCounts[i];
+        }
+    }
+    void Flag() {
+        FlagTouched = true;
+        for (size_t i = 0; i < Goals.size(); ++i) {
+            if (GoalCounts[i] < Goals[i].Count) return;
+        }
+        Finished = true;
+    }
+};
+
+LevelAttempt::LevelAttempt(const AttemptSetup& setup) : _world(std::make_unique<Engine::World>()) {
+    if (setup.AddServices) setup.AddServices(*_world);
+    _world->SetSceneOpeningsLogged(setup.LogSceneOpening);
+    Session::Instance().PlayLevel(setup.Level);
+    Engine::SceneObject& host = _world->CreateObject("PlaytestRecorder");
+    _world->KeepAcrossScenes(host);
+    _recorder = &host.AddComponent<Recorder>();
+    _world->OpenScene(setup.Scene);
+    for (int frame = 0; frame < BUILD_FRAMES; ++frame) _world->Frame(FRAME_SECONDS);
+    ReadLayout();
+    ReadState();
+    _state.Frames = 0;
+}
+
+LevelAttempt::~LevelAttempt() = default;
+
+void LevelAttempt::ReadLayout() {
+    Level* level = Level::Instance();
+    auto* builder = _world->FindObjectOfType<Level_generate>();
+    if (!level || !level->player || !builder) {
+        throw std::runtime_error("the level scene holds no level with a player and a builder");
+    }
+    _layout.Start = level->player->Owner().Position().XY();
+    _layout.Goals = _recorder->Goals;
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    _layout.Min = {INF, INF};
+    _layout.Max = {-INF, -INF};
+    const Engine::SceneObject& pieces = builder->Owner();
+    for (size_t i = 0; i < pieces.ChildCount(); ++i) {
+        Engine::SceneObject& piece = pieces.Child(i);
+        if (piece.IsDestroyRequested()) continue;
+        if (std::find(FRAME_PIECES.begin(), FRAME_PIECES.end(), piece.Name()) !=
+            FRAME_PIECES.end()) {
+            continue;
+        }
+        const Engine::Vec2 at = piece.Position().XY();
+        _layout.Min = {std::min(_layout.Min.x, at.x), std::min(_layout.Min.y, at.y)};
+        _layout.Max = {std::max(_layout.Max.x, at.x), std::max(_layout.Max.y, at.y)};
+        if (piece.GetComponent<InteractiveGoalFlagController>()) _layout.Flags.push_back(at);
+        if (auto* goal = piece.GetComponent<InteractiveGoalController>()) {
+            _layout.GoalItems.push_back({goal->Type, at});
+            _goalItems.emplace_back(piece);
+        }
+    }
+    _state.GoalItemTaken.assign(_goalItems.size(), false);
+}
+
+void LevelAttempt::ReadState() {
+    Level* level = Level::Instance();
+    if (!level || !level->player) throw std::runtime_error("the player has left the level scene");
+    const Engine::SceneObject& player = level->player->Owner();
+    _state.Player = player.Position().XY();
+    if (auto* body = player.GetComponent<Engine::Rigidbody>()) _state.Velocity = body->Velocity();
+    _state.Grounded = level->player->Get_Grounded();
+    _state.Coins = _recorder->Coins;
+    _state.Treasures = _recorder->Treasures;
+    _state.EnemiesDefeated = _recorder->Enemies;
+    _state.GoalCounts = _recorder->GoalCounts;
+    _state.FlagTouched = _recorder->FlagTouched;
+    for (size_t i = 0; i < _goalItems.size(); ++i) _state.GoalItemTaken[i] = !_goalItems[i];
+    if (_recorder->Finished) {
+        _state.End = AttemptEnd::Completed;
+    } else if (_recorder->PlayerDied) {
+        _state.End = AttemptEnd::Died;
+    } else if (_state.Player.y < _layout.Min.y - FALL_MARGIN) {
+        _state.End = AttemptEnd::FellOut;
+    }
+}
+
+void LevelAttempt::Frame(Controls controls) {
+    if (Over()) return;
+    InputWrapper& input = InputWrapper::Instance();
+    input.SetVirtualRight(controls.Right);
+    input.SetVirtualLeft(controls.Left);
+    if (controls.Jump) input.SetVirtualUp(true);
+    _world->Frame(FRAME_SECONDS);
+    ++_state.Frames;
+    ReadState();
+}
+
+}  // namespace Skipmoor::Attempts

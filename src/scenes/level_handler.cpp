@@ -1,0 +1,188 @@
+// The gameplay scene as a designer would lay it out:
+//
+//   Camera                   clears the screen until the level's own camera takes over
+//   LevelHandler             LevelHandlerScene, wired to the six panels below
+//   └── AdsRateManager       AdManager: the interstitial offered at a win and at a game over
+//   LevelHandlerCanvas
+//   ├── GameInfo             HUD: lives, score and time with their icons; the pause button
+//   ├── VirtualInput         the on-screen left, right and jump buttons
+//   ├── HintMessage          the sign's message box (HintBox) under the HUD
+//   ├── PauseMenu            dimmed game, a board with Play and Quit
+//   ├── GoalMenu             the win screen: time left, score, treasures; Next and Quit
+//   └── Transition           the intro (level and lives) and the game-over screen (score line)
+//
+// The HUD and the on-screen buttons hang below safe areas, so that on every screen shape they
+// sit at the screen's edges, clear of a phone's notch and rounded corners; the menus stay
+// centred at their designed size.
+#include <string>
+
+#include "engine/graphics/camera.h"
+#include "game_ui/device_words.h"
+#include "game_ui/ui_kit.h"
+#include "gameplay/level_handler_scene.h"
+#include "monetisation/ad_manager.h"
+#include "scenes/scenes.h"
+#include "scenes/virtual_input_controls.h"
+
+namespace Skipmoor {
+
+namespace {
+
+using namespace UiKit;
+using Engine::SceneObject;
+using Engine::Vec2;
+
+// Google's published test unit for interstitials: it never shows a paid advert.
+constexpr const char* INTERSTITIAL_UNIT = "ca-app-pub-3940256099942544/1033173712";
+
+// Reference pixels kept free along the top and the sides of the safe area.
+constexpr float SIDE_MARGIN = 48.0f;
+constexpr float TOP_MARGIN = 32.0f;
+constexpr Vec2 PAUSE_BUTTON{100, 100};
+constexpr Vec2 PAUSE_HIT_PADDING{16, 16};
+constexpr Vec2 ICON{56, 56};
+constexpr Vec2 MENU_BUTTON{150, 150};
+constexpr Engine::Color DIM{0.05f, 0.04f, 0.08f, 0.6f};
+
+// A value with its icon in front of it; the value's text is left-aligned after the icon.
+Engine::Text& IconValue(SceneObject& parent, const std::string& name, const char* icon,
+                        const Place& place, float fontSize, Engine::Color color = CREAM) {
+    SceneObject& row = Group(parent, name + "Row", place);
+    Picture(row, name + "Icon", icon, {{0.0f, 0.5f}, {ICON.x * 0.5f, 0}, ICON}).PreserveAspect =
+        true;
+    Engine::Text& value = Label(row, name, "", fontSize,
+                                {{0.0f, 0.5f},
+                                 {ICON.x + 14 + (place.Size.x - ICON.x) * 0.5f, 0},
+                                 {place.Size.x - ICON.x - 14, place.Size.y}},
+                                color);
+    value.Align = Engine::TextAlign::Left;
+    return value;
+}
+
+// A board on a dimmed screen, for the two menus: the dim keeps touches from the game below.
+SceneObject& MenuBoard(SceneObject& menu, const char* heading, Vec2 size) {
+    Fill(menu, "Dim").AddComponent<Engine::ImageWidget>().SetColor(DIM);
+    SceneObject& board = Group(menu, std::string(menu.Name()) + "Board", {CENTER, {0, 0}, size});
+    board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
+    // Below the frame of the board's picture.
+    Label(board, "Heading", heading, 50, {TOP, {0, -96}, {size.x - 120, 64}}, INK);
+    return board;
+}
+
+// A round picture button with its caption under it.
+Engine::Button& MenuButton(SceneObject& board, const std::string& name, const char* sprite,
+                           const char* caption, float x, float y, std::function<void()> onClick) {
+    Engine::Button& button =
+        PictureButton(board, name, sprite, {BOTTOM, {x, y}, MENU_BUTTON}, std::move(onClick));
+    Label(board, name + "Caption", caption, 28,
+          {BOTTOM, {x, y - MENU_BUTTON.y * 0.5f - 22}, {220, 36}}, INK);
+    return button;
+}
+
+GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
+    SceneObject& hud = SafeArea(canvas, "GameInfo");
+    GameInfoPanel& panel = hud.AddComponent<GameInfoPanel>();
+    const float rowY = -(TOP_MARGIN + ICON.y * 0.5f);
+    panel.LivesValue = &IconValue(hud, "LivesValue", "Images/UI/IconLives",
+                                  {TOP_LEFT, {SIDE_MARGIN + 90, rowY}, {180, 64}}, 42);
+    panel.ScoreValue = &IconValue(hud, "ScoreValue", "Images/UI/IconCoins",
+                                  {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 64}}, 42);
+    panel.TimeValue =
+        &IconValue(hud, "TimeValue", "Images/UI/IconTime", {TOP, {40, rowY}, {200, 64}}, 42);
+    // The hit area reaches the safe area's top-right corner.
+    const Vec2 pauseCentre = -(PAUSE_BUTTON * 0.5f + PAUSE_HIT_PADDING);
+    Engine::Button& pause = PictureButton(hud, "PauseButton", "Images/UI/ButtonPause",
+                                          {TOP_RIGHT, pauseCentre, PAUSE_BUTTON},
+                                          Call(scene, &LevelHandlerScene::PauseButtonOnClick));
+    // Escape and the gamepad's Start pause as well; the focus stays with the menus.
+    pause.Navigable = false;
+    pause.HitPadding = PAUSE_HIT_PADDING;
+    return panel;
+}
+
+HintMessagePanel& BuildHintMessage(SceneObject& canvas) {
+    SceneObject& object = Fill(canvas, "HintMessage");
+    HintMessagePanel& panel = object.AddComponent<HintMessagePanel>();
+    SceneObject& box = Group(object, "HintBox", {TOP, {0, -(TOP_MARGIN + 150)}, {820, 150}});
+    box.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/HintPanel"))
+        .BlocksPointers = false;
+    panel.Container = &box;
+    panel.MessageValue = &Label(box, "MessageValue", "", 32, {CENTER, {0, 0}, {740, 110}}, INK);
+    panel.MessageValue->Owner().AddComponent<DeviceWordedText>();
+    return panel;
+}
+
+PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene) {
+    SceneObject& menu = Fill(canvas, "PauseMenu");
+    PauseMenuPanel& panel = menu.AddComponent<PauseMenuPanel>();
+    SceneObject& board = MenuBoard(menu, "Paused", {620, 460});
+    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -120, 200,
+               Call(scene, &LevelHandlerScene::PlayButtonOnClick));
+    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 120, 200,
+               Call(scene, &LevelHandlerScene::QuitButtonOnClick));
+    return panel;
+}
+
+GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
+    SceneObject& menu = Fill(canvas, "GoalMenu");
+    GoalMenuPanel& panel = menu.AddComponent<GoalMenuPanel>();
+    SceneObject& board = MenuBoard(menu, "Level complete!", {700, 660});
+    const Vec2 row{300, 60};
+    panel.TimeValue =
+        &IconValue(board, "GoalTimeValue", "Images/UI/IconTime", {TOP, {0, -190}, row}, 40, INK);
+    panel.ScoreValue =
+        &IconValue(board, "GoalScoreValue", "Images/UI/IconCoins", {TOP, {0, -260}, row}, 40, INK);
+    panel.TreasuresValue = &IconValue(board, "TreasuresValue", "Images/UI/IconTreasures",
+                                      {TOP, {0, -330}, row}, 40, INK);
+    // Next comes first, so that the focus lands on it when the menu opens.
+    Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 200,
+                                      Call(scene, &LevelHandlerScene::NextButtonOnClick));
+    MenuButton(board, "GoalQuitButton", "Images/UI/ButtonQuit", "Quit", -120, 200,
+               Call(scene, &LevelHandlerScene::QuitButtonOnClick));
+    panel.NextButton = &next.Owner();
+    return panel;
+}
+
+TransitionPanel& BuildTransition(SceneObject& canvas) {
+    SceneObject& object = Fill(canvas, "Transition");
+    TransitionPanel& panel = object.AddComponent<TransitionPanel>();
+    Backdrop(object, "Images/LevelStyle/NigthPark/Background");
+    SceneObject& board = Group(object, "TransitionBoard", {CENTER, {0, 0}, {640, 400}});
+    board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
+
+    SceneObject& intro = Fill(board, "IntroContainer");
+    panel.IntroContainer = &intro;
+    panel.LevelValue = &Label(intro, "LevelValue", "", 72, {TOP, {0, -100}, {560, 90}}, INK);
+    panel.LevelNameValue =
+        &Label(intro, "LevelNameValue", "", 32, {TOP, {0, -175}, {560, 44}}, INK);
+    panel.LivesValue = &IconValue(intro, "IntroLivesValue", "Images/UI/IconLives",
+                                  {BOTTOM, {0, 100}, {160, 72}}, 56, INK);
+
+    SceneObject& gameOver = Fill(board, "GameOverContainer");
+    panel.GameOverContainer = &gameOver;
+    Label(gameOver, "GameOverTitle", "Game over", 76, {TOP, {0, -110}, {560, 96}}, INK);
+    Engine::Text& score = Label(board, "Score", "", 38, {BOTTOM, {0, 120}, {560, 110}}, INK);
+    panel.Score = &score.Owner();
+    return panel;
+}
+
+}  // namespace
+
+void BuildLevelHandler(Engine::World& world) {
+    world.CreateObject("Camera").AddComponent<Engine::Camera>().SetOrthographic(true);
+
+    SceneObject& host = world.CreateObject("LevelHandler");
+    LevelHandlerScene& scene = host.AddComponent<LevelHandlerScene>();
+    AdManager& ads = world.CreateObject("AdsRateManager", &host).AddComponent<AdManager>();
+    ads.adId = INTERSTITIAL_UNIT;
+
+    SceneObject& canvas = Canvas(world, "LevelHandlerCanvas");
+    scene.GameInfo = &BuildGameInfo(canvas, scene);
+    scene.VirtualInput = &BuildVirtualInputPanel(canvas);
+    scene.HintMessage = &BuildHintMessage(canvas);
+    scene.PauseMenu = &BuildPauseMenu(canvas, scene);
+    scene.GoalMenu = &BuildGoalMenu(canvas, scene);
+    scene.Transition = &BuildTransition(canvas);
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,40 @@
+#include "scenes/scenes.h"
+
+#include "dev_tools/make_screenshot_by_mouse_click.h"
+#include "engine/scene.h"
+#include "flow/base_scene.h"
+#include "scenes/infinity_level.h"
+#include "scenes/notices.h"
+
+namespace Skipmoor {
+
+namespace {
+
+// Every scene has the notice line over it; with the developer tools, every scene also holds the
+// screenshot utility.
+Engine::SceneRegistry::Builder WithNoticesAndDevTools(Engine::SceneRegistry::Builder build,
+                                                      bool devTools) {
+    return [build = std::move(build), devTools](Engine::World& world) {
+        build(world);
+        EnsureNotices(world);
+        if (devTools) world.CreateObject("Screenshots").AddComponent<MakeScreenshotByMouseClick>();
+    };
+}
+
+}  // namespace
+
+void RegisterScenes(bool devTools) {
+    using Scene = BaseScene::Scene;
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::Title),
+                                    WithNoticesAndDevTools(BuildTitle, devTools));
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelSelect),
+                                    WithNoticesAndDevTools(BuildLevelSelect, devTools));
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelHandler),
+                                    WithNoticesAndDevTools(BuildLevelHandler, devTools));
+    Engine::SceneRegistry::Register("Shop", WithNoticesAndDevTools(BuildShop, devTools));
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
+                                    WithNoticesAndDevTools(BuildLevelEditor, devTools));
+    RegisterInfinityLevel();
+}
+
+}  // namespace Skipmoor

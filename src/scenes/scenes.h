@@ -1,0 +1,23 @@
+#pragma once
+// Every authored scene of the game, registered by name.
+#include <filesystem>
+
+#include "engine/world.h"
+
+namespace Skipmoor {
+
+void BuildTitle(Engine::World& world);
+void BuildLevelSelect(Engine::World& world);
+void BuildLevelHandler(Engine::World& world);
+// The level editor, "LevelEditor".
+void BuildLevelEditor(Engine::World& world);
+// Where "My levels" are kept: the folder "levels" beside the settings file.
+std::filesystem::path CustomLevelsFolder();
+// The developer scene "Shop", reached only by name (skipmoor --scene Shop).
+void BuildShop(Engine::World& world);
+
+// Registers every scene of the game with the engine; safe to call more than once. With the
+// developer tools every scene also holds the screenshot utility (a right click saves one).
+void RegisterScenes(bool devTools = false);
+
+}  // namespace Skipmoor

@@ -1,0 +1,74 @@
+// The title scene as a designer would lay it out:
+//
+//   Camera                   clears the screen behind the interface
+//   Title                    TitleScene, SetSettings (first-run values before the level select),
+//                            RateManager
+//   TitleCanvas
+//   ├── Backdrop             the park, over the whole screen
+//   ├── ActiveZone           the touch zone: anywhere on the screen opens the level select
+//   ├── Logo, Prompt         the name of the game and "Tap or press Enter to play" (worded for
+//   │                        the keyboard or the gamepad once one is used)
+//   ├── Corners              the safe area: MusicButton, SoundButton, RateButton, EditButton
+//   │                        (the level editor)
+//   └── BuildInfo            the build-info text (empty)
+#include "engine/graphics/camera.h"
+#include "flow/set_settings.h"
+#include "flow/title_scene.h"
+#include "game_ui/device_words.h"
+#include "game_ui/ui_kit.h"
+#include "monetisation/rate_manager.h"
+#include "scenes/scenes.h"
+
+namespace Skipmoor {
+
+namespace {
+using namespace UiKit;
+constexpr const char* APP_ID = "org.skipmoor.game";
+}  // namespace
+
+void BuildTitle(Engine::World& world) {
+    world.CreateObject("Camera").AddComponent<Engine::Camera>().SetOrthographic(true);
+
+    Engine::SceneObject& host = world.CreateObject("Title");
+    host.AddComponent<SetSettings>();
+    TitleScene& title = host.AddComponent<TitleScene>();
+    RateManager& rate = host.AddComponent<RateManager>();
+    rate.appId = APP_ID;
+
+    Engine::SceneObject& canvas = Canvas(world, "TitleCanvas");
+    Backdrop(canvas, "Images/LevelStyle/Park/Background");
+
+    Engine::Button& zone = Fill(canvas, "ActiveZone").AddComponent<Engine::Button>();
+    zone.OnClick = Call(title, &TitleScene::ActiveZoneOnClick);
+    title.ActiveZone = &zone;
+
+    Picture(canvas, "Logo", "Images/UI/Logo", {TOP, {0, -170}, {720, 210}}).PreserveAspect = true;
+    Label(canvas, "Prompt", "", 44, {CENTER, {0, -40}, {800, 60}})
+        .Owner()
+        .AddComponent<DeviceWordedText>()
+        .SetText("Tap or press Enter to play");
+
+    // The corner buttons keep clear of a phone's notch and rounded corners.
+    Engine::SceneObject& corners = SafeArea(canvas, "Corners");
+    Engine::Button& music = PictureButton(corners, "MusicButton", "Images/UI/ButtonMusicOn",
+                                          {BOTTOM_LEFT, {66, 66}, {110, 110}},
+                                          Call(title, &TitleScene::MusicButtonOnClick));
+    Engine::Button& sound = PictureButton(corners, "SoundButton", "Images/UI/ButtonSoundOn",
+                                          {BOTTOM_LEFT, {196, 66}, {110, 110}},
+                                          Call(title, &TitleScene::SoundButtonOnClick));
+    PictureButton(corners, "RateButton", "Images/UI/ButtonRate",
+                  {BOTTOM_RIGHT, {-66, 66}, {110, 110}}, Call(rate, &RateManager::RateUs));
+    PictureButton(corners, "EditButton", "Images/UI/ButtonEdit",
+                  {BOTTOM_RIGHT, {-196, 66}, {110, 110}},
+                  Call(title, &TitleScene::EditButtonOnClick));
+    title.MusicImage = music.Owner().GetComponent<Engine::ImageWidget>();
+    title.SoundImage = sound.Owner().GetComponent<Engine::ImageWidget>();
+    title.MusicOnSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOn");
+    title.MusicOffSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOff");
+    title.SoundOnSprite = Engine::Sprites::Load("Images/UI/ButtonSoundOn");
+    title.SoundOffSprite = Engine::Sprites::Load("Images/UI/ButtonSoundOff");
+
+    title.BuildInfoText = &Label(canvas, "BuildInfo", "", 18, {BOTTOM, {0, 20}, {600, 24}});
+}
+
+}  // namespace Skipmoor

@@ -1,0 +1,82 @@
+#include "engine/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/util/log.h"
+#include "ui_fixture.h"
+
+using namespace Engine;
+using Engine::Testing::UiTest;
+
+TEST_F(UiTest, UnchangedTextIsRasterisedOnceAndEqualStringsShareOnePicture) {
+    Text& score = AddPanel("Score", {200, 600}, {300, 60}).AddComponent<Text>("1,500");
+    Text& copy = AddPanel("Copy", {200, 500}, {300, 60}).AddComponent<Text>("1,500");
+    uint64_t before = TextCache::RasterCount();
+    const DrawList& list = Frame();
+    EXPECT_EQ(TextCache::RasterCount(), before + 1);
+    ASSERT_EQ(list.QuadCount(), 2u);
+    EXPECT_EQ(list.Batches().size(), 1u);  // one picture, one batch
+
+    // Frames with nothing changed, a colour change and re-setting the same text cost nothing.
+    Frame();
+    score.SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    copy.SetText("1,500");
+    EXPECT_EQ(Frame().Vertices()[0].Tint, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(TextCache::RasterCount(), before + 1);
+
+    score.SetText("1,600");
+    Frame();
+    EXPECT_EQ(TextCache::RasterCount(), before + 2);
+    score.FontSize = 20;
+    Frame();
+    EXPECT_EQ(TextCache::RasterCount(), before + 3);
+}
+
+TEST_F(UiTest, TextAlignsInItsRectangleWithOutlineAndShadowBehindTheGlyphs) {
+    Text& text = AddPanel("Hint", {640, 360}, {600, 200}).AddComponent<Text>("Find the map");
+    text.Align = TextAlign::Right;
+    text.Vertical = VerticalAlign::Top;
+    const DrawList& plain = Frame();
+    ASSERT_EQ(plain.QuadCount(), 1u);
+    EXPECT_NEAR(plain.Vertices()[2].Position.x, 940.0f, 1.0f);  // top-right corner
+    EXPECT_NEAR(plain.Vertices()[2].Position.y, 460.0f, 1.0f);
+
+    text.OutlineWidth = 2;
+    text.ShadowColor = {0, 0, 0, 0.5f};
+    const DrawList& dressed = Frame();
+    ASSERT_EQ(dressed.QuadCount(), 3u);
+    EXPECT_EQ(dressed.Vertices()[0].Tint, text.ShadowColor);
+    EXPECT_EQ(dressed.Vertices()[4].Tint, text.OutlineColor);
+    EXPECT_EQ(dressed.Vertices()[8].Tint, text.GetColor());
+    // The outline is wider than the glyphs by its width on each side.
+    float outlineWidth = dressed.Vertices()[5].Position.x - dressed.Vertices()[4].Position.x;
+    float glyphWidth = dressed.Vertices()[9].Position.x - dressed.Vertices()[8].Position.x;
+    EXPECT_NEAR(outlineWidth - glyphWidth, 4.0f, 1.0f);
+}
+
+TEST_F(UiTest, LineBreaksMakeTheTextTallerAndEmptyTextDrawsNothing) {
+    Text& score = AddPanel("Score", {640, 360}, {600, 200}).AddComponent<Text>("your score 700");
+    Vec2 oneLine = score.PreferredSize();
+    score.SetText("your score 700\nbest score 1200");
+    Vec2 twoLines = score.PreferredSize();
+    EXPECT_GT(oneLine.x, 0.0f);
+    EXPECT_NEAR(twoLines.x, oneLine.x, oneLine.x * 0.2f);
+    EXPECT_GT(twoLines.y, oneLine.y * 1.8f);
+    const DrawList& list = Frame();
+    ASSERT_EQ(list.QuadCount(), 1u);
+    EXPECT_NEAR(list.Vertices()[2].Position.y - list.Vertices()[0].Position.y, twoLines.y, 3.0f);
+
+    score.SetText("");
+    EXPECT_EQ(Frame().QuadCount(), 0u);
+}
+
+TEST_F(UiTest, MissingFontIsReportedOnceAndItsTextsAreNotDrawn) {
+    LogCapture log;
+    Text& text = AddPanel("Title", {640, 360}, {600, 200}).AddComponent<Text>("Skipmoor");
+    text.Font = "Fonts/Missing";
+    EXPECT_EQ(Frame().QuadCount(), 0u);
+    text.SetText("Skipmoor!");
+    Frame();
+    EXPECT_EQ(log.Count("Font Fonts/Missing"), 1);
+    EXPECT_EQ(text.PreferredSize(), (Vec2{}));
+}
