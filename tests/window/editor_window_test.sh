@@ -4,7 +4,7 @@
 # drawn over the level; then "My levels", with the picture of the level drawn beside the window's
 # own pictures. The pictures go to the output folder (and, given a fourth argument, to that
 # folder as editor.png, editor_phone.png, editor_levels.png and editor_phone_levels.png for the
-# README).
+# editing page, docs/editor.md).
 #   editor_window_test.sh GAME ASSETS OUTPUT [SCREENSHOTS]
 set -eu
 pictures=""
