@@ -24,12 +24,6 @@ std::vector<Engine::Button*> ButtonsBelow(const Engine::SceneObject& root, bool 
     return buttons;
 }
 
-bool Below(const Engine::SceneObject& object, const Engine::SceneObject& root) {
-    for (const Engine::SceneObject* at = &object; at; at = at->Parent())
-        if (at == &root) return true;
-    return false;
-}
-
 }  // namespace
 
 bool LevelEditorScene::ButtonsHaveFocus() const { return _buttonsHaveFocus; }
@@ -48,23 +42,11 @@ bool LevelEditorScene::HandleFocusKeys() {
 
 void LevelEditorScene::UpdateFocus() {
     Engine::UiService* ui = Engine::UiService::Current();
-    if (!ui || !Interface) return;
-    // The part of the interface whose buttons take the focus now, if any.
-    Engine::SceneObject* scope = nullptr;
-    Engine::Button* first = nullptr;
-    if (_textEntry->ActiveSelf()) {
-        scope = nullptr;
-    } else if (_confirm->ActiveSelf()) {
-        scope = _confirm.Get();
-        first = _confirmNo.Get();  // a slip of the key keeps what was asked about
-    } else if (_myLevels->ActiveSelf()) {
-        scope = _myLevels.Get();
-    } else if (_buttonsHaveFocus) {
-        scope = Interface.Get();
-        first = _firstFocus.Get();
-    }
+    // An open panel keeps the focus among its own buttons (game_ui/modal_panel.h).
+    if (!ui || !Interface || ModalOpen()) return;
+    Engine::SceneObject* scope = _buttonsHaveFocus ? Interface.Get() : nullptr;
     for (Engine::Button* button : ButtonsBelow(*Interface, true))
-        button->Navigable = scope && Below(button->Owner(), *scope);
+        button->Navigable = scope != nullptr;
     Engine::UiNavigation& navigation = ui->Navigation();
     if (!scope) {
         navigation.SetFocus(nullptr);
@@ -73,10 +55,11 @@ void LevelEditorScene::UpdateFocus() {
     Engine::Button* focused = navigation.Focused();
     if (focused && focused->Navigable && focused->IsInteractable() &&
         focused->Owner().ActiveInHierarchy()) {
-        // Where the focus comes back to when a panel it opened closes.
-        if (scope == Interface.Get()) _firstFocus = focused;
+        // Where the focus comes back to when it leaves the grid again.
+        _firstFocus = focused;
         return;
     }
+    Engine::Button* first = _firstFocus.Get();
     if (!first || !first->Owner().ActiveInHierarchy()) {
         const auto buttons = ButtonsBelow(*scope, false);
         auto usable = std::find_if(buttons.begin(), buttons.end(),

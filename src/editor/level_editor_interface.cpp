@@ -11,15 +11,14 @@
 //
 // The grid is drawn in the world between the palette, the toolbar, the goals and the bottom bar.
 #include "editor/cell_pictures.h"
-#include "editor/editor_widgets.h"
 #include "editor/level_editor_scene.h"
+#include "game_ui/kit_widgets.h"
 
 namespace Skipmoor::Editor {
 
 namespace {
 
 using namespace UiKit;
-using namespace Widgets;
 
 std::string StyleName(::Level::Enums::LevelStyle style) {
     return style == ::Level::Enums::LevelStyle::None ? "Random" : ::Level::Enums::ToString(style);
@@ -93,8 +92,8 @@ void LevelEditorScene::BuildPalette(Engine::SceneObject& canvas) {
                                  action, TOOL_FONT);
             SetFittedText(*CaptionOf(*button), TOOL_NAMES[i], TOOL_FONT, TOOL_CAPTION_WIDTH);
         } else {
-            button = &PictureButton(palette, "Tool" + ::Level::Enums::ToString(kind),
-                                    CellPicture(kind), place, action);
+            button = &FramedPictureButton(palette, "Tool" + ::Level::Enums::ToString(kind),
+                                          CellPicture(kind), place, action);
         }
         _toolButtons.emplace_back(*button, tools[i]);
     }

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "editor/cell_pictures.h"
-#include "editor/editor_widgets.h"
 #include "editor/level_file_texts.h"
-#include "engine/input.h"
 #include "engine/util/log.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
+#include "game_ui/kit_widgets.h"
 
 namespace Skipmoor::Editor {
 
@@ -32,8 +31,6 @@ void LevelEditorScene::Start() {
     BuildGoals(canvas);
     BuildBottomBar(canvas);
     BuildMyLevels(canvas);
-    BuildTextEntry(canvas);
-    BuildConfirm(canvas);
     EditorSession& session = EditorSession::Current();
     Say(session.verdict ? VerdictSummary(*session.verdict)
                         : "Paint with the palette; Play tries the level at once.");
@@ -43,35 +40,23 @@ void LevelEditorScene::Start() {
 
 void LevelEditorScene::Update() {
     PollCheck();
-    DrawNextPicture();
-    if (_textEntry && _textEntry->ActiveSelf()) {
-        UpdateTextEntry();
-    } else if (ModalOpen()) {
-        if (BackPressed()) {
-            if (_confirm->ActiveSelf()) _confirm->SetActive(false);
-            else _myLevels->SetActive(false);
-        }
-    } else {
-        HandleGridInput();
-    }
+    // An open panel takes the keys for itself (game_ui/modal_panel.h).
+    if (!ModalOpen()) HandleGridInput();
     RefreshInterface();
     UpdateFocus();
     ApplyCamera();
 }
 
-void LevelEditorScene::OnDestroy() {
-    _check->Cancel();
-    if (Engine::Input::TextInputActive()) Engine::Input::StopTextInput();
-}
+void LevelEditorScene::OnDestroy() { _check->Cancel(); }
 
 bool LevelEditorScene::ModalOpen() const {
-    return (_textEntry && _textEntry->ActiveSelf()) || (_confirm && _confirm->ActiveSelf()) ||
-           (_myLevels && _myLevels->ActiveSelf());
+    return (_textEntry && _textEntry->IsOpen()) || (_confirm && _confirm->IsOpen()) ||
+           (_myLevels && _myLevels->List->IsOpen());
 }
 
 void LevelEditorScene::Say(std::string message) {
     _status = std::move(message);
-    if (_statusText) Widgets::SetFittedText(*_statusText, _status, STATUS_FONT, STATUS_SIZE.x);
+    if (_statusText) UiKit::SetFittedText(*_statusText, _status, STATUS_FONT, STATUS_SIZE.x);
 }
 
 CustomLevelFiles LevelEditorScene::Files() const {
@@ -89,11 +74,11 @@ void LevelEditorScene::NewButtonOnClick() {
         EditorSession::Current().Load(StarterLevel(), "");
         Say("A new level.");
     };
-    if (EditorSession::Current().unsaved) Confirm("Drop the changes not saved?", start);
+    if (EditorSession::Current().unsaved) _confirm->Ask("Drop the changes not saved?", start);
     else start();
 }
 
-void LevelEditorScene::LevelsButtonOnClick() { ShowMyLevels(0); }
+void LevelEditorScene::LevelsButtonOnClick() { _myLevels->Show(0); }
 
 void LevelEditorScene::SaveButtonOnClick() {
     EditorSession& session = EditorSession::Current();
@@ -101,8 +86,8 @@ void LevelEditorScene::SaveButtonOnClick() {
         SaveAs(session.name);
         return;
     }
-    OpenTextEntry("Name of the level", Library().FreeName("My level"), LevelLibrary::MAX_NAME,
-                  [this](const std::string& name) { SaveAs(name); });
+    _textEntry->Ask("Name of the level", Library().FreeName("My level"), LevelLibrary::MAX_NAME,
+                    UiKit::Call(*this, &LevelEditorScene::SaveAs));
 }
 
 void LevelEditorScene::SaveAs(const std::string& name) {
@@ -131,7 +116,7 @@ void LevelEditorScene::OpenSaved(const std::string& name) {
                 session.verdict.reset();
             }
         }
-        _myLevels->SetActive(false);
+        _myLevels->List->Close();
         Say("Opened \"" + name + "\".");
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());
@@ -216,7 +201,7 @@ void LevelEditorScene::ZoomBy(float factor) {
 
 void LevelEditorScene::EditCaption(size_t index) {
     const std::string title = "Caption of the signs " + std::to_string(index + 1);
-    OpenTextEntry(
+    _textEntry->Ask(
         title, EditorSession::Current().Level().Caption(index), 200,
         [index](const std::string& text) {
             EditorSession::Current().Change([&](LevelDocument& level) {

@@ -20,13 +20,15 @@
 #include "editor/editor_grid_view.h"
 #include "editor/editor_session.h"
 #include "editor/level_library.h"
-#include "editor/level_pictures.h"
+#include "editor/my_levels.h"
 #include "engine/graphics/camera.h"
 #include "engine/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_widget.h"
 #include "engine/ui/text.h"
 #include "flow/base_scene.h"
+#include "game_ui/confirm_panel.h"
+#include "game_ui/text_entry_panel.h"
 #include "level_attempt/level_attempt.h"
 
 namespace Skipmoor::Editor {
@@ -91,8 +93,6 @@ private:
     void BuildPalette(Engine::SceneObject& canvas);
     void BuildGoals(Engine::SceneObject& canvas);
     void BuildBottomBar(Engine::SceneObject& canvas);
-    void BuildTextEntry(Engine::SceneObject& canvas);
-    void BuildConfirm(Engine::SceneObject& canvas);
     void BuildMyLevels(Engine::SceneObject& canvas);
     void RefreshInterface();
 
@@ -114,16 +114,6 @@ private:
     bool HandleFocusKeys();
     void UpdateFocus();
 
-    // Panels (level_editor_panels.cpp).
-    void OpenTextEntry(const std::string& title, const std::string& value, size_t maxBytes,
-                       std::function<void(const std::string&)> onDone);
-    void UpdateTextEntry();
-    void CloseTextEntry(bool accept);
-    void Confirm(const std::string& question, std::function<void()> onYes);
-    void ShowMyLevels(int page);
-    // Draws the picture of the first level shown without one, if any.
-    void DrawNextPicture();
-    LevelPictures Pictures() const;
     void OpenSaved(const std::string& name);
     void SaveAs(const std::string& name);
 
@@ -154,39 +144,14 @@ private:
     std::vector<GoalRow> _goalRows;
     Engine::Ref<Engine::Text> _noGoals;
 
-    Engine::Ref<Engine::SceneObject> _textEntry;
-    Engine::Ref<Engine::Text> _textTitle;
-    Engine::Ref<Engine::Text> _textValue;
-    std::string _textBuffer;
-    size_t _textMax = 0;
-    std::function<void(const std::string&)> _textDone;
-
-    Engine::Ref<Engine::SceneObject> _confirm;
-    Engine::Ref<Engine::Text> _confirmText;
-    std::function<void()> _confirmYes;
-    Engine::Ref<Engine::Button> _confirmNo;
+    Engine::Ref<TextEntryPanel> _textEntry;
+    Engine::Ref<ConfirmPanel> _confirm;
+    Engine::Ref<MyLevels> _myLevels;
 
     bool _buttonsHaveFocus = false;
     // The button the focus lands on when it leaves the grid or a panel: the last one it was on.
     Engine::Ref<Engine::Button> _firstFocus;
 
-    Engine::Ref<Engine::SceneObject> _myLevels;
-    struct EntryRow {
-        Engine::Ref<Engine::SceneObject> Row;
-        Engine::Ref<Engine::Text> Name;
-        Engine::Ref<Engine::Text> Verdict;
-        Engine::Ref<Engine::ImageWidget> Picture;
-    };
-    std::vector<EntryRow> _entries;
-    Engine::Ref<Engine::Text> _pageText;
-    std::vector<std::string> _names;
-    int _page = 0;
-    // The rows shown whose level has no picture kept yet, with their level's texts.
-    struct PendingPicture {
-        int Entry;
-        CustomLevelFiles Level;
-    };
-    std::vector<PendingPicture> _picturesToDraw;
     int _shownRevision = -1;
     ::Level::Enums::LevelStyle _paletteStyle = ::Level::Enums::LevelStyle::Last;
 };

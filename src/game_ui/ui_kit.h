@@ -4,6 +4,7 @@
 // (1280 x 720, y up).
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/graphics/sprite.h"
 #include "engine/math.h"
@@ -61,13 +62,15 @@ Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& na
                               const char* sprite, const Place& place,
                               std::function<void()> onClick);
 
-// A click action that calls a component's handler (a member function of it, or a function taking
-// it) while the component lives.
+// An action that calls a component's handler (a member function of it, or a function taking it
+// and the action's arguments) while the component lives; it does nothing once the component is
+// gone.
 template <class T, class F>
-std::function<void()> Call(T& target, F handler) {
+auto Call(T& target, F handler) {
     Engine::Ref<T> ref(target);
-    return [ref, handler] {
-        if (T* alive = ref.Get()) std::invoke(handler, *alive);
+    return [ref, handler](auto&&... args) {
+        if (T* alive = ref.Get())
+            std::invoke(handler, *alive, std::forward<decltype(args)>(args)...);
     };
 }
 

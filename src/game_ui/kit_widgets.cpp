@@ -1,13 +1,11 @@
-#include "editor/editor_widgets.h"
+#include "game_ui/kit_widgets.h"
 
 #include "engine/ui/image_widget.h"
 #include "engine/ui/rect_layout.h"
 
-namespace Skipmoor::Editor::Widgets {
+namespace Skipmoor::UiKit {
 
 namespace {
-
-using UiKit::Group;
 
 constexpr Engine::Color BUTTON{0.98f, 0.93f, 0.8f, 1.0f};
 
@@ -21,34 +19,33 @@ Engine::Button& MakeButton(Engine::SceneObject& object, std::function<void()> on
 }  // namespace
 
 Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string& name,
-                           const UiKit::Place& place) {
+                           const Place& place) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
     return object;
 }
 
 Engine::Button& TextButton(Engine::SceneObject& parent, const std::string& name,
-                           const std::string& caption, const UiKit::Place& place,
+                           const std::string& caption, const Place& place,
                            std::function<void()> onClick, float fontSize) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"))
         .SetColor(BUTTON);
     Engine::Button& button = MakeButton(object, std::move(onClick));
-    Engine::Text& text = UiKit::Label(object, name + "Caption", caption, fontSize,
-                                      {UiKit::CENTER, {}, place.Size}, UiKit::INK);
+    Engine::Text& text =
+        Label(object, name + "Caption", caption, fontSize, {CENTER, {}, place.Size}, INK);
     text.Owner().GetComponent<Engine::RectLayout>()->Stretch(0.0f);
     return button;
 }
 
-Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name,
-                              Engine::SpritePtr picture, const UiKit::Place& place,
-                              std::function<void()> onClick) {
+Engine::Button& FramedPictureButton(Engine::SceneObject& parent, const std::string& name,
+                                    Engine::SpritePtr picture, const Place& place,
+                                    std::function<void()> onClick) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"))
         .SetColor(BUTTON);
-    Engine::ImageWidget& image =
-        Group(object, name + "Picture", {UiKit::CENTER, {}, place.Size * 0.8f})
-            .AddComponent<Engine::ImageWidget>(std::move(picture));
+    Engine::ImageWidget& image = Group(object, name + "Picture", {CENTER, {}, place.Size * 0.8f})
+                                     .AddComponent<Engine::ImageWidget>(std::move(picture));
     image.PreserveAspect = true;
     // The picture is part of the button: a press on it is a press of the button.
     image.BlocksPointers = false;
@@ -62,7 +59,7 @@ Engine::Text* CaptionOf(Engine::Button& button) {
 
 void ShowSelected(Engine::Button& button, bool selected) {
     if (auto* image = button.Owner().GetComponent<Engine::ImageWidget>()) {
-        image->SetColor(selected ? UiKit::GOLD : BUTTON);
+        image->SetColor(selected ? GOLD : BUTTON);
     }
 }
 
@@ -91,4 +88,4 @@ void SetFittedText(Engine::Text& label, const std::string& text, float fontSize,
     }
 }
 
-}  // namespace Skipmoor::Editor::Widgets
+}  // namespace Skipmoor::UiKit

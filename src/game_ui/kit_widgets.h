@@ -1,7 +1,8 @@
 #pragma once
-// The editor's own interface pieces on top of the shared kit (ui/ui_kit.h): panels and buttons
-// with a caption or a picture. None of the buttons takes the keyboard focus until the editor
-// hands it to them (level_editor_focus.cpp): on the grid the arrows move the cursor.
+// The kit's panels and framed buttons (game_ui/ui_kit.h places them): a panel's background, and
+// buttons with a caption or a picture on a cream frame. None of the buttons takes the keyboard
+// focus until the scene or an open panel hands it to them (Button::Navigable): on the level
+// editor's grid the arrows move the cursor.
 #include <functional>
 #include <string>
 
@@ -11,17 +12,18 @@
 #include "engine/ui/text.h"
 #include "game_ui/ui_kit.h"
 
-namespace Skipmoor::Editor::Widgets {
+namespace Skipmoor::UiKit {
 
 // A panel's background that keeps pointers from what lies below.
 Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string& name,
-                           const UiKit::Place& place);
+                           const Place& place);
 Engine::Button& TextButton(Engine::SceneObject& parent, const std::string& name,
-                           const std::string& caption, const UiKit::Place& place,
+                           const std::string& caption, const Place& place,
                            std::function<void()> onClick, float fontSize = 20.0f);
-Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name,
-                              Engine::SpritePtr picture, const UiKit::Place& place,
-                              std::function<void()> onClick);
+// A picture inside a button's frame; the picture is part of the button for the pointer.
+Engine::Button& FramedPictureButton(Engine::SceneObject& parent, const std::string& name,
+                                    Engine::SpritePtr picture, const Place& place,
+                                    std::function<void()> onClick);
 // The caption of a TextButton.
 Engine::Text* CaptionOf(Engine::Button& button);
 // Sets a label's text at fontSize when it fits the width on one line; a longer text breaks at the
@@ -30,4 +32,4 @@ void SetFittedText(Engine::Text& label, const std::string& text, float fontSize,
 // Tints a button's background to show that it is the one chosen.
 void ShowSelected(Engine::Button& button, bool selected);
 
-}  // namespace Skipmoor::Editor::Widgets
+}  // namespace Skipmoor::UiKit

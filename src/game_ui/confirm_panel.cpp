@@ -1,0 +1,42 @@
+#include "game_ui/confirm_panel.h"
+
+#include "game_ui/kit_widgets.h"
+
+namespace Skipmoor {
+
+void ConfirmPanel::Ask(const std::string& question, std::function<void()> onYes) {
+    Question->SetText(question);
+    _onYes = std::move(onYes);
+    Open(NoButton.Get());
+}
+
+void ConfirmPanel::Answer(bool yes) {
+    Close();
+    auto onYes = std::move(_onYes);
+    _onYes = nullptr;
+    if (yes && onYes) onYes();
+}
+
+void ConfirmPanel::HandleKeys() {
+    if (TakeBack()) Answer(false);
+}
+
+namespace UiKit {
+
+ConfirmPanel& MakeConfirmPanel(Engine::SceneObject& parent, const std::string& name,
+                               const Place& place) {
+    Engine::SceneObject& panel = Panel(parent, name, place);
+    ConfirmPanel& confirm = panel.AddComponent<ConfirmPanel>();
+    confirm.Question =
+        &Label(panel, name + "Text", "", 24, {TOP, {0, -60}, {place.Size.x - 60, 80}}, INK);
+    TextButton(panel, name + "Yes", "Yes", {BOTTOM, {-90, 44}, {150, 52}},
+               Call(confirm, [](ConfirmPanel& c) { c.Answer(true); }));
+    confirm.NoButton = &TextButton(panel, name + "No", "No", {BOTTOM, {90, 44}, {150, 52}},
+                                   Call(confirm, [](ConfirmPanel& c) { c.Answer(false); }));
+    panel.SetActive(false);
+    return confirm;
+}
+
+}  // namespace UiKit
+
+}  // namespace Skipmoor

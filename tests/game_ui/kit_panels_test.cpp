@@ -1,0 +1,203 @@
+// The kit's panels over a real interface service: who holds the keys and the focus, Enter and
+// Escape, a list longer than its box, and a toast that times out.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui_fixture.h"
+#include "game_ui/confirm_panel.h"
+#include "game_ui/kit_widgets.h"
+#include "game_ui/list_panel.h"
+#include "game_ui/text_entry_panel.h"
+#include "game_ui/toast.h"
+
+using namespace Skipmoor;
+using Engine::Key;
+
+namespace {
+
+struct KitPanelsTest : Engine::Testing::UiTest {
+    KitPanelsTest() {
+        // A scene's own button under the panels, which the keys must not reach while one is open.
+        sceneButton = &UiKit::TextButton(*canvasObject, "SceneButton", "Scene",
+                                         {UiKit::BOTTOM_LEFT, {100, 100}, {150, 50}},
+                                         [this] { ++sceneClicks; });
+        sceneButton->Navigable = true;
+        list = &UiKit::MakeListPanel(*canvasObject, "List", "Items",
+                                     {UiKit::CENTER, {}, {1100, 640}}, UiKit::ListRows{});
+        list->EmptyText = "Nothing yet";
+        list->CountItems = [this] { return items.size(); };
+        list->FillRow = [this](size_t row, size_t item) { filled.push_back({row, item}); };
+        for (size_t i = 0; i < list->Rows.size(); ++i)
+            UiKit::TextButton(*list->Rows[i], "Row" + std::to_string(i), "Row", {}, [] {});
+        entry = &UiKit::MakeTextEntryPanel(*canvasObject, "Entry", {UiKit::CENTER, {}, {760, 260}});
+        confirm =
+            &UiKit::MakeConfirmPanel(*canvasObject, "Confirm", {UiKit::CENTER, {}, {640, 220}});
+        Frame();
+    }
+    void Tap(Key key) {
+        In().Press(key);
+        Frame();
+        In().Release(key);
+        Frame();
+    }
+    void Type(const std::string& text) {
+        In().Text = text;
+        Frame();
+    }
+    Engine::Button* Focused() { return ui->Navigation().Focused(); }
+    Engine::Button* ButtonNamed(const std::string& name) {
+        return world.Find(name)->GetComponent<Engine::Button>();
+    }
+    std::vector<std::string> Pages(size_t count) {
+        items.assign(count, "item");
+        list->Show(0);
+        std::vector<std::string> shown;
+        for (int page = 0; page < list->Pages() + 1; ++page) {
+            list->Show(page);
+            std::string rows;
+            for (size_t row = 0; row < list->Rows.size(); ++row)
+                rows += list->Rows[row]->ActiveSelf() ? std::to_string(*list->ItemAt(row)) : ".";
+            shown.push_back(rows + " " + list->PageText->GetText());
+        }
+        return shown;
+    }
+
+    Engine::Button* sceneButton;
+    int sceneClicks = 0;
+    ListPanel* list;
+    TextEntryPanel* entry;
+    ConfirmPanel* confirm;
+    std::vector<std::string> items;
+    std::vector<std::pair<size_t, size_t>> filled;
+};
+
+TEST_F(KitPanelsTest, AQuestionStartsOnNoAndTheKeysAnswerItNotTheScene) {
+    ui->Navigation().SetFocus(sceneButton);
+    int yes = 0;
+    confirm->Ask("Delete it?", [&] { ++yes; });
+    EXPECT_EQ(Focused(), confirm->NoButton.Get());
+    EXPECT_FALSE(sceneButton->Navigable) << "the scene's buttons are out of reach";
+    Tap(Key::Left);
+    Tap(Key::Left);
+    EXPECT_EQ(Focused(), ButtonNamed("ConfirmYes")) << "the arrows stay within the question";
+    Tap(Key::Enter);
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(confirm->IsOpen());
+    EXPECT_EQ(Focused(), sceneButton) << "the focus goes back where it was";
+    EXPECT_TRUE(sceneButton->Navigable);
+    EXPECT_EQ(sceneClicks, 0);
+
+    for (Key answer : {Key::Enter, Key::Escape}) {
+        confirm->Ask("Delete it?", [&] { ++yes; });
+        Tap(answer);
+        EXPECT_FALSE(confirm->IsOpen());
+        EXPECT_EQ(yes, 1) << "No, and Escape, keep what was asked about";
+    }
+}
+
+// Escape closes only the panel on top, whichever panel's frame hook runs first.
+TEST_F(KitPanelsTest, EscapeClosesTheTopPanelOnlyAndTheListBelowKeepsItsFocus) {
+    items = {"a", "b"};
+    list->Show(0);
+    EXPECT_EQ(Focused(), ButtonNamed("Row0"));
+    Tap(Key::Down);
+    Engine::Button* onList = Focused();
+    ASSERT_NE(onList, ButtonNamed("Row0"));
+    confirm->Ask("Delete it?", [] {});
+    EXPECT_FALSE(onList->Navigable);
+    EXPECT_EQ(ModalPanel::Top(), confirm);
+    Tap(Key::Escape);
+    EXPECT_FALSE(confirm->IsOpen());
+    EXPECT_TRUE(list->IsOpen());
+    EXPECT_EQ(Focused(), onList);
+    entry->Ask("Name", "", 10, [](const std::string&) {});
+    Tap(Key::Escape);
+    EXPECT_TRUE(list->IsOpen()) << "the text field took the press";
+    Tap(Key::Escape);
+    EXPECT_FALSE(list->IsOpen());
+    EXPECT_EQ(ModalPanel::Top(), nullptr);
+
+    // Below now a panel whose frame hook runs after the top one's.
+    ConfirmPanel& later = UiKit::MakeConfirmPanel(*canvasObject, "Later", {});
+    later.Ask("First?", [] {});
+    confirm->Ask("Second?", [] {});
+    Tap(Key::Escape);
+    EXPECT_FALSE(confirm->IsOpen());
+    EXPECT_TRUE(later.IsOpen());
+}
+
+TEST_F(KitPanelsTest, TheTextFieldTakesWholeCharactersUpToItsSizeAndEnterAccepts) {
+    std::vector<std::string> accepted;
+    entry->Ask("Name", "ab\xc3\xa9", 3, [&](const std::string& text) { accepted.push_back(text); });
+    EXPECT_EQ(entry->Typed(), "ab") << "cut before half a character";
+    EXPECT_TRUE(Engine::Input::TextInputActive());
+    EXPECT_EQ(Focused(), nullptr) << "no button takes Enter from the field";
+    Type("\xc3\xa9");
+    EXPECT_EQ(entry->Typed(), "ab") << "a character that does not fit whole is left out";
+    Tap(Key::Backspace);
+    Type("\t\xc3\xa9x");
+    EXPECT_EQ(entry->Typed(), "a\xc3\xa9") << "control characters are left out";
+    EXPECT_EQ(entry->Value->GetText(), "a\xc3\xa9_");
+    Tap(Key::Backspace);
+    EXPECT_EQ(entry->Typed(), "a") << "Backspace removes the whole character";
+    Tap(Key::Enter);
+    EXPECT_EQ(accepted, std::vector<std::string>{"a"});
+    EXPECT_FALSE(Engine::Input::TextInputActive());
+
+    entry->Ask("Name", "kept", 10, [&](const std::string& text) { accepted.push_back(text); });
+    Type("x");
+    Tap(Key::Escape);
+    EXPECT_FALSE(entry->IsOpen());
+    EXPECT_EQ(accepted.size(), 1u) << "Escape cancels";
+    EXPECT_FALSE(Engine::Input::TextInputActive());
+}
+
+TEST_F(KitPanelsTest, AListLongerThanItsBoxShowsItAPageAtATime) {
+    EXPECT_EQ(Pages(12), (std::vector<std::string>{"01234 Page 1 of 3", "56789 Page 2 of 3",
+                                                   "1011... Page 3 of 3", "1011... Page 3 of 3"}))
+        << "past the last page shows the last";
+    EXPECT_EQ(list->ItemAt(2), std::nullopt);
+    EXPECT_EQ(Pages(5), (std::vector<std::string>{"01234 Page 1 of 1", "01234 Page 1 of 1"}));
+    EXPECT_EQ(Pages(0), (std::vector<std::string>{"..... Nothing yet", "..... Nothing yet"}));
+
+    items.assign(7, "item");
+    list->Show(0);
+    filled.clear();
+    world.Find("ListNext")->GetComponent<Engine::Button>()->OnClick();
+    EXPECT_EQ(list->Page(), 1);
+    EXPECT_EQ(filled, (std::vector<std::pair<size_t, size_t>>{{0, 5}, {1, 6}}));
+    items.resize(3);
+    list->Show(list->Page());
+    EXPECT_EQ(list->Page(), 0) << "a list that shrank shows what is left";
+}
+
+// The focus on a row that the next page hides moves to the first button there is.
+TEST_F(KitPanelsTest, TheFocusLeavesARowThatThePageHides) {
+    items.assign(7, "item");
+    list->Show(0);
+    ui->Navigation().SetFocus(ButtonNamed("Row4"));
+    list->Show(1);
+    Frame();
+    EXPECT_EQ(Focused(), ButtonNamed("Row0"));
+}
+
+TEST_F(KitPanelsTest, AToastShowsForItsTimeAndANewTextStartsItAgain) {
+    Toast& toast = canvasObject->AddComponent<Toast>();
+    toast.Message = &UiKit::Label(*canvasObject, "Line", "", 20, {});
+    toast.Seconds = 1.0f;
+    Frame();
+    EXPECT_EQ(toast.Shown(), "");
+    toast.Show("Saved");
+    for (int i = 0; i < 40; ++i) Frame();
+    toast.Show("Saved again");
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_EQ(toast.Shown(), "Saved again");
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(toast.Shown(), "");
+    EXPECT_FALSE(toast.Message->Owner().ActiveSelf());
+}
+
+}  // namespace
