@@ -66,6 +66,7 @@ class Browser:
         page = next(t for t in targets if t["type"] == "page")
         self._socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
         self._next_id = 0
+        self._fingers = {}  # the fingers on the screen, by number: (x, y)
         self.console = []  # every console line of the page since the last navigation
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable")
@@ -173,6 +174,21 @@ class Browser:
         self.key("rawKeyDown", key, code, key_code, modifiers)
         self.key("keyUp", key, code, key_code, modifiers)
 
-    def touch(self, kind, points):
-        self.call("Input.dispatchTouchEvent", type=kind,
-                  touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+    def finger_down(self, finger, point):
+        """Puts finger number `finger` on the screen at `point`; the others stay where they are."""
+        self._fingers[finger] = point
+        self._touch("touchStart", self._fingers)
+
+    def finger_up(self, finger=None):
+        """Lifts one finger (all of them if None); the others stay down. (Chromium ends exactly
+        the fingers a touchEnd lists; a touchMove that leaves one out ends none.)"""
+        lifted = {f: p for f, p in self._fingers.items() if finger is None or f == finger}
+        if not lifted:
+            return
+        for f in lifted:
+            del self._fingers[f]
+        self._touch("touchEnd", lifted)
+
+    def _touch(self, kind, fingers):
+        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=[
+            {"x": x, "y": y, "id": f} for f, (x, y) in fingers.items()])

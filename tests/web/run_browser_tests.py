@@ -3,12 +3,12 @@
 #   tests/web/run_browser_tests.py build/web
 # One browser profile runs the steps in order (each builds on the one before): the title is
 # drawn, a saved switch survives a reload, the title left alone stops drawing frames, a click
-# opens the level select, which also stops drawing when left alone, Right moves the view,
-# touches on the on-screen buttons run and jump, a hidden tab pauses the level, level 1 is won at
-# the keyboard, four falls on the touch controls end the game, full screen leaves the page
-# playing, the page is installable, it starts again with its server gone, on a phone it fills
-# the screen at the phone's pixel ratio without scrolling, and the level editor's "My levels"
-# shows a saved level's picture.
+# opens the level select, which also stops drawing when left alone, Right moves the view, one
+# finger holds the run button while another taps jump twice, a hidden tab pauses the level,
+# level 1 is won at the keyboard, four falls on the touch controls end the game, full screen
+# leaves the page playing, the page is installable, it starts again with its server gone, on a
+# phone it fills the screen at the phone's pixel ratio without scrolling, and the level editor's
+# "My levels" shows a saved level's picture.
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -154,21 +154,30 @@ class WebPage(unittest.TestCase):
         after = self.probe()["camera"][0]
         self.assertGreater(after - before, 1.0, "the view did not follow the player right")
 
-    def test_05_touches_run_and_jump_together(self):
-        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        time.sleep(1.0)
-        start = self.probe()["player"]
-        # Two fingers at once: one holds Right, the other presses Jump.
-        self.browser.touch("touchStart", [RIGHT_BUTTON])
-        self.browser.touch("touchStart", [RIGHT_BUTTON, JUMP_BUTTON])
-        highest = start[1]
-        deadline = time.time() + 0.8
+    def highest_within(self, seconds):
+        highest = self.probe()["player"][1]
+        deadline = time.time() + seconds
         while time.time() < deadline:
             highest = max(highest, self.probe()["player"][1])
             time.sleep(0.03)
-        self.browser.touch("touchEnd", [])
+        return highest
+
+    def test_05_touches_run_and_jump_twice_together(self):
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        time.sleep(1.0)
+        start = self.probe()["player"]
+        # One finger holds Right; the other taps Jump, and again in the air.
+        self.browser.finger_down(0, RIGHT_BUTTON)
+        self.browser.finger_down(1, JUMP_BUTTON)
+        self.browser.wait_for(f"JSON.parse(UTF8ToString(_skipmoor_probe())).player[1] > "
+                              f"{start[1] + 0.5}", 5, "the first jump")
+        self.browser.finger_up(1)
+        self.browser.finger_down(1, JUMP_BUTTON)
+        highest = self.highest_within(1.2)
+        self.browser.finger_up()
         moved = self.probe()["player"][0] - start[0]
-        self.assertGreater(highest - start[1], 0.5, "the jump button did not jump")
+        # One jump rises 14^2 / (2 * 30) = 3.3 units; the second, from the air, higher still.
+        self.assertGreater(highest - start[1], 4.0, "the second tap on jump did not jump")
         self.assertGreater(moved, 0.5, "the right button did not run while jump was held")
 
     def test_06_hidden_tab_pauses_the_level(self):
@@ -244,13 +253,13 @@ class WebPage(unittest.TestCase):
         game_over = lambda p: p.get("state") == "Lose" and p.get("gameOverPanel")
 
         def jump():
-            self.browser.touch("touchStart", [RIGHT_BUTTON, JUMP_BUTTON])
-            self.browser.touch("touchMove", [RIGHT_BUTTON])
+            self.browser.finger_down(1, JUMP_BUTTON)
+            self.browser.finger_up(1)
 
         # The on-screen buttons are hidden over each intro: the finger goes up and down again.
         probe = self.run_right_and_jump_when_stopped(
-            lambda: self.browser.touch("touchStart", [RIGHT_BUTTON]),
-            lambda: self.browser.touch("touchEnd", []), jump,
+            lambda: self.browser.finger_down(0, RIGHT_BUTTON),
+            lambda: self.browser.finger_up(), jump,
             game_over, 90)
         self.assertTrue(game_over(probe), f"no game over in 90 s: {probe}")
         self.assertEqual(self.browser.console.count("RestartLevel called!"), 4)
