@@ -53,12 +53,23 @@ var Module = (function () {
   // Keys reach the game even before the canvas was clicked.
   window.addEventListener('load', () => canvas.focus());
 
+  // Browsers let sound start only in a gesture: a touch counts when the finger is lifted, not when
+  // it lands. Every gesture resumes the audio while it does not run (a refusal, a phone call or a
+  // hidden tab may have stopped it), so the first tap on a phone starts the sound.
+  const audio = () => Module.SDL2 && Module.SDL2.audioContext;
+  const resume = () => {
+    const context = audio();
+    if (context && context.state !== 'running' && !document.hidden) context.resume().catch(() => {});
+  };
+  for (const gesture of ['touchend', 'pointerup', 'mousedown', 'keydown', 'click'])
+    document.addEventListener(gesture, resume, true);
+
   // A hidden tab is silent; the game itself pauses the level.
   document.addEventListener('visibilitychange', () => {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
+    const context = audio();
     if (!context) return;
     if (document.hidden) context.suspend();
-    else context.resume();
+    else resume();
   });
 
   // Playable offline after the first visit.

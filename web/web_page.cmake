@@ -26,7 +26,8 @@ target_link_options(skipmoor PRIVATE
   -sINITIAL_MEMORY=67108864
   # Debian's HTML minifier crashes on the shell.
   -sMINIFY_HTML=0
-  # The audio context resumes at the first touch or key; SDL's audio calls back through dynCall.
+  # SDL hands its audio context to autoResumeAudioContext (page.js resumes it too, at the lift
+  # of a finger); SDL's audio calls back through dynCall.
   # (A file, as the names begin with '$'.)
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_functions.json")
 add_custom_command(TARGET skipmoor POST_BUILD

@@ -36,16 +36,19 @@ class Server:
 
 
 class Browser:
-    """One headless Chromium with a profile of its own, and a connection to its first tab."""
+    """One headless Chromium with a profile of its own, and a connection to its first tab.
+    autoplay=False keeps the browser's own rule: no sound before the page was touched, clicked
+    or typed on."""
 
-    def __init__(self, width=1280, height=720):
+    def __init__(self, width=1280, height=720, autoplay=True):
         self._profile = tempfile.mkdtemp(prefix="skipmoor-chromium-")
         self._process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--no-first-run",
              "--remote-debugging-port=0", "--user-data-dir=" + self._profile,
              f"--window-size={width},{height}", "--use-angle=swiftshader",
-             "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
-             "about:blank"],
+             "--enable-unsafe-swiftshader"] +
+            (["--autoplay-policy=no-user-gesture-required"] if autoplay else []) +
+            ["about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         port = None
         deadline = time.time() + 60

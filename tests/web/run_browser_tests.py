@@ -20,6 +20,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, Server  # noqa: E402
+from phone_page import PhonePage  # noqa: E402,F401
 
 FOLDER = None
 SETTINGS = "/libsdl/Skipmoor/Skipmoor/settings"
@@ -338,5 +339,5 @@ class WebPage(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    FOLDER = os.path.abspath(sys.argv.pop(1))
+    FOLDER = PhonePage.FOLDER = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2, failfast=True)
