@@ -1,6 +1,7 @@
 // What the page's tests read of the running game in the browser: the scene it shows, the state of
-// the level being played and whether its win or game-over panel shows, and where the main camera
-// and the player are, as JSON. Read-only; the web build exports it to the page.
+// the level being played and whether its win or game-over panel shows, how many signs it has, and
+// where the main camera and the player are, as JSON. Read-only; the web build exports it to the
+// page.
 #include <emscripten.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
+#include "entities/interactive_sign_controller.h"
 #include "gameplay/level_handler_scene.h"
 
 namespace {
@@ -38,6 +40,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skipmoor_probe() {
                 std::string("\"gameOverPanel\":") +
                 Shown(level->Transition ? level->Transition->GameOverContainer.Get() : nullptr) +
                 ",";
+            text += "\"signs\":" +
+                    std::to_string(
+                        world.FindObjectsOfType<Skipmoor::InteractiveSignController>().size()) +
+                    ",";
         }
         if (Engine::Camera* camera = Engine::Camera::Main())
             text += "\"camera\":" + Point(camera->Owner().Position()) + ",";

@@ -18,7 +18,8 @@ import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from browser import Browser, Server  # noqa: E402
 from phone_page import PhonePage  # noqa: E402,F401
 
@@ -142,11 +143,24 @@ class WebPage(unittest.TestCase):
         drawn, ticks = self.frames_drawn_while_left_alone(3)
         self.assertLessEqual(drawn, 2, f"the idle level select drew {drawn} of {ticks} frames")
 
-    def test_04_right_moves_the_view(self):
+    def test_04_the_authored_level_1_with_its_signs(self):
         self.browser.open(self.server.url + "?level=1")
         self.wait_for_game()
         self.browser.wait_for("JSON.parse(UTF8ToString(_skipmoor_probe())).player", 30,
                               "the player")
+        # The page carries the level files as they are in the source tree, and plays them.
+        source = os.path.join(HERE, "..", "..", "assets", "Levels")
+        for name in ("LevelContent1.txt", "LevelSettings1.txt"):
+            with open(os.path.join(source, name), encoding="utf-8", newline="") as file:
+                self.assertEqual(self.browser.evaluate(
+                    f"FS.analyzePath('/assets/Levels/{name}').exists && "
+                    f"FS.readFile('/assets/Levels/{name}', {{encoding: 'utf8'}})"),
+                    file.read(), f"the page's {name} is not the authored one")
+        with open(os.path.join(source, "LevelSettings1.txt"), encoding="utf-8") as file:
+            captions = json.load(file)["TableCaptions"]
+        self.assertEqual(self.probe().get("signs"), len(captions), "level 1 has not its signs")
+
+    def test_04a_right_moves_the_view(self):
         time.sleep(1.5)  # the player lands on the ground
         before = self.probe()["camera"][0]
         self.browser.key("rawKeyDown", "ArrowRight", "ArrowRight", 39)
