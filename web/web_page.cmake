@@ -12,16 +12,17 @@ target_sources(skipmoor PRIVATE web_probe.cpp)
 set_target_properties(skipmoor PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${SKIPMOOR_WEB_OUT}"
   # Relinked (and the assets packed again) when scripts/build-web has copied them anew.
-  LINK_DEPENDS "${SKIPMOOR_WEB_ASSETS}/.stamp;${web}/shell.html;${web}/storage.js;${web}/page.js;${web}/sw.js.in;${web}/manifest.webmanifest;${web}/finish-page;${web}/library_functions.json")
+  LINK_DEPENDS "${SKIPMOOR_WEB_ASSETS}/.stamp;${web}/shell.html;${web}/storage.js;${web}/text_field.js;${web}/page.js;${web}/sw.js.in;${web}/manifest.webmanifest;${web}/finish-page;${web}/library_functions.json")
 target_link_options(skipmoor PRIVATE
   "--shell-file=${web}/shell.html"
   "--pre-js=${web}/storage.js"
+  "--pre-js=${web}/text_field.js"
   "--preload-file=${SKIPMOOR_WEB_ASSETS}@/assets"
   "--exclude-file=${SKIPMOOR_WEB_ASSETS}/.stamp"
   -lidbfs.js
   -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=['_main','_skipmoor_probe']"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
+  "-sEXPORTED_FUNCTIONS=['_main','_skipmoor_probe','_skipmoor_type_text','_skipmoor_type_key']"
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','ccall']"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   # Debian's HTML minifier crashes on the shell.

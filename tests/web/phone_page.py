@@ -1,5 +1,7 @@
 # The web page on a phone, by touch only, in a browser that keeps its own rule on sound (none
-# before the first gesture): the first tap starts the sound.
+# before the first gesture): the first tap starts the sound, and held upright, the editor takes a
+# level's name from the phone's keyboard and saves the level.
+import time
 import unittest
 
 from browser import Browser, Server
@@ -8,6 +10,11 @@ from browser import Browser, Server
 LANDSCAPE = (915, 412, 2.625)
 PORTRAIT = (412, 915, 2.625)
 AUDIO = "Module.SDL2 && Module.SDL2.audioContext"
+LEVELS = "/libsdl/Skipmoor/Skipmoor/levels"
+# Where the upright title's pencil and the editor's Save button are, in CSS pixels.
+UPRIGHT_PENCIL = (341, 582)
+UPRIGHT_SAVE = (112, 313)
+TYPING = "document.activeElement.id === 'text-field'"
 
 
 class PhonePage(unittest.TestCase):
@@ -45,3 +52,29 @@ class PhonePage(unittest.TestCase):
         self.assertEqual(state, "suspended", "sound before any gesture: the browser's rule is off")
         self.tap((458, 300))
         self.browser.wait_for(f"{AUDIO}.state === 'running'", 5, "the sound after the first tap")
+
+    def key(self, key, code):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=key,
+                              windowsVirtualKeyCode=code)
+
+    def test_2_types_a_level_name_upright_and_saves_the_level(self):
+        self.hold(PORTRAIT)
+        self.open()
+        self.tap(UPRIGHT_PENCIL)
+        self.browser.wait_for_console("Opened scene LevelEditor", 20)
+        # A tap in the editor's first frames can be lost: Save again until the keyboard is up.
+        for _ in range(5):
+            self.tap(UPRIGHT_SAVE)
+            time.sleep(0.5)
+            if self.browser.evaluate(TYPING):
+                break
+        self.browser.wait_for(TYPING, 1, "the phone's keyboard for the level's name")
+        # What a phone's keyboard does: Backspace over "My level", a word, then Done.
+        for _ in "My level":
+            self.key("Backspace", 8)
+        self.browser.call("Input.insertText", text="Upright")
+        self.key("Enter", 13)
+        saved = f"FS.analyzePath('{LEVELS}/Upright').exists"
+        self.browser.wait_for(saved, 10, "the level saved as 'Upright'")
+        self.assertFalse(self.browser.evaluate(TYPING), "the keyboard stays open")

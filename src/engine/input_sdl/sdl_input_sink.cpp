@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input_sdl/browser_text_field.h"
 #include "engine/util/log.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ SdlInputSink::SdlInputSink(SdlWindow& window) : _window(window) {
     Input::SetTextInputSwitch([](bool on) {
         if (on) SDL_StartTextInput();
         else SDL_StopTextInput();
+        ShowBrowserTextField(on);
     });
 }
 
