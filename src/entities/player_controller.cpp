@@ -1,6 +1,7 @@
 #include "entities/player_controller.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/physics/physics.h"
@@ -52,8 +53,9 @@ void PlayerController::FixedUpdate() {
     }
     _jumping = false;
     // Standing still stays still: no contact may push the character sideways, not even the
-    // corner of a ledge under its round foot.
-    body.SetFreezePositionX(_grounded && _xVel == 0.0f);
+    // corner of a ledge under its round foot. Squeezed between a corner and a ceiling, though, it
+    // is wedged, not standing, and slides out.
+    body.SetFreezePositionX(_grounded && _xVel == 0.0f && !HeadPressed());
     body.SetVelocity({_xVel, _yVel});
     UpdateAnimationParams();
 }
@@ -61,23 +63,37 @@ void PlayerController::FixedUpdate() {
 bool PlayerController::IsGrounded() {
     _collider = nullptr;
     if (!GroundCheck) return false;
-    const Engine::Vec2 centre = GroundCheck->Position().XY();
-    // Of the solids the foot rests on, the one most nearly straight below it.
-    float mostDownward = MIN_GROUND_DOWNWARD;
-    for (const Engine::NearCollider& near :
-         Engine::Physics::CollidersNear(centre, FootRadius, GROUND_REACH, WhatIsGround)) {
-        if (!IsOnLayer(near.Found->Owner(), SOLID_LAYER)) continue;
-        const Engine::Vec2 towards = near.Point - centre;
-        const float length = towards.Magnitude();
-        // A solid that holds the foot's centre is under it.
-        const float downward = length > 0.0f ? -towards.y / length : 1.0f;
-        if (downward < mostDownward) continue;
-        mostDownward = downward;
-        _collider = near.Found;
-    }
+    _collider = SolidToward(GroundCheck->Position().XY(), -1.0f, MIN_RISING_SPEED);
     if (!_collider) return false;
     _groundRigidBody = _collider->Owner().GetComponent<Engine::Rigidbody>();
     return true;
+}
+
+bool PlayerController::HeadPressed() const {
+    return HeadCheck &&
+           SolidToward(HeadCheck->Position().XY(), 1.0f, std::numeric_limits<float>::infinity());
+}
+
+Engine::Collider* PlayerController::SolidToward(Engine::Vec2 centre, float side,
+                                                float passingSpeed) const {
+    const float rise = Body().Velocity().y * -side;
+    Engine::Collider* found = nullptr;
+    float mostToward = MIN_GROUND_DOWNWARD;
+    for (const Engine::NearCollider& near :
+         Engine::Physics::CollidersNear(centre, FootRadius, GROUND_REACH, WhatIsGround)) {
+        if (!IsOnLayer(near.Found->Owner(), SOLID_LAYER)) continue;
+        const auto* solidBody = near.Found->Owner().GetComponent<Engine::Rigidbody>();
+        const float solidRise = (solidBody ? solidBody->Velocity().y : 0.0f) * -side;
+        if (rise - solidRise > passingSpeed) continue;
+        const Engine::Vec2 towards = near.Point - centre;
+        const float length = towards.Magnitude();
+        // A solid that holds the round end's centre is on that side of it.
+        const float toward = length > 0.0f ? side * towards.y / length : 1.0f;
+        if (toward < mostToward) continue;
+        mostToward = toward;
+        found = near.Found;
+    }
+    return found;
 }
 
 Engine::Vec2 PlayerController::PlatformVelocity() const {

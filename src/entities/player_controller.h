@@ -34,6 +34,8 @@ public:
     // the foot's edge.
     Engine::Ref<Engine::SceneObject> GroundCheck;
     float FootRadius = 0.36f;
+    // The centre of the round head, of the same radius; a solid over it presses on the head.
+    Engine::Ref<Engine::SceneObject> HeadCheck;
     static inline EventOf<PlayerDeathDelegate> PlayerDeathEvent;
     // Ground still counts this far below the foot.
     static constexpr float GROUND_REACH = 0.04f;
@@ -41,6 +43,10 @@ public:
     // a wall meets it from the side, also at the seam of two blocks of a wall, which lies no
     // nearer than that.
     static constexpr float MIN_GROUND_DOWNWARD = 0.5f;
+    // A character rising faster than this (units per second) past a solid is leaving it, not
+    // standing on it: the foot rising past a ledge's corner finds no ground there. Standing, the
+    // contacts leave it a few hundredths at most; a step of gravity takes 0.5 off a jump.
+    static constexpr float MIN_RISING_SPEED = 0.5f;
 
     // Writes "StartPlayerDeath called..." on every call; announces the death on the first.
     void StartPlayerDeath();
@@ -52,6 +58,11 @@ public:
 
 private:
     bool IsGrounded();
+    bool HeadPressed() const;
+    // Of the solids within GROUND_REACH of a round end, the one most nearly straight below its
+    // centre (side -1) or above it (side 1), at most 60 degrees off; solids that the character
+    // moves away from faster than passingSpeed are passed by, not touched.
+    Engine::Collider* SolidToward(Engine::Vec2 centre, float side, float passingSpeed) const;
     Engine::Vec2 PlatformVelocity() const;
     Engine::Vec2 RelativeVelocity() const;
     void Flip();

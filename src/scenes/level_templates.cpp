@@ -188,16 +188,20 @@ void SetUpPlayer(SceneObject& player) {
     // The origin is at the feet; the round foot, the capsule's lower end, rolls over the seams of
     // the floor.
     constexpr float FOOT_RADIUS = 0.36f;
+    constexpr float HEIGHT = 1.44f;
     auto& capsule = player.AddComponent<Engine::CapsuleCollider>();
-    capsule.SetSize({2.0f * FOOT_RADIUS, 1.44f});
-    capsule.SetOffset({0.0f, 0.72f});
+    capsule.SetSize({2.0f * FOOT_RADIUS, HEIGHT});
+    capsule.SetOffset({0.0f, HEIGHT / 2.0f});
     capsule.SetFriction(0.0f);
     SceneObject& foot = Engine::World::Current().CreateObject("GroundCheck", &player);
     foot.SetLocalPosition({0.0f, FOOT_RADIUS, 0.0f});
+    SceneObject& head = Engine::World::Current().CreateObject("HeadCheck", &player);
+    head.SetLocalPosition({0.0f, HEIGHT - FOOT_RADIUS, 0.0f});
     auto& controller = player.AddComponent<PlayerController>();
     controller.JumpFx = Sound("Sounds/Jump");
     controller.WhatIsGround = Mask({Layers::SOLID});
     controller.GroundCheck = &foot;
+    controller.HeadCheck = &head;
     controller.FootRadius = FOOT_RADIUS;
 }
 

@@ -72,6 +72,14 @@ struct LevelSceneTest : ::testing::Test {
         for (int i = 0; i < frames; ++i) world->Frame(Engine::Time::FIXED_STEP);
     }
 
+    // A jump press in one frame; the jump, if any, happens at the next physics step.
+    void Jump() {
+        Engine::Input::State().Press(Engine::Key::Space);
+        Step();
+        Engine::Input::State().Release(Engine::Key::Space);
+        Step();
+    }
+
     // The authored level scene for a level number, after the frame that loads it and the one
     // that starts it.
     void OpenLevel(int32_t id) {
@@ -92,6 +100,24 @@ struct LevelSceneTest : ::testing::Test {
     // A floor whose top is at y = 0, from x0 to x1.
     Engine::SceneObject& Floor(float x0, float x1, int layer = Skipmoor::Layers::SOLID) {
         return Block("Floor", {(x0 + x1) * 0.5f, -0.5f}, {x1 - x0, 1.0f}, layer);
+    }
+
+    // Ground of the level's Grass blocks, joined into one collider as the level scene joins
+    // them, from rows of cells drawn top row first: '#' is a block, anything else empty. The
+    // cell of column c in the bottom row spans x from c * 1.28 and has its top at y = 0.
+    Engine::SceneObject& Terrain(const std::vector<std::string>& rows) {
+        constexpr float CELL = 1.28f;
+        Engine::SceneObject& ground = world->CreateObject("LevelGenerator");
+        Skipmoor::GroundOfBlocks(ground);
+        const auto templates = Templates();
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const float y = (static_cast<float>(rows.size() - row) - 1.5f) * CELL;
+            for (size_t column = 0; column < rows[row].size(); ++column)
+                if (rows[row][column] == '#')
+                    world->Instantiate(templates->Grass, &ground,
+                                       {(static_cast<float>(column) + 0.5f) * CELL, y, 0.0f});
+        }
+        return ground;
     }
 
     // The real player, its feet at a point.

@@ -16,15 +16,7 @@ namespace {
 // The vertical speed right after a jump step: the jump speed less one step of gravity.
 constexpr float AFTER_JUMP = 14.0f - 30.0f * Engine::Time::FIXED_STEP;
 
-struct PlayerTest : LevelSceneTest {
-    // A jump press in one frame; the jump happens at the next physics step.
-    void Jump() {
-        Input::State().Press(Key::Space);
-        Step();
-        Input::State().Release(Key::Space);
-        Step();
-    }
-};
+using PlayerTest = LevelSceneTest;
 
 TEST_F(PlayerTest, RunsRightWhenRightAndLeftAreHeldAndStopsAtOnce) {
     Floor(-20, 20);

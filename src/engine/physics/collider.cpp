@@ -92,16 +92,32 @@ void CapsuleCollider::SetSize(Vec2 size) {
     ShapeChanged();
 }
 
-// Two end circles joined by the box between their centres.
+// Two end circles joined by the box between their centres, its four corners cut at 45 degrees.
+// A contact between two polygons reaches as far as both of Box2D's polygon skins together, square
+// at the corners: a box corner level with the lower circle's centre would meet a ledge's corner
+// with its flat bottom and rest on it there. Cut, the corners stay inside the circles, so past the
+// centre of an end the outline is that end's round alone; the sides stay flush with the circles.
 std::vector<ColliderShape> CapsuleCollider::Shapes() const {
     bool upright = _size.y >= _size.x;
     float radius = std::min(_size.x, _size.y) * 0.5f;
     float reach = std::max(_size.x, _size.y) * 0.5f - radius;  // centre to each end circle
-    Vec2 axis = upright ? Vec2{0, reach} : Vec2{reach, 0};
     if (reach <= 0.0f) return {Round(Offset(), radius)};
-    Vec2 middle = upright ? Vec2{radius * 2.0f, reach * 2.0f} : Vec2{reach * 2.0f, radius * 2.0f};
-    return {Round(Offset() - axis, radius), Rectangle(Offset(), middle),
-            Round(Offset() + axis, radius)};
+    // Across and along the axis, as for an upright capsule.
+    const float across = std::max(radius - b2_polygonRadius, radius * 0.5f);
+    const float cut = std::min(2.0f * b2_polygonRadius, std::min(across, reach) * 0.5f);
+    const Vec2 corners[8] = {{cut - across, -reach}, {across - cut, -reach}, {across, cut - reach},
+                             {across, reach - cut},  {across - cut, reach},  {cut - across, reach},
+                             {-across, reach - cut}, {-across, cut - reach}};
+    ColliderShape middle;
+    middle.Type = ColliderShape::Kind::Polygon;
+    middle.PointCount = 8;
+    for (int i = 0; i < 8; ++i) {
+        // Lying down, the upright outline turned a quarter clockwise keeps its points in order.
+        const Vec2 point = upright ? corners[i] : Vec2{corners[i].y, -corners[i].x};
+        middle.Points[static_cast<size_t>(i)] = Offset() + point;
+    }
+    Vec2 axis = upright ? Vec2{0, reach} : Vec2{reach, 0};
+    return {Round(Offset() - axis, radius), middle, Round(Offset() + axis, radius)};
 }
 
 }  // namespace Engine

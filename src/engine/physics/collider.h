@@ -22,12 +22,12 @@ namespace Engine {
 
 class Rigidbody;
 
-// One convex piece of a collider in its object's local space: a polygon of up to four points
-// or a circle.
+// One convex piece of a collider in its object's local space: a polygon of up to eight points
+// (counter-clockwise) or a circle.
 struct ColliderShape {
     enum class Kind { Polygon, Circle };
     Kind Type = Kind::Polygon;
-    std::array<Vec2, 4> Points{};
+    std::array<Vec2, 8> Points{};
     int PointCount = 0;
     Vec2 Center;
     float Radius = 0.0f;

@@ -65,8 +65,8 @@ b2BodyType ToB2(BodyType type) {
 
 // A polygon whose sides are all longer than Box2D's welding distance, or nothing.
 bool MakePolygon(const ColliderShape& shape, const Frame& frame, b2PolygonShape* out) {
-    b2Vec2 points[4];
-    int count = std::min(shape.PointCount, 4);
+    b2Vec2 points[b2_maxPolygonVertices];
+    int count = std::min(shape.PointCount, b2_maxPolygonVertices);
     if (count < 3) return false;
     for (int i = 0; i < count; ++i) points[i] = frame.Apply(ToB2(shape.Points[i]));
     for (int i = 0; i < count; ++i)
