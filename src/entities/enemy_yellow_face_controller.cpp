@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/time.h"
 #include "engine/world.h"
 #include "entities/layers.h"
 #include "entities/player_controller.h"
@@ -27,7 +28,15 @@ void EnemyYellowFaceController::FixedUpdate() {
     }
     _groundCollider = Probe(GroundCheck, GROUND_CHECK_RADIUS, WhatIsGround);
     _obstacleCollider = Probe(ObstacleCheck, OBSTACLE_CHECK_RADIUS, WhatIsObstacle);
-    if (!_groundCollider || _obstacleCollider) Flip();
+    _sinceTurn += Engine::Time::FIXED_STEP;
+    if (!_groundCollider || _obstacleCollider) {
+        if (_sinceTurn < TURN_PAUSE) {
+            body->SetVelocity({0.0f, 0.0f});
+            return;
+        }
+        Flip();
+        _sinceTurn = 0.0f;
+    }
     body->SetVelocity({_facingRight ? VELOCITY : -VELOCITY, 0.0f});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The walking enemy: idle while the player is farther than distance_of_action to the side,
-// otherwise walking at VELOCITY and turning round at ledges and walls. Touched by a grounded
+// otherwise walking at VELOCITY and turning round at ledges and walls, at most once a
+// TURN_PAUSE. Touched by a grounded
 // player it kills the player; touched by an airborne one it dies, which is announced through the
 // class-wide StartInteractionEvent.
 //
@@ -30,6 +31,10 @@ public:
     static constexpr float VELOCITY = 2.0f;
     static constexpr float GROUND_CHECK_RADIUS = 0.02f;
     static constexpr float OBSTACLE_CHECK_RADIUS = 0.02f;
+    // After a turn the enemy turns again no sooner than this, in seconds. Boxed in, by a ledge
+    // and another enemy on a single cell say, it stands and waits instead of turning round at
+    // every step.
+    static constexpr float TURN_PAUSE = 1.0f;
 
     void Start() override;
     void FixedUpdate() override;
@@ -45,6 +50,7 @@ private:
                                    uint32_t mask);
 
     bool _facingRight = true;
+    float _sinceTurn = TURN_PAUSE;
     Engine::Ref<Engine::Collider> _groundCollider;
     Engine::Ref<Engine::Collider> _obstacleCollider;
     Engine::Ref<Engine::SceneObject> pl;

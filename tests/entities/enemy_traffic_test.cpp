@@ -1,8 +1,9 @@
 // Enemies that meet on real levels: every active enemy keeps walking unless its ground is a
-// single cell.
+// single cell, and there it does not turn at every step.
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "level_fixture.h"
@@ -77,6 +78,29 @@ TEST_F(EnemyTrafficTest, NoActiveEnemyOfAGeneratedLevelStandsStillForASecond) {
                 << "level " << level << ": the enemy now at x " << enemy->Owner().Position().x
                 << " stood still";
         }
+    }
+}
+
+// Two enemies on one cell, each with a ledge behind it and the other in front: they turn at
+// each other, then stand and wait rather than turn round at every step.
+TEST_F(EnemyTrafficTest, TwoEnemiesOnOneCellTurnAtMostOnceASecondAndStayOnIt) {
+    Terrain({"#"});
+    Step();
+    const EnemyYellowFaceController* pair[] = {&Enemy({0.34f, 0}), &Enemy({0.94f, 0})};
+    world->CreateObject("Player").SetTag("Player");
+    Step();
+    for (const EnemyYellowFaceController* enemy : pair) {
+        std::vector<int> turns;  // the steps they come at
+        bool facingRight = enemy->FacingRight();
+        for (int i = 0; i < 5 * STEPS_PER_SECOND; ++i) {
+            Step();
+            if (enemy->FacingRight() != facingRight) turns.push_back(i);
+            facingRight = enemy->FacingRight();
+        }
+        ASSERT_GE(turns.size(), 2u) << "they still turn at each other";
+        for (size_t i = 1; i < turns.size(); ++i)
+            EXPECT_GE(turns[i] - turns[i - 1], STEPS_PER_SECOND) << "turn " << i;
+        EXPECT_GT(enemy->Owner().Position().y, -0.1f) << "still on the cell";
     }
 }
 
