@@ -50,6 +50,7 @@ void LevelEditorScene::BuildMyLevels(Engine::SceneObject& canvas) {
     levels.TextEntry = _textEntry;
     levels.Confirm = _confirm;
     levels.LibraryRoot = LibraryRoot;
+    levels.LibraryUse = LibraryUse;
     levels.BotSetup = BotSetup;
     levels.OnOpen = Call(*this, &LevelEditorScene::OpenSaved);
     levels.Say = Call(*this, &LevelEditorScene::Say);

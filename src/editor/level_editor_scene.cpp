@@ -24,6 +24,7 @@ const Playtest::SearchSettings BOT_SEARCH{15, 100.0f, 3000};
 void LevelEditorScene::Start() {
     // Back from playing: numbered levels are the game's again until the next Play.
     CustomLevel::Clear();
+    Library().ClearInterrupted();
     LoadCellPictures(EditorSession::Current().Level().Settings().LevelStyle);
     Engine::SceneObject& canvas = *Interface;
     BuildToolbar(canvas);
@@ -32,8 +33,12 @@ void LevelEditorScene::Start() {
     BuildBottomBar(canvas);
     BuildMyLevels(canvas);
     EditorSession& session = EditorSession::Current();
-    Say(session.verdict ? VerdictSummary(*session.verdict)
-                        : "Paint with the palette; Play tries the level at once.");
+    if (Library().IsReadOnly()) {
+        Say(LevelLibrary::READ_ONLY_REASON);
+    } else {
+        Say(session.verdict ? VerdictSummary(*session.verdict)
+                            : "Paint with the palette; Play tries the level at once.");
+    }
     RefreshInterface();
     ApplyCamera();
 }

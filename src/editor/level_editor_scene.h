@@ -54,11 +54,13 @@ public:
     static constexpr float STYLE_FONT = 20.0f;
 
     // Set by the scene's builder: the camera over the grid, the canvas for the interface, the
-    // grid view, where "My levels" live and how the bot builds a level.
+    // grid view, where "My levels" live (read-only in a second game) and how the bot builds a
+    // level.
     Engine::Ref<Engine::Camera> GridCamera;
     Engine::Ref<Engine::SceneObject> Interface;
     Engine::Ref<EditorGridView> Grid;
     std::filesystem::path LibraryRoot;
+    Editor::LibraryUse LibraryUse = Editor::LibraryUse::Write;
     Attempts::AttemptSetup BotSetup;
 
     void Start() override;
@@ -120,7 +122,7 @@ private:
     void PollCheck();
     void Say(std::string message);
     CustomLevelFiles Files() const;
-    LevelLibrary Library() const { return LevelLibrary(LibraryRoot); }
+    LevelLibrary Library() const { return LevelLibrary(LibraryRoot, this->LibraryUse); }
 
     std::string _status;
     // Shared by copies of the component (it is never cloned in practice).

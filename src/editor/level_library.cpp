@@ -1,12 +1,6 @@
 #include "editor/level_library.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #include "editor/level_file_texts.h"
@@ -17,63 +11,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw LevelLibraryError(what + ": " + std::strerror(errno));
-}
-
-// Writes a file and flushes it to disk.
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail("cannot create " + path.string());
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            Fail("cannot write " + path.string());
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        Fail("cannot flush " + path.string());
-    }
-    if (::close(fd) != 0) Fail("cannot close " + path.string());
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Puts the folder fresh in place of target in one step: an exchange when target exists, so
-// that a crash at any instant leaves one whole level under the name.
-void SwapIn(const fs::path& fresh, const fs::path& target) {
-    std::error_code missing;
-    if (!fs::exists(target, missing)) {
-        if (::rename(fresh.c_str(), target.c_str()) != 0) Fail("cannot save " + target.string());
-        return;
-    }
-#ifdef RENAME_EXCHANGE
-    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
-        Fail("cannot replace " + target.string());
-    }
-    fs::remove_all(fresh, missing);
-#else
-    // Without an exchange the old folder steps aside first; its name says what it is.
-    const fs::path old = fresh.string() + "-old";
-    if (::rename(target.c_str(), old.c_str()) != 0) Fail("cannot replace " + target.string());
-    if (::rename(fresh.c_str(), target.c_str()) != 0) Fail("cannot save " + target.string());
-    fs::remove_all(old, missing);
-#endif
+void Require(const Engine::FileOutcome& outcome) {
+    if (!outcome) throw LevelLibraryError(outcome.Reason);
 }
 
 }  // namespace
 
-LevelLibrary::LevelLibrary(fs::path root) : _root(std::move(root)) {}
+LevelLibrary::LevelLibrary(fs::path root, LibraryUse use)
+    : _root(std::move(root)),
+      _area(_root.parent_path().empty() ? "." : _root.parent_path()),
+      _folder(_root.filename()),
+      _use(use) {}
+
+void LevelLibrary::RequireWritable() const {
+    if (IsReadOnly()) throw LevelLibraryError(READ_ONLY_REASON);
+}
+
+void LevelLibrary::ClearInterrupted() const {
+    if (IsReadOnly()) return;
+    for (const fs::path& folder : {_folder, _folder / VERDICTS, _folder / PICTURES})
+        _area.ClearInterrupted(folder);
+}
+
+fs::path LevelLibrary::PicturesFolder() const { return _folder / PICTURES; }
 
 bool LevelLibrary::IsSafeName(std::string_view name) {
     if (name.empty() || name.size() > MAX_NAME || name.front() == ' ' || name.back() == ' ') {
@@ -104,7 +64,7 @@ fs::path LevelLibrary::SettingsPath(std::string_view name) const {
 
 fs::path LevelLibrary::VerdictPath(std::string_view name) const {
     Folder(name);
-    return _root / ".verdicts" / (std::string(name) + ".json");
+    return _folder / VERDICTS / (std::string(name) + ".json");
 }
 
 std::vector<std::string> LevelLibrary::Names() const {
@@ -138,26 +98,10 @@ void LevelLibrary::RequireExisting(std::string_view name) const {
 }
 
 void LevelLibrary::Save(std::string_view name, const LevelDocument& level) {
-    const fs::path target = Folder(name);
-    std::error_code error;
-    fs::create_directories(_root, error);
-    if (error) throw LevelLibraryError("cannot create " + _root.string() + ": " + error.message());
-    const fs::path fresh =
-        _root / (".saving-" + std::string(name) + "-" + std::to_string(::getpid()));
-    fs::remove_all(fresh, error);
-    if (!fs::create_directory(fresh, error)) {
-        throw LevelLibraryError("cannot create " + fresh.string() + ": " + error.message());
-    }
-    try {
-        WriteFile(fresh / CONTENT_FILE, Editor::ContentText(level));
-        WriteFile(fresh / SETTINGS_FILE, Editor::SettingsText(level));
-        SyncFolder(fresh);
-        SwapIn(fresh, target);
-        SyncFolder(_root);
-    } catch (...) {
-        fs::remove_all(fresh, error);
-        throw;
-    }
+    const fs::path folder = _folder / Folder(name).filename();
+    RequireWritable();
+    Require(_area.WriteFolder(folder, {{CONTENT_FILE, Editor::ContentText(level)},
+                                       {SETTINGS_FILE, Editor::SettingsText(level)}}));
 }
 
 std::string LevelLibrary::ContentText(std::string_view name) const {
@@ -183,36 +127,31 @@ void LevelLibrary::Duplicate(std::string_view from, std::string_view to) {
 void LevelLibrary::Rename(std::string_view from, std::string_view to) {
     RequireExisting(from);
     RequireFree(to);
-    if (::rename(Folder(from).c_str(), Folder(to).c_str()) != 0) {
-        Fail("cannot rename '" + std::string(from) + "'");
-    }
-    std::error_code error;
-    fs::rename(VerdictPath(from), VerdictPath(to), error);
+    RequireWritable();
+    Require(_area.Move(_folder / std::string(from), _folder / std::string(to)));
+    if (!Verdict(from)) return;
+    Require(_area.Remove(VerdictPath(to)));  // a stale one of a level deleted long ago
+    Require(_area.Move(VerdictPath(from), VerdictPath(to)));
 }
 
 void LevelLibrary::Delete(std::string_view name) {
     RequireExisting(name);
-    std::error_code error;
-    fs::remove_all(Folder(name), error);
-    if (error)
-        throw LevelLibraryError("cannot delete '" + std::string(name) + "': " + error.message());
-    fs::remove(VerdictPath(name), error);
+    RequireWritable();
+    Require(_area.Remove(_folder / std::string(name)));
+    Require(_area.Remove(VerdictPath(name)));
 }
 
 std::optional<std::string> LevelLibrary::Verdict(std::string_view name) const {
     std::error_code error;
-    const fs::path path = VerdictPath(name);
+    const fs::path path = _area.Root() / VerdictPath(name);
     if (!fs::is_regular_file(path, error)) return std::nullopt;
     return ReadLevelFile(path);
 }
 
 void LevelLibrary::SetVerdict(std::string_view name, const std::string& verdictJson) {
     const fs::path path = VerdictPath(name);
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    const fs::path temporary = path.string() + ".tmp";
-    WriteFile(temporary, verdictJson);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot store the verdict");
+    RequireWritable();
+    Require(_area.Write(path, verdictJson));
 }
 
 std::string LevelLibrary::FreeName(std::string_view base) const {

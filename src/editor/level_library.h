@@ -1,11 +1,16 @@
 #pragma once
 // "My levels": the levels the player made, in a folder of the user's data folder. Each level is
 // a folder named after it holding exactly the two level files the game reads,
-// "LevelContent.txt" and "LevelSettings.txt". A save writes both into a fresh folder and swaps it
-// in with one rename, so a level is always the old pair or the new one, never half of each. The
-// bot's last verdict on a level is kept beside, in ".verdicts/<name>.json".
+// "LevelContent.txt" and "LevelSettings.txt". Every change goes through the engine's file writer
+// (engine/util/file_writer.h): a save writes the pair as one folder, whole or not at all, so a
+// level is always the old pair or the new one, never half of each; nothing is written or removed
+// through a link, from the data folder (the library folder's parent) down. The bot's last
+// verdict on a level is kept beside, in ".verdicts/<name>.json", and the pictures of "My levels"
+// in ".pictures/". A second game on the same data folder only reads the library (ReadOnly): a
+// change there raises READ_ONLY_REASON.
 //
 //   LevelLibrary library(dataFolder / "levels");
+//   library.ClearInterrupted();  // at start
 //   library.Save("First steps", level);
 //   LevelDocument again = library.Open("First steps");
 #include <filesystem>
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "editor/level_document.h"
+#include "engine/util/file_writer.h"
 
 namespace Skipmoor::Editor {
 
@@ -24,9 +30,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+enum class LibraryUse { Write, ReadOnly };
+
 class LevelLibrary {
 public:
-    explicit LevelLibrary(std::filesystem::path root);
+    explicit LevelLibrary(std::filesystem::path root, LibraryUse use = LibraryUse::Write);
+
+    static constexpr const char* READ_ONLY_REASON =
+        "Skipmoor is open in another window: levels are saved there, not here";
+    bool IsReadOnly() const { return _use == LibraryUse::ReadOnly; }
+    // Clears what saves stopped by a crash left (engine FileArea::ClearInterrupted); once at
+    // start by the data folder's one writer. Nothing when read-only.
+    void ClearInterrupted() const;
 
     // 1 to MAX_NAME letters, digits, spaces, '-' and '_', not starting or ending with a space:
     // no path separator, no dot, so a name never leaves the library's folder.
@@ -50,6 +65,9 @@ public:
     std::optional<std::string> Verdict(std::string_view name) const;
     void SetVerdict(std::string_view name, const std::string& verdictJson);
 
+    // The pictures' folder, within Area().
+    std::filesystem::path PicturesFolder() const;
+    const Engine::FileArea& Area() const { return _area; }
     std::filesystem::path ContentPath(std::string_view name) const;
     std::filesystem::path SettingsPath(std::string_view name) const;
     const std::filesystem::path& Root() const { return _root; }
@@ -65,8 +83,14 @@ private:
     std::filesystem::path VerdictPath(std::string_view name) const;
     void RequireFree(std::string_view name) const;
     void RequireExisting(std::string_view name) const;
+    void RequireWritable() const;
 
+    static constexpr const char* VERDICTS = ".verdicts";
+    static constexpr const char* PICTURES = ".pictures";
     std::filesystem::path _root;
+    Engine::FileArea _area;         // the data folder
+    std::filesystem::path _folder;  // _root within it
+    LibraryUse _use;
 };
 
 }  // namespace Skipmoor::Editor

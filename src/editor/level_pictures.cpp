@@ -14,9 +14,13 @@ namespace Skipmoor::Editor {
 
 namespace fs = std::filesystem;
 
-LevelPictures::LevelPictures(fs::path folder, Attempts::AttemptSetup setup,
+LevelPictures::LevelPictures(const LevelLibrary& library, Attempts::AttemptSetup setup,
                              std::set<std::string>& undrawable)
-    : _folder(std::move(folder)), _setup(std::move(setup)), _undrawable(&undrawable) {
+    : _area(library.Area()),
+      _folder(library.PicturesFolder()),
+      _readOnly(library.IsReadOnly()),
+      _setup(std::move(setup)),
+      _undrawable(&undrawable) {
     _setup.LogSceneOpening = false;
 }
 
@@ -35,7 +39,7 @@ std::string LevelPictures::FileName(const CustomLevelFiles& level) {
 }
 
 Engine::SpritePtr LevelPictures::Kept(const CustomLevelFiles& level) const {
-    const fs::path file = _folder / FileName(level);
+    const fs::path file = _area.Root() / _folder / FileName(level);
     std::error_code error;
     if (!fs::is_regular_file(file, error)) return nullptr;
     std::shared_ptr<Engine::Image> image = Engine::Image::Load(file);
@@ -59,21 +63,16 @@ Engine::SpritePtr LevelPictures::Draw(const CustomLevelFiles& level) const {
         _undrawable->insert(name);
         return nullptr;
     }
-    std::error_code error;
-    fs::create_directories(_folder, error);
-    image->SavePng(_folder / name);
+    if (!_readOnly) image->SavePng(_area, _folder / name);
     return Engine::Sprite::Whole(std::move(image));
 }
 
 void LevelPictures::KeepOnly(const std::vector<CustomLevelFiles>& levels) const {
     std::set<std::string> used;
     for (const CustomLevelFiles& level : levels) used.insert(FileName(level));
-    std::vector<fs::path> unused;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(_folder, error)) {
-        if (!used.contains(entry.path().filename().string())) unused.push_back(entry.path());
-    }
-    for (const fs::path& file : unused) fs::remove(file, error);
+    if (_readOnly) return;
+    for (const std::string& file : _area.List(_folder))
+        if (!used.contains(file)) _area.Remove(_folder / file);
 }
 
 }  // namespace Skipmoor::Editor

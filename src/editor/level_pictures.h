@@ -2,13 +2,13 @@
 // The small pictures of "My levels": each level drawn as render-level draws it (its real pieces,
 // its style's backdrop, the same framing), fitted in a box of WIDTH x HEIGHT pixels. A picture is
 // made once for the contents of the level's two files and kept as a PNG in ".pictures/" of the
-// library, named after an MD5 digest of the two texts: a level saved again with other cells or
-// settings gets a new picture, an unchanged one (renamed or copied too) is never drawn twice.
-// The level is built quietly (not logged as a scene opened), and one that cannot be built is
-// remembered by its picture's name in a set the caller keeps for the run: its error is logged
-// once, and it is not built again.
+// library (through the engine's file writer, never through a link), named after an MD5 digest of
+// the two texts: a level saved again with other cells or settings gets a new picture, an unchanged
+// one (renamed or copied too) is never drawn twice. The level is built quietly (not logged as a
+// scene opened), and one that cannot be built is remembered by its picture's name in a set the
+// caller keeps for the run: its error is logged once, and it is not built again.
 //
-//   LevelPictures pictures(library.Root() / ".pictures", botSetup, undrawable);
+//   LevelPictures pictures(library, botSetup, undrawable);
 //   Engine::SpritePtr shown = pictures.Kept(texts);
 //   if (!shown) shown = pictures.Draw(texts);  // a few milliseconds
 #include <filesystem>
@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/level_library.h"
 #include "engine/graphics/sprite.h"
+#include "engine/util/file_writer.h"
 #include "flow/custom_level.h"
 #include "level_attempt/level_attempt.h"
 
@@ -31,9 +33,10 @@ public:
     // Small levels are not blown up beyond render-level's own scale.
     static constexpr float MAX_PIXELS_PER_CELL = 16.0f;
 
-    // setup names the level scene and its services, as for the bot; undrawable holds the names
-    // of the pictures that could not be drawn and must outlive this.
-    LevelPictures(std::filesystem::path folder, Attempts::AttemptSetup setup,
+    // The pictures of the library's levels. setup names the level scene and its services, as
+    // for the bot; undrawable holds the names of the pictures that could not be drawn and must
+    // outlive this.
+    LevelPictures(const LevelLibrary& library, Attempts::AttemptSetup setup,
                   std::set<std::string>& undrawable);
 
     // The name of the picture of a level's texts (32 hex digits and ".png").
@@ -44,11 +47,14 @@ public:
     // level cannot be built or drawn (a picture that cannot be kept is still returned), and
     // nullptr without one when it could not be drawn before.
     Engine::SpritePtr Draw(const CustomLevelFiles& level) const;
-    // Deletes the kept pictures of texts not among these levels' (levels changed or deleted).
+    // Deletes the kept pictures of texts not among these levels' (levels changed or deleted);
+    // nothing in a read-only library.
     void KeepOnly(const std::vector<CustomLevelFiles>& levels) const;
 
 private:
-    std::filesystem::path _folder;
+    Engine::FileArea _area;
+    std::filesystem::path _folder;  // within _area
+    bool _readOnly;
     Attempts::AttemptSetup _setup;
     std::set<std::string>* _undrawable;
 };

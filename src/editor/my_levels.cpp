@@ -114,7 +114,7 @@ void MyLevels::Delete(const std::string& level) {
 }
 
 LevelPictures MyLevels::Pictures() const {
-    return {LibraryRoot / ".pictures", BotSetup, EditorSession::Current().undrawablePictures};
+    return {Library(), BotSetup, EditorSession::Current().undrawablePictures};
 }
 
 }  // namespace Skipmoor::Editor

@@ -41,6 +41,7 @@ public:
     Engine::Ref<TextEntryPanel> TextEntry;
     Engine::Ref<ConfirmPanel> Confirm;
     std::filesystem::path LibraryRoot;
+    Editor::LibraryUse LibraryUse = Editor::LibraryUse::Write;
     Attempts::AttemptSetup BotSetup;
     // Set by the editor: opens a saved level, and says how an action went.
     std::function<void(const std::string&)> OnOpen;
@@ -60,7 +61,7 @@ private:
     void Fill(size_t row, size_t item);
     void Rename(const std::string& level);
     void Delete(const std::string& level);
-    LevelLibrary Library() const { return LevelLibrary(LibraryRoot); }
+    LevelLibrary Library() const { return LevelLibrary(LibraryRoot, this->LibraryUse); }
     LevelPictures Pictures() const;
 
     std::vector<std::string> _names;

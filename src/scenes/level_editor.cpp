@@ -35,6 +35,9 @@ void BuildLevelEditor(Engine::World& world) {
     editor.Grid->View = &camera;
     editor.Interface = &UiKit::Canvas(world, "EditorCanvas");
     editor.LibraryRoot = CustomLevelsFolder();
+    // The data folder has one writer, the game holding the settings store.
+    if (Engine::Settings::Store().WriteAccess() == Engine::SettingsStore::Access::HeldElsewhere)
+        editor.LibraryUse = Editor::LibraryUse::ReadOnly;
     editor.BotSetup = {1, INFINITY_LEVEL_SCENE, &AddSimulationServices};
 }
 

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 
 #include "editor/level_file_texts.h"
+#include "engine/util/file_steps.h"
 #include "engine/util/temporary_folder.h"
 
 namespace {
@@ -101,6 +103,54 @@ TEST(LevelLibrary, ABadPairOnDiskGivesTheReadersError) {
                   std::string::npos)
             << error.what();
     }
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A link planted where the verdict or its temporary goes (the old writer's "<name>.json.tmp")
+// never carries the write to the file it points to: over a temporary the verdict is written,
+// over the verdict itself it is refused.
+TEST(LevelLibrary, AVerdictIsNeverWrittenThroughAPlantedLink) {
+    for (const char* planted : {"One.json.tmp", "One.json"}) {
+        SCOPED_TRACE(planted);
+        Engine::TemporaryFolder folder;
+        Engine::TemporaryFolder elsewhere;
+        std::ofstream(elsewhere.Path() / "precious") << "keep me";
+        LevelLibrary library(folder.Path() / "levels");
+        library.Save("One", LevelDocument(1, 2));
+        fs::create_directories(folder.Path() / "levels" / ".verdicts");
+        fs::create_symlink(elsewhere.Path() / "precious",
+                           folder.Path() / "levels" / ".verdicts" / planted);
+        try {
+            library.SetVerdict("One", "{\"verdict\":\"finishable\"}");
+            EXPECT_EQ(library.Verdict("One"), "{\"verdict\":\"finishable\"}");
+        } catch (const LevelLibraryError& error) {
+            EXPECT_NE(std::string(error.what()).find("symbolic link"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(Read(elsewhere.Path() / "precious"), "keep me");
+    }
+}
+
+// On a file system that cannot exchange two names in one step (FUSE, NFS and FAT answer
+// EINVAL), a level is saved over itself again and again, whole.
+TEST(LevelLibrary, ALevelIsSavedAgainWhereTheFileSystemCannotExchange) {
+    Engine::TemporaryFolder folder;
+    LevelLibrary library(folder.Path() / "levels");
+    Engine::FileSteps::ScopedHook noExchange([](Engine::FileStep step) {
+        return step == Engine::FileStep::Exchange ? Engine::StepAnswer::Fail(EINVAL)
+                                                  : Engine::StepAnswer::Proceed();
+    });
+    LevelDocument level(2, 3);
+    for (int column = 0; column < 3; ++column) {
+        level.Set({1, column}, K::Land);
+        library.Save("Mine", level);
+        EXPECT_EQ(library.Open("Mine"), level);
+    }
+    EXPECT_EQ(Engine::FileArea(folder.Path()).List("levels"), std::vector<std::string>{"Mine"});
 }
 
 }  // namespace

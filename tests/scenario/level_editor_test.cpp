@@ -659,10 +659,8 @@ TEST_F(LevelEditorTest, MyLevelsBuildsItsPicturesQuietlyAndAnUnbuildableLevelOnc
     noLevelScene.Scene = "Title";
     std::set<std::string> undrawable;
     Engine::LogCapture log;
-    EXPECT_NE(
-        LevelPictures(Library().Root() / ".pictures", Editor().BotSetup, undrawable).Draw(good),
-        nullptr);
-    const LevelPictures failing(Library().Root() / ".pictures", noLevelScene, undrawable);
+    EXPECT_NE(LevelPictures(Library(), Editor().BotSetup, undrawable).Draw(good), nullptr);
+    const LevelPictures failing(Library(), noLevelScene, undrawable);
     EXPECT_EQ(failing.Draw(other), nullptr);
     EXPECT_EQ(failing.Draw(other), nullptr);
     int cannotDraw = 0;

@@ -8,7 +8,8 @@
 # level 1 is won at the keyboard, four falls on the touch controls end the game, full screen
 # leaves the page playing, the page is installable, it starts again with its server gone, on a
 # phone it fills the screen at the phone's pixel ratio without scrolling, and the level editor's
-# "My levels" shows a saved level's picture.
+# "My levels" shows a saved level's picture; a level saved in the editor is there, whole, after a
+# reload, and so are a rename and a delete.
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -32,7 +33,13 @@ MUSIC_BUTTON = (90, 630)
 # "My levels".
 EDIT_BUTTON = (1084, 654)
 LEVELS_BUTTON = (260, 32)
+SAVE_BUTTON = (349, 32)
 FIRST_LEVEL_PICTURE = (230, 150)
+# In "My levels", the buttons of the first two rows, and the question's Yes.
+COPY_FIRST = (880, 150)
+RENAME_FIRST = (980, 150)
+DELETE_SECOND = (1090, 246)
+CONFIRM_YES = (550, 390)
 LEVELS = "/libsdl/Skipmoor/Skipmoor/levels"
 RIGHT_BUTTON = (328, 568)
 JUMP_BUTTON = (1088, 552)
@@ -86,7 +93,7 @@ class WebPage(unittest.TestCase):
         return json.loads(self.browser.evaluate("UTF8ToString(_skipmoor_probe())"))
 
     def wait_saved(self):
-        self.browser.wait_for("Module.storagePending === false", 30, "the settings copy")
+        self.browser.wait_for("Module.storagePending !== true", 30, "the copy to IndexedDB")
 
     def settings_text(self):
         return self.browser.evaluate(
@@ -351,6 +358,87 @@ class WebPage(unittest.TestCase):
         failures = [line for line in self.browser.console if "Cannot draw" in line]
         self.assertEqual(failures, [])
 
+
+    def click_at_rest(self, x, y):
+        """A click with the pointer moved there first, as a mouse does."""
+        self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.browser.click(x, y)
+
+    def type_text(self, text):
+        for c in text:
+            self.browser.call("Input.dispatchKeyEvent", type="keyDown", key=c, text=c,
+                              windowsVirtualKeyCode=ord(c.upper()))
+            self.browser.call("Input.dispatchKeyEvent", type="keyUp", key=c,
+                              windowsVirtualKeyCode=ord(c.upper()))
+
+    def levels(self):
+        return sorted(json.loads(self.browser.evaluate(
+            f"JSON.stringify(FS.analyzePath('{LEVELS}').exists ? FS.readdir('{LEVELS}') : [])")))
+
+    def level_texts(self, name):
+        return self.browser.evaluate(
+            f"['Content', 'Settings'].map(kind => FS.readFile('{LEVELS}/{name}/Level' + kind + "
+            "'.txt', {encoding: 'utf8'})).join('|')")
+
+    def open_editor(self):
+        self.wait_for_game()
+        self.browser.wait_for_console("Opened scene Title")
+        time.sleep(0.5)  # the title's pictures fade in
+        self.click_at_rest(*EDIT_BUTTON)
+        self.browser.wait_for_console("Opened scene LevelEditor", 20)
+        time.sleep(1.0)  # a click in the editor's first frames can be lost
+
+    def test_13_a_level_saved_in_the_editor_survives_a_reload(self):
+        self.browser.open(self.server.url)
+        self.open_editor()
+        self.assertNotIn("My level", self.levels())
+        self.click_at_rest(*SAVE_BUTTON)
+        time.sleep(0.5)
+        self.browser.press("Enter", "Enter", 13)  # the name offered, "My level"
+        self.browser.wait_for(f"FS.analyzePath('{LEVELS}/My level/LevelSettings.txt').exists",
+                              10, "the level saved")
+        saved = self.level_texts("My level")
+        self.wait_saved()
+        self.browser.reload()
+        self.open_editor()
+        self.assertIn("My level", self.levels())
+        self.assertEqual(self.level_texts("My level"), saved)
+        self.click_at_rest(*LEVELS_BUTTON)
+        time.sleep(1.5)
+        shot = os.path.join(self.shots, "my-levels-after-reload.png")
+        self.browser.screenshot(shot)
+        # The first row's picture (the row of an empty list is one flat colour).
+        spread = float(subprocess.run(
+            ["convert", shot, "-crop", "160x60+160+120", "+repage", "-format",
+             "%[fx:standard_deviation]", "info:"], check=True, capture_output=True,
+            text=True).stdout)
+        self.assertGreater(spread, 0.05, f"no level in My levels after a reload ({shot})")
+
+    def test_14_a_rename_and_a_delete_survive_a_reload(self):
+        # "My levels" is open on "My level" (and the level of test 12): copy it, rename the
+        # original "My level 2", delete the copy.
+        saved = self.level_texts("My level")
+        self.click_at_rest(*COPY_FIRST)
+        self.browser.wait_for(f"FS.analyzePath('{LEVELS}/My level copy').exists", 10, "the copy")
+        time.sleep(0.5)
+        self.click_at_rest(*RENAME_FIRST)
+        time.sleep(0.5)
+        self.type_text(" 2")
+        self.browser.press("Enter", "Enter", 13)
+        self.browser.wait_for(f"FS.analyzePath('{LEVELS}/My level 2').exists", 10, "the rename")
+        time.sleep(0.5)
+        self.click_at_rest(*DELETE_SECOND)
+        time.sleep(0.5)
+        self.browser.screenshot(os.path.join(self.shots, "delete-question.png"))
+        self.click_at_rest(*CONFIRM_YES)
+        self.browser.wait_for(f"!FS.analyzePath('{LEVELS}/My level copy').exists", 10,
+                              "the delete")
+        self.wait_saved()
+        self.browser.reload()
+        self.wait_for_game()
+        names = [name for name in self.levels() if name.startswith("My level")]
+        self.assertEqual(names, ["My level 2"])
+        self.assertEqual(self.level_texts("My level 2"), saved)
 
 if __name__ == "__main__":
     FOLDER = PhonePage.FOLDER = os.path.abspath(sys.argv.pop(1))

@@ -3,19 +3,39 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <unistd.h>
-
 #include <cassert>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/graphics/png_header.h"
+#include "engine/util/file_writer.h"
 #include "engine/util/log.h"
-#include "engine/util/regular_file.h"
 #include "engine/util/resources.h"
 
 namespace Engine {
 namespace {
+
+// A stream that appends what is written to bytes, which must outlive it: a picture is encoded
+// in memory and then written whole.
+SDL_RWops* AppendingStream(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
 
 uint64_t NextImageId() {
     static uint64_t next = 0;
@@ -161,31 +181,28 @@ std::shared_ptr<const Image> Image::WithPixels(std::shared_ptr<const Image> imag
     return Load(image->_file);
 }
 
-bool Image::SavePng(const std::filesystem::path& file) const {
-    auto fail = [&](const std::string& why) {
-        Log::Error("Cannot write the picture " + file.string() + ": " + why);
-        return false;
-    };
+std::optional<std::string> Image::EncodePng(const std::filesystem::path& file) const {
     SDL_Surface* surface = Surface();
-    if (!surface) return fail("its pixels cannot be read");
-    std::string reason;
-    if (!IsReplaceableFile(file, reason)) return fail(reason);
-    // Written under a fresh name beside its place and renamed over it, so that the file is
-    // never seen half-written and nothing planted under a guessed name is followed.
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    NewFile partial = CreateUniqueFile(folder, file.filename().string() + ".part-");
-    if (partial.Descriptor < 0) return fail(partial.Reason);
-    FILE* stream = ::fdopen(partial.Descriptor, "wb");
-    if (!stream) ::close(partial.Descriptor);
-    std::error_code error;
-    if (!stream || IMG_SavePNG_RW(surface, SDL_RWFromFP(stream, SDL_TRUE), 1) != 0) {
-        std::filesystem::remove(partial.Path, error);
-        return fail(stream ? IMG_GetError() : "it cannot be opened");
-    }
-    std::filesystem::rename(partial.Path, file, error);
-    if (!error) return true;
-    std::filesystem::remove(partial.Path, error);
-    return fail("the rename failed");
+    std::string png;
+    SDL_RWops* stream = surface ? AppendingStream(png) : nullptr;
+    if (stream && IMG_SavePNG_RW(surface, stream, 1) == 0) return png;
+    Log::Error("Cannot write the picture " + file.string() + ": " +
+               (surface ? IMG_GetError() : "its pixels cannot be read"));
+    return std::nullopt;
+}
+
+bool Image::SavePng(const std::filesystem::path& file) const {
+    const std::optional<std::string> png = EncodePng(file);
+    const FileOutcome written = png ? WriteFileWhole(file, *png) : FileOutcome{false, {}};
+    if (png && !written) Log::Error("Cannot write the picture: " + written.Reason);
+    return written.Done;
+}
+
+bool Image::SavePng(const FileArea& area, const std::filesystem::path& file) const {
+    const std::optional<std::string> png = EncodePng(area.Root() / file);
+    const FileOutcome written = png ? area.Write(file, *png) : FileOutcome{false, {}};
+    if (png && !written) Log::Error("Cannot write the picture: " + written.Reason);
+    return written.Done;
 }
 
 std::optional<Color> Image::PixelColor(int x, int y) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/util/file_writer.h"
 
 struct SDL_Surface;
 
@@ -45,6 +46,8 @@ public:
     // cannot. Only a missing or regular file is replaced: a device, FIFO, link or folder at the
     // path is refused, and so is a path whose folder does not exist.
     bool SavePng(const std::filesystem::path& file) const;
+    // The same for a file within a folder of the program's own (never through a link).
+    bool SavePng(const FileArea& area, const std::filesystem::path& file) const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -71,6 +74,8 @@ public:
     bool HasPixels() const { return _surface != nullptr; }
 
 private:
+    // The PNG bytes of the picture; nothing, with an error line naming file, when it cannot.
+    std::optional<std::string> EncodePng(const std::filesystem::path& file) const;
     Image(SDL_Surface* surface, std::string name);
     Image(int width, int height, std::filesystem::path file);
 

@@ -35,8 +35,8 @@ SdlRenderService::~SdlRenderService() {
 
 Viewport SdlRenderService::OutputViewport() const { return _window.DrawableViewport(); }
 
-void SdlRenderService::QueueCapture(std::filesystem::path file) {
-    _captures.push_back(std::move(file));
+void SdlRenderService::QueueCapture(FileArea folder, std::filesystem::path file) {
+    _captures.emplace_back(std::move(folder), std::move(file));
 }
 
 SDL_Texture* SdlRenderService::TextureFor(const std::shared_ptr<const Image>& image) {
@@ -164,10 +164,9 @@ void SdlRenderService::WriteCaptures() {
         _captures.clear();
         return;
     }
-    for (const std::filesystem::path& file : _captures) {
-        std::error_code error;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-        if (frame->SavePng(file)) Log::Info("Screen capture written to " + file.string());
+    for (const auto& [folder, file] : _captures) {
+        if (frame->SavePng(folder, file))
+            Log::Info("Screen capture written to " + (folder.Root() / file).string());
     }
     _captures.clear();
 }

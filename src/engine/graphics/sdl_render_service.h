@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/frame_statistics.h"
 #include "engine/graphics/render_service.h"
 #include "engine/graphics/screen_capture.h"
 #include "engine/graphics/shown_frame.h"
+#include "engine/util/file_writer.h"
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -29,7 +31,7 @@ public:
 
     Viewport OutputViewport() const override;
     // Queues a capture of the next drawn frame.
-    void QueueCapture(std::filesystem::path file);
+    void QueueCapture(FileArea folder, std::filesystem::path file);
     // Draw calls of the last frame drawn (one per batch, plus the clears).
     size_t LastDrawCalls() const { return _drawCalls; }
 
@@ -53,7 +55,7 @@ private:
     FrameStatistics _statistics;
     ShownFrame _shown;
     std::unique_ptr<PrescaledTextures> _prescaled;  // the software renderer's
-    std::vector<std::filesystem::path> _captures;
+    std::vector<std::pair<FileArea, std::filesystem::path>> _captures;
     size_t _drawCalls = 0;
     int64_t _frames = 0;
     bool _reportedDrawError = false;
@@ -66,7 +68,7 @@ public:
     SdlScreenCapture(SdlRenderService& renderer, std::filesystem::path folder)
         : _renderer(renderer), _folder(std::move(folder)) {}
     void RequestCapture(std::filesystem::path file) override {
-        _renderer.QueueCapture(_folder / file);
+        _renderer.QueueCapture(FileArea(_folder), std::move(file));
     }
 
 private:

@@ -9,18 +9,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/util/file_descriptor.h"
+
 namespace Engine {
 namespace {
-
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISLNK(mode)) return "a symbolic link";
-    return "not a plain file";
-}
 
 FileRead Refused(std::string reason) {
     FileRead read;
@@ -28,20 +20,6 @@ FileRead Refused(std::string reason) {
     read.Reason = std::move(reason);
     return read;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return _fd; }
-
-private:
-    int _fd;
-};
 
 // Reads up to want bytes; fewer only at the end of the file.
 bool ReadUpTo(int fd, std::string& bytes, uint64_t want) {
@@ -58,10 +36,22 @@ bool ReadUpTo(int fd, std::string& bytes, uint64_t want) {
     return true;
 }
 
-std::string RandomSuffix() {
+}  // namespace
+
+std::string FileKindName(unsigned mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a plain file";
+}
+
+std::string RandomFileSuffix() {
     static constexpr char LETTERS[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    unsigned char random[12];
+    unsigned char random[RANDOM_FILE_SUFFIX_LENGTH];
     if (::getentropy(random, sizeof random) != 0) {
         // No entropy source: the exclusive create below still refuses any existing name.
         for (unsigned char& byte : random) byte = static_cast<unsigned char>(::rand());
@@ -71,12 +61,10 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-}  // namespace
-
 FileRead ReadRegularFile(const std::filesystem::path& file, const FileLimits& limits) {
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (limits.Links == FileLinks::Refuse) flags |= O_NOFOLLOW;
-    Descriptor fd(::open(file.c_str(), flags));
+    FileDescriptor fd(::open(file.c_str(), flags));
     if (fd.Get() < 0) {
         if (errno == ENOENT) return {};
         if (errno == ELOOP) return Refused("it is a symbolic link");
@@ -86,7 +74,7 @@ FileRead ReadRegularFile(const std::filesystem::path& file, const FileLimits& li
     if (::fstat(fd.Get(), &status) != 0)
         return Refused(std::string("it cannot be examined: ") + std::strerror(errno));
     if (!S_ISREG(status.st_mode))
-        return Refused("it is " + KindOf(status.st_mode) + ", not a regular file");
+        return Refused("it is " + FileKindName(status.st_mode) + ", not a regular file");
     const uint64_t size = static_cast<uint64_t>(status.st_size);
     if (size > limits.MaxSize)
         return Refused("it holds " + std::to_string(size) + " bytes, more than the " +
@@ -110,28 +98,11 @@ std::string ReadNamedFile(const std::filesystem::path& file, uint64_t maxSize,
     throw std::runtime_error("cannot read the " + what + " '" + file.string() + "': " + reason);
 }
 
-NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix) {
-    return CreateExclusiveFile([&] { return folder / (prefix + RandomSuffix()); });
-}
-
-NewFile CreateExclusiveFile(const std::function<std::filesystem::path()>& nextName) {
-    NewFile created;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created.Path = nextName();
-        created.Descriptor = ::open(created.Path.c_str(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (created.Descriptor >= 0) return created;
-        if (errno != EEXIST) break;
-    }
-    created.Reason = std::strerror(errno);
-    return created;
-}
-
 bool IsReplaceableFile(const std::filesystem::path& file, std::string& reason) {
     struct stat status {};
     if (::lstat(file.c_str(), &status) == 0) {
         if (S_ISREG(status.st_mode)) return true;
-        reason = "it exists and is " + KindOf(status.st_mode) + ", not a regular file";
+        reason = "it exists and is " + FileKindName(status.st_mode) + ", not a regular file";
         return false;
     }
     if (errno != ENOENT) {

@@ -5,12 +5,10 @@
 // check through the open descriptor that it is a regular file of at most the size they allow (a
 // link to /dev/zero is not read for a gigabyte) and, where a link has no business, refuse to
 // follow one. A refusal comes with a reason fit for a log line naming the file.
-//
-// New files are created under a fresh random name with O_CREAT|O_EXCL|O_NOFOLLOW, so that a file
-// or link planted under a guessed name is never opened, followed or overwritten.
+// Files are written through engine/util/file_writer.h.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace Engine {
@@ -43,16 +41,11 @@ FileRead ReadRegularFile(const std::filesystem::path& file, const FileLimits& li
 std::string ReadNamedFile(const std::filesystem::path& file, uint64_t maxSize,
                           const std::string& what);
 
-// A file created new in folder, named prefix followed by random characters, open for writing
-// (descriptor closed on exec, mode 0600). Descriptor is -1 and Reason set on failure.
-struct NewFile {
-    int Descriptor = -1;
-    std::filesystem::path Path;
-    std::string Reason;
-};
-NewFile CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix);
-// The same for names from a generator, asked again while the name it gave is taken.
-NewFile CreateExclusiveFile(const std::function<std::filesystem::path()>& nextName);
+// "a folder", "a FIFO", "a symbolic link"... for a file's st_mode, in a reason.
+std::string FileKindName(unsigned mode);
+// RANDOM_FILE_SUFFIX_LENGTH random letters and digits for a temporary's name.
+std::string RandomFileSuffix();
+constexpr size_t RANDOM_FILE_SUFFIX_LENGTH = 12;
 
 // Whether a path may be replaced by a new regular file: it is missing or a regular file (not a
 // link, device, FIFO or folder), and its parent folder exists. Otherwise false with the reason.

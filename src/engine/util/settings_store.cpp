@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/util/browser_storage.h"
+#include "engine/util/file_writer.h"
 #include "engine/util/log.h"
 #include "engine/util/regular_file.h"
 #include "engine/util/unreadable_copy.h"
@@ -128,38 +128,35 @@ bool SettingsStore::KeepUnreadableAside() {
 
 void SettingsStore::TakeLock() {
     std::error_code ignored;
-    std::filesystem::create_directories(_path.parent_path(), ignored);
+    std::filesystem::create_directories(Folder(), ignored);
     std::filesystem::path lockFile = _path;
     lockFile += ".lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
-        Log::Error("Settings file " + _path.string() + ": cannot open its lock " +
-                   lockFile.string() + " (" + std::strerror(errno) +
+        Log::Error("Settings file " + _path.string() + ": its folder cannot be written (" +
+                   lockFile.string() + ": " + std::strerror(errno) +
                    "); changes will not be saved");
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        Log::Error("Settings file " + _path.string() +
-                   " is in use by another running game; changes will not be saved");
+        const bool held = errno == EWOULDBLOCK;
+        Log::Error(
+            "Settings file " + _path.string() +
+            (held ? " is in use by another running game"
+                  : std::string(": its lock cannot be taken (") + std::strerror(errno) + ")") +
+            "; changes will not be saved");
+        if (held) _access = Access::HeldElsewhere;
         ::close(fd);
         return;
     }
     _lock = fd;
-    RemoveLeftTemporaries();
+    _access = Access::Writer;
+    // Only the lock's holder writes here, so whatever a write left now was stopped by a crash.
+    FileArea(Folder()).ClearInterrupted("");
 }
 
-// Temporary files of writes that a crash stopped; only the lock's holder writes them, so any
-// left now is abandoned.
-void SettingsStore::RemoveLeftTemporaries() const {
-    const std::string prefix = _path.filename().string() + ".tmp";
-    std::error_code error;
-    std::filesystem::directory_iterator entries(
-        _path.parent_path().empty() ? "." : _path.parent_path(), error);
-    if (error) return;
-    for (const auto& entry : entries) {
-        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
-        std::filesystem::remove(entry.path(), error);
-    }
+std::filesystem::path SettingsStore::Folder() const {
+    return _path.parent_path().empty() ? "." : _path.parent_path();
 }
 
 int32_t SettingsStore::GetInt(const std::string& key) const {
@@ -187,72 +184,22 @@ void SettingsStore::Save() {
     if (IsReadOnly()) {
         if (!_unsaved)
             Log::Error("Settings file " + _path.string() +
-                       ": not saved, another running game holds it");
+                       (_access == Access::HeldElsewhere
+                            ? ": not saved, another running game holds it"
+                            : ": not saved, its folder cannot be written"));
         _unsaved = true;
         return;
     }
     _unsaved = !Write();
 }
 
-void SettingsStore::ReportFailure(const std::string& what) {
-    if (!_unsaved)
-        Log::Error("Settings file " + _path.string() + ": " + what +
-                   " failed: " + std::strerror(errno) + "; changes are not saved");
-}
-
-void SettingsStore::SetWriteInterrupt(WriteInterrupt interrupt, void* context) {
-    _interrupt = interrupt;
-    _interruptContext = context;
-}
-
 bool SettingsStore::Write() {
     if (!KeepUnreadableAside()) return false;
-    auto interrupted = [&](WriteStep step) {
-        return _interrupt && _interrupt(step, _interruptContext);
-    };
-    const std::filesystem::path folder = _path.parent_path().empty() ? "." : _path.parent_path();
-    NewFile created = CreateUniqueFile(folder, _path.filename().string() + ".tmp-");
-    if (created.Descriptor < 0) {
-        ReportFailure("creating a temporary file");
-        return false;
-    }
-    const std::filesystem::path temporary = created.Path;
-    int fd = created.Descriptor;
-    std::unique_ptr<int, void (*)(int*)> closer(&fd, [](int* f) {
-        if (*f >= 0) ::close(*f);
-    });
-    // A failure removes the temporary file; an interruption (a crash) leaves it behind.
-    auto fail = [&](const char* what) {
-        ReportFailure(what);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    };
-    const std::string text = Serialise(_values);
-    if (interrupted(WriteStep::OpenTemporary)) return false;
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail("writing");
-        written += static_cast<size_t>(n);
-        if (interrupted(WriteStep::WriteBytes)) return false;
-    }
-    if (::fsync(fd) != 0) return fail("flushing");
-    if (interrupted(WriteStep::Flush)) return false;
-    int closing = std::exchange(fd, -1);
-    if (::close(closing) != 0) return fail("closing");
-    if (interrupted(WriteStep::Close)) return false;
-    if (::rename(temporary.c_str(), _path.c_str()) != 0) return fail("replacing");
-    if (interrupted(WriteStep::Rename)) return false;
-    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    interrupted(WriteStep::SyncFolder);
-    PersistBrowserStorage();
-    return true;
+    const FileOutcome written = FileArea(Folder()).Write(_path.filename(), Serialise(_values));
+    if (!written && !_unsaved)
+        Log::Error("Settings file " + _path.string() + ": " + written.Reason +
+                   "; changes are not saved");
+    return written.Done;
 }
 
 namespace {

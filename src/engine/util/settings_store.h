@@ -2,19 +2,20 @@
 // The persistent settings store: 32-bit integers by string key; an absent key reads 0.
 //
 // The values live in one small text file in the user's data folder. Every change is written
-// through at once by replacing the file atomically (write a temporary file, flush it to disk,
-// rename it over the old one), so that a crash at any instant leaves either the old or the new
-// values (in the browser the folder is then copied to IndexedDB in one transaction, with the same
-// guarantee). A missing file reads as empty; a truncated, corrupted or newer-version file reads as
-// empty with an error line, and before the first write over it a copy is kept beside it
-// ("settings.unreadable-<date>-<time>-<ns>", the newest UNREADABLE_COPIES_KEPT of them), named in
-// the log: nothing a player earned is destroyed without a copy. The file is read only when it is
-// a regular file of sane size, never through a link; the temporary file gets a fresh random
-// name ("settings.tmp-XXXXXXXXXXXX") created exclusively, so nothing planted is ever followed.
+// through at once by the file writer (engine/util/file_writer.h: whole or not at all, never
+// through a link, persisted to IndexedDB in the browser), so that a crash at any instant leaves
+// either the old or the new values. A missing file reads as empty; a truncated, corrupted or
+// newer-version file reads as empty with an error line, and before the first write over it a
+// copy is kept beside it ("settings.unreadable-<date>-<time>-<ns>", the newest
+// UNREADABLE_COPIES_KEPT of them by the time they were written), named in the log: nothing a
+// player earned is destroyed without a copy. The file is read only when it is a regular file of
+// sane size, never through a link.
 //
 // One writer: a store holds an exclusive lock (flock) on "<file>.lock" for its lifetime. A
 // second store on the same file, in this process or another, reads the values but never writes
-// them (IsReadOnly), so a second game cannot write its stale values over the first one's.
+// them (IsReadOnly), so a second game cannot write its stale values over the first one's. The
+// lock's holder is the data folder's one writer: at start it clears what writes stopped by a
+// crash left in the folder, and only it should write anything else there.
 //
 // File format, version 1:
 //   skipmoor-settings 1
@@ -44,8 +45,12 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // Another store holds the file's lock: values change in memory only.
-    bool IsReadOnly() const { return _lock < 0; }
+    // The store does not write: another store holds the file's lock (HeldElsewhere), or the
+    // lock could not be made or taken, as in a folder that cannot be written (Unwritable).
+    // Values change in memory only.
+    enum class Access { Writer, HeldElsewhere, Unwritable };
+    Access WriteAccess() const { return _access; }
+    bool IsReadOnly() const { return _access != Access::Writer; }
     // The latest change did not reach the file (read-only, or the write failed): what is in
     // memory is not what the next start will read.
     bool IsUnsaved() const { return _unsaved; }
@@ -59,27 +64,20 @@ public:
     static std::string Serialise(const std::map<std::string, int32_t>& values);
     static std::optional<std::map<std::string, int32_t>> Parse(const std::string& text);
 
-    // Steps of the atomic replacement, so that tests can stop a write after any of them.
-    enum class WriteStep { OpenTemporary, WriteBytes, Flush, Close, Rename, SyncFolder };
-    using WriteInterrupt = bool (*)(WriteStep step, void* context);
-    void SetWriteInterrupt(WriteInterrupt interrupt, void* context);
-
 private:
     void ReadFile();
     void TakeLock();
-    void RemoveLeftTemporaries() const;
+    std::filesystem::path Folder() const;
     void Save();
     bool Write();
     bool KeepUnreadableAside();
-    void ReportFailure(const std::string& what);
 
     std::filesystem::path _path;
     std::map<std::string, int32_t> _values;
     int _lock = -1;
+    Access _access = Access::Unwritable;
     bool _unsaved = false;
     std::optional<std::string> _unreadable;  // the bytes of a file that could not be read
-    WriteInterrupt _interrupt = nullptr;
-    void* _interruptContext = nullptr;
 };
 
 // The store of the running game; tests point it at a folder of their own.

@@ -1,15 +1,11 @@
 #include "engine/util/unreadable_copy.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <vector>
 
-#include "engine/util/regular_file.h"
+#include "engine/util/file_writer.h"
 
 namespace Engine {
 namespace {
@@ -22,8 +18,8 @@ std::string CopyPrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".unreadable-";
 }
 
-// The wall clock in UTC to the nanosecond, as 20261224-043512-123456789: copies sort by the
-// time they were made, even several in one second.
+// The wall clock in UTC to the nanosecond, as 20261224-043512-123456789: a reader sees when a
+// copy was made, and several in one second get names of their own.
 std::string Timestamp() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -36,45 +32,35 @@ std::string Timestamp() {
     return text;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
+// The copies of file other than keep, oldest first by the time they were written (a name's date
+// is the clock's when it was made, and a clock can run ahead).
+std::vector<std::string> OlderCopies(const FileArea& folder, const std::filesystem::path& file,
+                                     const std::string& keep) {
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> copies;
+    for (const std::string& name : folder.List("")) {
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(folder.Root() / name, error);
+        if (name.rfind(CopyPrefix(file), 0) == 0 && name != keep && !error)
+            copies.emplace_back(written, name);
     }
-    return ::fsync(fd) == 0;
-}
-
-void RemoveOldestCopies(const std::filesystem::path& file, size_t keep) {
-    const std::string prefix = CopyPrefix(file);
-    std::vector<std::filesystem::path> copies;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), error))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(entry.path());
-    if (copies.size() <= keep) return;
     std::sort(copies.begin(), copies.end());
-    for (size_t i = 0; i + keep < copies.size(); ++i) std::filesystem::remove(copies[i], error);
+    std::vector<std::string> names;
+    for (auto& copy : copies) names.push_back(std::move(copy.second));
+    return names;
 }
 
 }  // namespace
 
 KeptCopy KeepUnreadableCopy(const std::filesystem::path& file, const std::string& bytes,
                             size_t keep) {
-    NewFile created =
-        CreateExclusiveFile([&] { return FolderOf(file) / (CopyPrefix(file) + Timestamp()); });
-    if (created.Descriptor < 0) return {{}, created.Reason};
-    const bool written = WriteAll(created.Descriptor, bytes);
-    const int writeError = errno;
-    const bool closed = ::close(created.Descriptor) == 0;
-    if (!written || !closed) {
-        std::error_code ignored;
-        std::filesystem::remove(created.Path, ignored);
-        return {{}, std::strerror(written ? errno : writeError)};
-    }
-    RemoveOldestCopies(file, keep);
-    return {created.Path, {}};
+    const FileArea folder(FolderOf(file));
+    const std::string name = CopyPrefix(file) + Timestamp();
+    if (const FileOutcome written = folder.Write(name, bytes); !written)
+        return {{}, written.Reason};
+    // The copy just made is one of those kept, whatever the dates of the others.
+    const std::vector<std::string> older = OlderCopies(folder, file, name);
+    for (size_t i = 0; keep > 0 && i + keep <= older.size(); ++i) folder.Remove(older[i]);
+    return {folder.Root() / name, {}};
 }
 
 }  // namespace Engine

@@ -97,21 +97,6 @@ TEST(RegularFileTest, ReadsOnlyRegularFilesWithinTheirLimits) {
     }
 }
 
-TEST(RegularFileTest, UniqueFilesAreNewEachTime) {
-    Engine::TemporaryFolder folder;
-    Engine::NewFile a = Engine::CreateUniqueFile(folder.Path(), "out.tmp-");
-    Engine::NewFile b = Engine::CreateUniqueFile(folder.Path(), "out.tmp-");
-    ASSERT_GE(a.Descriptor, 0);
-    ASSERT_GE(b.Descriptor, 0);
-    EXPECT_NE(a.Path, b.Path);
-    EXPECT_EQ(a.Path.filename().string().rfind("out.tmp-", 0), 0u);
-    ::close(a.Descriptor);
-    ::close(b.Descriptor);
-    Engine::NewFile nowhere = Engine::CreateUniqueFile(folder.Path() / "missing", "out-");
-    EXPECT_LT(nowhere.Descriptor, 0);
-    EXPECT_FALSE(nowhere.Reason.empty());
-}
-
 TEST(RegularFileTest, OnlyMissingOrRegularFilesInAnExistingFolderAreReplaceable) {
     Engine::TemporaryFolder folder;
     Write(folder.Path() / "plain", "x");

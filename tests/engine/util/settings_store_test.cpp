@@ -13,6 +13,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/util/file_steps.h"
+#include "engine/util/file_writer.h"
 #include "engine/util/log.h"
 #include "engine/util/temporary_folder.h"
 #include "support/settings_file.h"
@@ -121,61 +123,13 @@ TEST(SettingsStoreTest, AnUnreadableFileIsCopiedAsideBeforeTheFirstSaveOverIt) {
     for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(ReadRaw(copies[i]), unreadable[2 + i]);
 }
 
-// A crash after any step of the replacement leaves the old or the new values, never a mix.
-TEST(SettingsStoreTest, InterruptedWriteLeavesOldOrNewValues) {
-    using Step = SettingsStore::WriteStep;
-    for (Step stop : {Step::OpenTemporary, Step::WriteBytes, Step::Flush, Step::Close, Step::Rename,
-                      Step::SyncFolder}) {
-        Engine::TemporaryFolder folder;
-        auto path = folder.Path() / "settings";
-        {
-            SettingsStore store(path);
-            store.SetInt("current_progress", 4);
-            store.SetInt("best_score", 900);
-        }
-        SettingsStore store(path);
-        Step target = stop;
-        store.SetWriteInterrupt(
-            [](Step step, void* context) { return step == *static_cast<Step*>(context); }, &target);
-        Engine::LogCapture quiet;
-        store.SetInt("current_progress", 5);
-
-        SettingsStore after(path);
-        int32_t progress = after.GetInt("current_progress");
-        EXPECT_TRUE(progress == 4 || progress == 5) << static_cast<int>(stop);
-        EXPECT_EQ(after.GetInt("best_score"), 900) << static_cast<int>(stop);
-        EXPECT_EQ(progress, stop >= Step::Rename ? 5 : 4) << static_cast<int>(stop);
-    }
-}
-
-// Stops the write at its k-th step, as a crash there would: the temporary file then also loses
-// what was not flushed yet (half of it is kept), and nothing after that step happens.
-struct CrashAtStep {
-    int FireAt = 0;
-    int Calls = 0;
-    std::filesystem::path Folder;
-    std::vector<SettingsStore::WriteStep> Seen;
-
-    static bool Interrupt(SettingsStore::WriteStep step, void* context) {
-        auto* crash = static_cast<CrashAtStep*>(context);
-        crash->Seen.push_back(step);
-        if (++crash->Calls != crash->FireAt) return false;
-        std::error_code ignored;
-        if (step >= SettingsStore::WriteStep::Flush) return true;
-        for (const auto& entry : std::filesystem::directory_iterator(crash->Folder)) {
-            if (entry.path().filename().string().rfind("settings.tmp-", 0) != 0) continue;
-            std::filesystem::resize_file(entry.path(), entry.file_size() / 2, ignored);
-        }
-        return true;
-    }
-};
-
-// Every change of the stored values, interrupted after each system call of its write in turn,
-// leaves a file that reads cleanly as all the old values or all the new ones; once the rename
-// has happened, the new ones. A later write then replaces whatever the crash left.
-TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
+// Every change of the stored values, stopped before each system call of its write in turn as a
+// crash there would stop it, leaves a file that reads cleanly as all the old values or all the
+// new ones; once the rename has happened, the new ones. A later write (by the next game, which
+// clears what the crash left) then replaces whatever the crash left.
+TEST(SettingsStoreTest, WriteCrashedBeforeEveryStepLeavesOldOrNewValues) {
     using Values = std::map<std::string, int32_t>;
-    using Step = SettingsStore::WriteStep;
+    using Engine::FileStep;
     const Values old = {{"best_score", 900}, {"current_progress", 4}};
     struct Change {
         const char* Name;
@@ -194,21 +148,25 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
     for (const Change& change : changes) {
         bool completed = false;
         for (int k = 1; !completed; ++k) {
-            SCOPED_TRACE(std::string(change.Name) + ", stopped at step " + std::to_string(k));
+            SCOPED_TRACE(std::string(change.Name) + ", stopped before step " + std::to_string(k));
             ASSERT_LT(k, 20) << "the write never completes";
             Engine::TemporaryFolder folder;
             auto path = folder.Path() / "settings";
             WriteRaw(path, SettingsStore::Serialise(old));
-            CrashAtStep crash{k, 0, folder.Path(), {}};
+            std::vector<FileStep> seen;
             {
                 Engine::LogCapture quiet;
                 SettingsStore store(path);
-                store.SetWriteInterrupt(&CrashAtStep::Interrupt, &crash);
+                Engine::FileSteps::ScopedHook crash([&](FileStep step) {
+                    seen.push_back(step);
+                    return static_cast<int>(seen.size()) == k ? Engine::StepAnswer::Crash()
+                                                              : Engine::StepAnswer::Proceed();
+                });
                 change.Apply(store);
             }
-            completed = crash.Calls < k;
-            const bool renamed = completed || std::find(crash.Seen.begin(), crash.Seen.end(),
-                                                        Step::Rename) != crash.Seen.end();
+            completed = static_cast<int>(seen.size()) < k;
+            const bool renamed = std::find(seen.begin(), seen.end() - (completed ? 0 : 1),
+                                           FileStep::Rename) != seen.end() - (completed ? 0 : 1);
 
             std::optional<Values> onDisk = SettingsStore::Parse(ReadRaw(path));
             ASSERT_TRUE(onDisk) << "the file does not read cleanly";
@@ -221,11 +179,14 @@ TEST(SettingsStoreTest, WriteInterruptedAfterEveryStepLeavesOldOrNewValues) {
             Values next = renamed ? change.Expected : old;
             next["current_page"] = 2;
             EXPECT_EQ(SettingsStore::Parse(ReadRaw(path)), next);
+            std::vector<std::string> names = Engine::FileArea(folder.Path()).List("");
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names, (std::vector<std::string>{"settings", "settings.lock"}))
+                << "the next game leaves nothing the crash made";
             if (completed) {
-                // Every system call of the write was a stopping point.
-                EXPECT_EQ(crash.Seen,
-                          (std::vector<Step>{Step::OpenTemporary, Step::WriteBytes, Step::Flush,
-                                             Step::Close, Step::Rename, Step::SyncFolder}));
+                EXPECT_EQ(seen, (std::vector<FileStep>{FileStep::Create, FileStep::Write,
+                                                       FileStep::Flush, FileStep::Close,
+                                                       FileStep::Rename, FileStep::SyncFolder}));
             }
         }
     }

@@ -1,0 +1,109 @@
+// The level editor's files as a careless user or a crash leaves them: a link in the library's
+// folder, saves stopped midway, and a second game on the same data folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "editor/editor_session.h"
+#include "editor/level_library.h"
+#include "engine/util/log.h"
+#include "engine/util/settings_store.h"
+#include "engine/util/temporary_folder.h"
+#include "support/game_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Skipmoor::Editor::EditorSession;
+using Skipmoor::Editor::LevelDocument;
+using Skipmoor::Editor::LevelLibrary;
+
+void Put(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), folder).string()] =
+            std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+struct LevelEditorFilesTest : ::testing::Test {
+    LevelEditorFilesTest() { EditorSession::Reset(); }
+    fs::path Levels() { return game.DataFolder() / "levels"; }
+    // The editor's status line, as one line.
+    std::string Status() {
+        std::string text = game.TextOf("EditorStatus");
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
+    void OpenEditor() {
+        game.Open("LevelEditor");
+        game.Frames(2);
+    }
+
+    GameHarness game;
+};
+
+// "My levels" forgets the pictures of levels gone; with its picture folder a link to a folder
+// elsewhere, nothing there is deleted (nor written).
+TEST_F(LevelEditorFilesTest, MyLevelsNeverDeletesThroughALinkedPictureFolder) {
+    Engine::TemporaryFolder elsewhere;
+    Put(elsewhere.Path() / "holiday.jpg", "a photo");
+    Put(elsewhere.Path() / "notes.txt", "notes");
+    LevelLibrary(Levels()).Save("First", LevelDocument(3, 4));
+    fs::create_symlink(elsewhere.Path(), Levels() / ".pictures");
+    OpenEditor();
+    game.Click("LevelsButton");
+    game.Frames(10);
+    EXPECT_EQ(game.TextOf("Entry0Name"), "First");
+    EXPECT_EQ(Tree(elsewhere.Path()), (std::map<std::string, std::string>{
+                                          {"holiday.jpg", "a photo"}, {"notes.txt", "notes"}}));
+}
+
+// A game killed while saving leaves a hidden temporary folder (and, where the file system cannot
+// exchange folders, the old level stepped aside): the next editor clears the one and puts the
+// other back.
+TEST_F(LevelEditorFilesTest, TheEditorClearsWhatAKilledSaveLeft) {
+    LevelLibrary(Levels()).Save("Kept", LevelDocument(3, 4));
+    Put(Levels() / ".saving-Kept-48213" / "LevelContent.txt", "half");
+    Put(Levels() / ".saving-Kept-a1b2c3d4e5f6" / "LevelContent.txt", "half");
+    Put(Levels() / ".verdicts" / ".saving-Kept.json-a1b2c3d4e5f6", "{");
+    LevelLibrary(Levels()).Save("Aside", LevelDocument(2, 2));
+    fs::rename(Levels() / "Aside", Levels() / ".replaced-Aside-Zz9Yy8Xx7Ww6");
+    Engine::LogCapture log;
+    OpenEditor();
+    const LevelLibrary library(Levels());
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"Aside", "Kept"}));
+    EXPECT_EQ(library.Open("Aside"), LevelDocument(2, 2));
+    for (const auto& [file, bytes] : Tree(Levels()))
+        EXPECT_EQ(file.find(".saving-"), std::string::npos) << file;
+}
+
+// A second game on the same data folder saves no settings, and its editor changes no level: it
+// says so when it opens and when asked to save.
+TEST_F(LevelEditorFilesTest, ASecondGamesEditorIsReadOnlyAndSaysSo) {
+    const fs::path settings = game.DataFolder() / "settings";
+    Engine::Settings::Close();
+    Engine::SettingsStore firstGame(settings);
+    Engine::LogCapture log;
+    Engine::Settings::Open(settings);
+    ASSERT_TRUE(Engine::Settings::Store().IsReadOnly());
+    OpenEditor();
+    EXPECT_EQ(Status(), LevelLibrary::READ_ONLY_REASON);
+    game.Click("SaveButton");
+    game.Click("TextEntryOk");
+    EXPECT_EQ(Status(), std::string("Not saved: ") + LevelLibrary::READ_ONLY_REASON);
+    EXPECT_FALSE(fs::exists(Levels()));
+}
+
+}  // namespace
