@@ -45,6 +45,7 @@ std::vector<std::string> OlderCopies(const FileArea& folder, const std::filesyst
     }
     std::sort(copies.begin(), copies.end());
     std::vector<std::string> names;
+    names.reserve(copies.size());
     for (auto& copy : copies) names.push_back(std::move(copy.second));
     return names;
 }
