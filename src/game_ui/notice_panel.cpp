@@ -19,9 +19,14 @@ void NoticePanel::Update() {
 
 // Said once each time saving stops working; a store that saves again may be told of again.
 void NoticePanel::WatchSettings() {
+    using Access = Engine::SettingsStore::Access;
     const Engine::SettingsStore& store = Engine::Settings::Store();
     const bool unsaved = store.IsReadOnly() || store.IsUnsaved();
-    if (unsaved && !_toldUnsaved) Show(store.IsReadOnly() ? READ_ONLY_TEXT : UNSAVED_TEXT);
+    if (unsaved && !_toldUnsaved) {
+        Show(store.WriteAccess() == Access::HeldElsewhere ? READ_ONLY_TEXT
+             : store.WriteAccess() == Access::Unwritable  ? UNWRITABLE_TEXT
+                                                          : UNSAVED_TEXT);
+    }
     _toldUnsaved = unsaved;
 }
 

@@ -11,6 +11,8 @@ class NoticePanel : public Toast {
 public:
     static constexpr const char* READ_ONLY_TEXT =
         "Skipmoor is already open: progress made here is not saved";
+    static constexpr const char* UNWRITABLE_TEXT =
+        "The data folder cannot be written: progress made here is not saved";
     static constexpr const char* UNSAVED_TEXT = "Progress cannot be saved: see the log";
 
     void OnCreate() override;

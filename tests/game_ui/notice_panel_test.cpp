@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/time.h"
@@ -56,6 +58,25 @@ TEST_F(NoticePanelTest, SaysSoWhenAnotherGameHoldsTheDataFolder) {
     NoticePanel& panel = Panel();
     world->Frame(Engine::Time::FIXED_STEP);
     EXPECT_EQ(panel.Shown(), NoticePanel::READ_ONLY_TEXT);
+}
+
+// A data folder that cannot be written is said to be so, not taken for another game's. (Root
+// writes into a read-only folder, so for the tests run as root a folder in the lock's place
+// stands for it: the lock cannot be made either way.)
+TEST_F(NoticePanelTest, SaysSoWhenTheDataFolderCannotBeWritten) {
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    if (::geteuid() == 0) {
+        std::filesystem::create_directory(data / "settings.lock");
+    } else {
+        std::filesystem::permissions(
+            data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    Engine::Settings::Open(data / "settings");
+    NoticePanel& panel = Panel();
+    world->Frame(Engine::Time::FIXED_STEP);
+    EXPECT_EQ(panel.Shown(), NoticePanel::UNWRITABLE_TEXT);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
 }
 
 // Saving that starts failing is said once, not at every change after it.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -121,6 +122,34 @@ TEST(SettingsStoreTest, AnUnreadableFileIsCopiedAsideBeforeTheFirstSaveOverIt) {
     }
     const auto copies = UnreadableCopies(folder.Path());
     for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(ReadRaw(copies[i]), unreadable[2 + i]);
+}
+
+// Copies of earlier unreadable files named after a later date (made while the clock ran ahead)
+// but written long ago: the fresh copy, the one the log names, is kept, and the oldest by write
+// time goes.
+TEST(SettingsStoreTest, UnreadableCopiesAreKeptNewestByTheTimeTheyWereWritten) {
+    Engine::TemporaryFolder folder;
+    const auto path = folder.Path() / "settings";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int age = 1; age <= 3; ++age) {
+        const auto copy = folder.Path() / ("settings.unreadable-2099010" + std::to_string(age) +
+                                           "-000000-000000000");
+        WriteRaw(copy, "old " + std::to_string(age));
+        std::filesystem::last_write_time(copy, now - std::chrono::hours(24 * age));
+    }
+    WriteRaw(path, "damaged");
+    Engine::LogCapture log;
+    SettingsStore store(path);
+    store.SetInt("current_progress", 2);
+    const auto copies = UnreadableCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 3u);
+    const auto fresh = std::find_if(copies.begin(), copies.end(),
+                                    [](const auto& copy) { return ReadRaw(copy) == "damaged"; });
+    ASSERT_NE(fresh, copies.end()) << "the fresh copy was removed";
+    EXPECT_TRUE(log.Contains("its old contents are kept in " + fresh->string()));
+    EXPECT_FALSE(
+        std::filesystem::exists(folder.Path() / "settings.unreadable-20990103-000000-000000000"))
+        << "the oldest by write time goes";
 }
 
 // Every change of the stored values, stopped before each system call of its write in turn as a
