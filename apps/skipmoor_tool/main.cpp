@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
             PrintCommandUsage(stderr, command);
             return USAGE_EXIT;
         } catch (const std::exception& error) {
+            Engine::Log::SetQuiet(false);  // a command's runs may have quietened it
             Engine::Log::Error(std::string("skipmoor-tool ") + argv[1] + ": " + error.what());
             return 1;
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands.h"
+#include "engine/util/log.h"
 #include "level_picture/level_picture.h"
 #include "level_tool_setup.h"
 #include "scenes/game_services.h"
@@ -37,6 +38,9 @@ int RunRenderLevel(CommandArgs args) {
 
     const Skipmoor::LevelPicture picture(
         {level, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices});
+    // The level is built; what goes wrong from here (a device or a folder at the path, a full
+    // disk) is said in one line.
+    Engine::Log::SetQuiet(false);
     if (!picture.WritePng(pixelsPerCell, file)) return 1;
     const std::string what = pair ? std::string(args[0]) : "level " + std::to_string(level);
     const Engine::Rect area = picture.Area();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # skipmoor-tool and the files around it: `run --script` refuses a folder, a FIFO and a script
-# over the size cap at once with a clear message, `load-level` a FIFO, and the tool's temporary settings folder is
-# gone after a normal end and after SIGTERM or SIGINT.
+# over the size cap at once with a clear message, `load-level` a FIFO, `render-level` a device or
+# a folder as its picture in one line, and the tool's temporary settings folder is gone after a
+# normal end and after SIGTERM or SIGINT.
 #   tests/scenario/tool_files_test.sh TOOL ASSETS WORK
 set -uo pipefail
 tool=$1 assets=$2 work=$3
@@ -30,6 +31,12 @@ refused "a script over the cap" "$work/large" "more than the 1048576 allowed"
 refused "a missing script" "$work/missing" "does not exist"
 refused "a FIFO as a level file" "$work/fifo" "is a FIFO, not a regular file" \
     "$tool" load-level "$work/fifo"
+for picture in /dev/full "$work/folder"; do
+    refused "render-level into $picture" "" "Cannot draw $picture: it exists and is a" \
+        "$tool" render-level 1 "$picture" --assets "$assets"
+    lines=$("$tool" render-level 1 "$picture" --assets "$assets" 2>&1 | wc -l)
+    [ "$lines" -eq 1 ] || fail "render-level into $picture: $lines lines, not one"
+done
 
 printf 'wait 0.1\n' > "$work/short.txt"
 "$tool" run --script "$work/short.txt" --assets "$assets" > /dev/null 2>&1 || fail "a short run failed"
