@@ -55,7 +55,7 @@ bool BackgroundCheck::Start(const CustomLevelFiles& level, const Attempts::Attem
             // A group of its own, so that stopping the check stops the copies its search makes.
             ::setpgid(0, 0);
             ::close(ends[0]);
-            const std::string line = VerdictJson(CheckLevel(level, setup, settings)) + "\n";
+            const std::string line = VerdictJson(CheckLevel(level, setup, settings, secondsLimit)) + "\n";
             size_t written = 0;
             while (written < line.size()) {
                 const ssize_t n = ::write(ends[1], line.data() + written, line.size() - written);

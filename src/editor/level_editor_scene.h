@@ -37,7 +37,7 @@ class LevelEditorScene : public BaseScene {
     SKIPMOOR_COMPONENT(LevelEditorScene)
 public:
     // Wall seconds the bot may search before the check is stopped.
-    static constexpr double CHECK_SECONDS = 150.0;
+    static constexpr double CHECK_SECONDS = 10.0;
     // The zoom's limits, in cells across the screen.
     static constexpr float MIN_CELLS_ACROSS = 6.0f;
     static constexpr float MAX_CELLS_ACROSS = 160.0f;

@@ -1,6 +1,7 @@
 #include "editor/level_verdict.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 #include "engine/json/json.h"
 #include "game_core/player_possibility.h"
 #include "playtest/playtest_moves.h"
+#include "playtest/playtest_search.h"
 
 namespace Skipmoor::Editor {
 
@@ -164,51 +166,46 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
-                        const Playtest::SearchSettings& settings) {
-    CustomLevelScope scope(level);
+LevelVerdict VerdictOf(const Playtest::RouteSearch& search) {
+    const Playtest::SearchResult& route = search.Result();
     LevelVerdict verdict;
-    try {
-        Playtest::SearchResult route;
-        Attempts::LevelLayout layout;
-        {
-            LevelAttempt attempt(setup);
-            layout = attempt.Layout();
-            route = Playtest::SearchRoute(attempt, settings);
-        }
-        verdict.Segments = static_cast<int32_t>(route.Segments);
-        verdict.BudgetSpent = route.BudgetSpent;
+    verdict.Segments = static_cast<int32_t>(route.Segments);
+    verdict.BudgetSpent = route.BudgetSpent;
+    verdict.Unfinished = !search.Over();
+    verdict.Finishable = route.Found;
+    if (!verdict.Finishable) {
         verdict.Seconds = route.FarthestSeconds;
-        LevelAttempt replay(setup);
-        AppendPlace(verdict, replay.State().Player);
-        for (Playtest::Move move : route.Plan) {
-            Playtest::PlayMove(replay, move, settings.SegmentFrames);
-            AppendPlace(verdict, replay.State().Player);
-        }
-        verdict.Finishable = route.Found && replay.State().End == AttemptEnd::Completed;
-        if (verdict.Finishable) {
-            verdict.Seconds =
-                static_cast<float>(replay.State().Frames) * LevelAttempt::FRAME_SECONDS;
-        } else {
-            verdict.RouteX.clear();
-            verdict.RouteY.clear();
-            DescribeMisses(verdict, layout, route);
-        }
-    } catch (const std::exception& error) {
-        verdict = LevelVerdict{};
-        verdict.Error = error.what();
+        DescribeMisses(verdict, search.Layout(), route);
+        return verdict;
     }
+    verdict.Seconds = static_cast<float>(route.RouteFrames) * LevelAttempt::FRAME_SECONDS;
+    for (Engine::Vec2 place : route.Places) AppendPlace(verdict, place);
     return verdict;
+}
+
+LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
+                        const Playtest::SearchSettings& settings, double seconds) {
+    CustomLevelScope scope(level);
+    try {
+        Playtest::RouteSearch search(setup, settings);
+        search.Advance(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(seconds)));
+        return VerdictOf(search);
+    } catch (const std::exception& error) {
+        LevelVerdict verdict;
+        verdict.Error = error.what();
+        return verdict;
+    }
 }
 
 std::string VerdictJson(const LevelVerdict& verdict) {
     char numbers[160];
     std::snprintf(numbers, sizeof numbers,
                   "\"finishable\":%s,\"seconds\":%.2f,\"segments\":%d,\"budget_spent\":%s,"
-                  "\"end_x\":%.3f,",
+                  "\"unfinished\":%s,\"end_x\":%.3f,",
                   verdict.Finishable ? "true" : "false", static_cast<double>(verdict.Seconds),
                   verdict.Segments, verdict.BudgetSpent ? "true" : "false",
-                  static_cast<double>(verdict.EndX));
+                  verdict.Unfinished ? "true" : "false", static_cast<double>(verdict.EndX));
     // An end of unknown place stays unknown when the verdict is kept again.
     char endCell[120] = "";
     if (verdict.EndCellKnown) {
@@ -224,8 +221,10 @@ std::string VerdictJson(const LevelVerdict& verdict) {
         if (targets.size() > 1) targets += ',';
         targets += "{\"kind\":" + Quoted(target.Kind) + place;
     }
-    return std::string("{\"verdict\":") +
-           (verdict.Finishable ? "\"finishable\"," : "\"not finishable\",") + numbers + endCell +
+    const char* word = verdict.Finishable   ? "\"finishable\","
+                       : verdict.Unfinished ? "\"not finished searching\","
+                                            : "\"not finishable\",";
+    return std::string("{\"verdict\":") + word + numbers + endCell +
            "\"unreached\":" + Quoted(verdict.Unreached) + ",\"unreached_targets\":" + targets +
            "],\"error\":" + Quoted(verdict.Error) + ",\"route_x\":" + Numbers(verdict.RouteX) +
            ",\"route_y\":" + Numbers(verdict.RouteY) + "}";
@@ -250,6 +249,10 @@ std::string VerdictSummary(const LevelVerdict& verdict) {
     }
     const std::string row =
         verdict.EndCellKnown ? ", row " + std::to_string(verdict.EndRow) : std::string();
+    if (verdict.Unfinished) {
+        return "not finished searching: it has not yet reached " + verdict.Unreached +
+               "; it got to column " + std::to_string(verdict.EndColumn) + row;
+    }
     return "not finishable: could not reach " + verdict.Unreached +
            "; the search ended at column " + std::to_string(verdict.EndColumn) + row +
            (verdict.BudgetSpent ? " (it ran out of tries)" : "");

@@ -2,7 +2,8 @@
 // "Can it be finished?": the playtest bot's answer on a level made in the editor. The bot
 // searches a route from the start to the goal flag with every goal met; a route found is played
 // once more from a fresh build, and the places the player passed are kept so the editor can
-// draw it. A level with no route names what could not be reached (the goal items a goal still
+// draw it. A search stopped by its time limit says so ("not finished searching"), with where it
+// got to. A level with no route names what could not be reached (the goal items a goal still
 // needed and the flag, each with its cell) and where the search ended: the nearest it came to
 // the first of them.
 //
@@ -44,6 +45,9 @@ struct LevelVerdict {
     float Seconds = 0.0f;
     int32_t Segments = 0;
     bool BudgetSpent = false;
+    // The search ran out of its time before it had an answer: what it names as not reached is
+    // only not reached yet.
+    bool Unfinished = false;
     // The player's feet at the start and after every move of the route, in world units.
     std::vector<float> RouteX;
     std::vector<float> RouteY;
@@ -75,7 +79,9 @@ struct LevelVerdict {
         f("unreached", Unreached);
         f("end_x", EndX);
         f("error", Error);
-        // Verdicts kept by an older release have no unreached places and only the end's x.
+        // Verdicts kept by an older release were searched to the end, have no unreached places
+        // and only the end's x.
+        f.Optional("unfinished", Unfinished);
         f.Optional("unreached_targets", UnreachedTargets);
         EndCellKnown = f.Optional("end_y", EndY);
         EndCellKnown = f.Optional("end_column", EndColumn) && EndCellKnown;
@@ -83,11 +89,13 @@ struct LevelVerdict {
     }
 };
 
-// Runs the bot on the level. setup names the level scene and its services (its Level number is
-// used as the seed); the level is set as the custom level for the bot's attempts and cleared
-// afterwards. Must run in a process of a single thread (the search forks).
+// Runs the bot on the level for at most `seconds` of wall time. setup names the level scene and
+// its services (its Level number is used as the seed); the level is set as the custom level for
+// the bot's attempts and cleared afterwards.
 LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
-                        const Playtest::SearchSettings& settings);
+                        const Playtest::SearchSettings& settings, double seconds);
+// The verdict of a search as far as it has got: "not finished searching" while it is not over.
+LevelVerdict VerdictOf(const Playtest::RouteSearch& search);
 
 // One JSON object on one line, with "verdict": "finishable" or "not finishable" first.
 std::string VerdictJson(const LevelVerdict& verdict);

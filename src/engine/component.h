@@ -28,6 +28,23 @@ class SceneObject;
 class Collider;
 struct Collision;
 
+// What a component changes while the game runs, kept so that it can be put back: a search that
+// tries several futures from one moment (the playtest bot) saves it and restores it.
+class PlayState {
+public:
+    virtual ~PlayState() = default;
+};
+
+// The play state of a component whose state is a few plain values.
+template <class Values>
+struct PlayValues final : PlayState {
+    explicit PlayValues(const Values& values) : Saved(values) {}
+    static const Values& Of(const PlayState& state) {
+        return static_cast<const PlayValues&>(state).Saved;
+    }
+    Values Saved;
+};
+
 class Component : public Object {
 public:
     Component() = default;
@@ -65,6 +82,12 @@ public:
     // Called on a watching component during the change; it must not add or remove components or
     // objects.
     virtual void OwnerChanged() {}
+
+    // Play state: a copy of what the component changes while the game runs (nullptr: nothing),
+    // and putting such a copy back. The copy holds values only, no references, so that it can be
+    // put back into the same component of a fresh build of the same scene.
+    virtual std::unique_ptr<PlayState> SavePlayState() const { return nullptr; }
+    virtual void RestorePlayState(const PlayState& /*saved*/) {}
 
     // Starts a sequence owned by this component; it runs at once up to its first wait and stops
     // when this component's object is destroyed.

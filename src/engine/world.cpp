@@ -157,6 +157,14 @@ void World::ForEachRoot(const std::function<void(SceneObject&)>& visit) const {
     for (const auto& root : _persistent->_roots) visit(*root);
 }
 
+void World::ForEachObject(const std::function<void(SceneObject&)>& visit) const {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& object) {
+        visit(object);
+        for (size_t i = 0; i < object.ChildCount(); ++i) walk(object.Child(i));
+    };
+    ForEachRoot(walk);
+}
+
 namespace {
 SceneObject* FindInTree(SceneObject& object, const std::function<bool(const SceneObject&)>& match) {
     if (!object.ActiveSelf()) return nullptr;

@@ -94,6 +94,13 @@ public:
     // Marks the object and its children; they go at the end of the frame.
     void Destroy(SceneObject& object);
 
+    // Every object of every loaded scene and of the persistent one, active or not, parents
+    // before children, each scene's in the order they were made.
+    void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
+    // Between frames: the objects destroyed so far go now instead of at the end of the next frame
+    // (a state put back in which they are gone already).
+    void DestroyPendingNow() { SweepDestroyed(); }
+
     // Searches over every loaded scene and the persistent one, active objects only.
     SceneObject* Find(const std::string& name) const;
     SceneObject* FindWithTag(const std::string& tag) const;

@@ -59,6 +59,26 @@ void EnemyYellowFaceController::OnCollisionEnter(const Engine::Collision& collis
     player->StartPlayerDeath();
 }
 
+namespace {
+
+struct EnemyPlay {
+    bool FacingRight;
+    Engine::Vec3 Scale;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine::PlayState> EnemyYellowFaceController::SavePlayState() const {
+    return std::make_unique<Engine::PlayValues<EnemyPlay>>(
+        EnemyPlay{_facingRight, Owner().LocalScale()});
+}
+
+void EnemyYellowFaceController::RestorePlayState(const Engine::PlayState& saved) {
+    const EnemyPlay& play = Engine::PlayValues<EnemyPlay>::Of(saved);
+    _facingRight = play.FacingRight;
+    if (!(Owner().LocalScale() == play.Scale)) Owner().SetLocalScale(play.Scale);
+}
+
 void EnemyYellowFaceController::Flip() {
     _facingRight = !_facingRight;
     Engine::Vec3 scale = Owner().LocalScale();

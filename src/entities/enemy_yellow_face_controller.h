@@ -39,6 +39,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
+    std::unique_ptr<Engine::PlayState> SavePlayState() const override;
+    void RestorePlayState(const Engine::PlayState& saved) override;
 
     bool FacingRight() const { return _facingRight; }
 

@@ -33,8 +33,22 @@ public:
     bool VirtualUp() const { return _virtualUp; }
     void SetVirtualUp(bool pressed) { _virtualUp = pressed; }
     bool IsEnabled() const { return _enabled; }
+    std::unique_ptr<Engine::PlayState> SavePlayState() const override {
+        return std::make_unique<Engine::PlayValues<Flags>>(
+            Flags{_virtualLeft, _virtualRight, _virtualUp, _enabled});
+    }
+    void RestorePlayState(const Engine::PlayState& saved) override {
+        const Flags& flags = Engine::PlayValues<Flags>::Of(saved);
+        _virtualLeft = flags.Left;
+        _virtualRight = flags.Right;
+        _virtualUp = flags.Up;
+        _enabled = flags.Enabled;
+    }
 
 private:
+    struct Flags {
+        bool Left, Right, Up, Enabled;
+    };
     bool _virtualLeft = false;
     bool _virtualRight = false;
     bool _virtualUp = false;

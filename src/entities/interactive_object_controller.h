@@ -24,6 +24,12 @@ public:
 
     // Whether no collider has entered yet.
     bool IsArmed() const { return _isFirstEntry; }
+    std::unique_ptr<Engine::PlayState> SavePlayState() const final {
+        return std::make_unique<Engine::PlayValues<bool>>(_isFirstEntry);
+    }
+    void RestorePlayState(const Engine::PlayState& saved) final {
+        _isFirstEntry = Engine::PlayValues<bool>::Of(saved);
+    }
 
 protected:
     // The pickup shared by every collectible: for a collider on "Player", raise the event (with

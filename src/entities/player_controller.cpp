@@ -126,6 +126,34 @@ void PlayerController::StartPlayerDeath() {
     if (PlayerDeathEvent.Count() > 0) PlayerDeathEvent.Invoke();
 }
 
+namespace {
+
+struct PlayerPlay {
+    bool Grounded, Jumping, FacingRight, DoubleJump, PlayerDied;
+    float XVel, YVel;
+    Engine::Vec3 Scale;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine::PlayState> PlayerController::SavePlayState() const {
+    return std::make_unique<Engine::PlayValues<PlayerPlay>>(
+        PlayerPlay{_grounded, _jumping, _facingRight, _doubleJump, _playerDied, _xVel, _yVel,
+                   Owner().LocalScale()});
+}
+
+void PlayerController::RestorePlayState(const Engine::PlayState& saved) {
+    const PlayerPlay& play = Engine::PlayValues<PlayerPlay>::Of(saved);
+    _grounded = play.Grounded;
+    _jumping = play.Jumping;
+    _facingRight = play.FacingRight;
+    _doubleJump = play.DoubleJump;
+    _playerDied = play.PlayerDied;
+    _xVel = play.XVel;
+    _yVel = play.YVel;
+    if (!(Owner().LocalScale() == play.Scale)) Owner().SetLocalScale(play.Scale);
+}
+
 Engine::Rigidbody& PlayerController::Body() const {
     auto* body = Owner().GetComponent<Engine::Rigidbody>();
     if (!body)

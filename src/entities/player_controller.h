@@ -55,6 +55,8 @@ public:
     void OnCreate() override;
     void Update() override;
     void FixedUpdate() override;
+    std::unique_ptr<Engine::PlayState> SavePlayState() const override;
+    void RestorePlayState(const Engine::PlayState& saved) override;
 
 private:
     bool IsGrounded();

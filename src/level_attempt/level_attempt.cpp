@@ -63,6 +63,25 @@ public:
         EnemyYellowFaceController::StartInteractionEvent.Remove(this, &Recorder::Enemy);
         InteractiveGoalFlagController::StartInteractionEvent.Remove(this, &Recorder::Flag);
     }
+    struct Counts {
+        std::vector<int32_t> GoalCounts;
+        int32_t Coins, Treasures, Enemies;
+        bool PlayerDied, FlagTouched, Finished;
+    };
+    std::unique_ptr<Engine::PlayState> SavePlayState() const override {
+        return std::make_unique<Engine::PlayValues<Counts>>(
+            Counts{GoalCounts, Coins, Treasures, Enemies, PlayerDied, FlagTouched, Finished});
+    }
+    void RestorePlayState(const Engine::PlayState& saved) override {
+        const Counts& counts = Engine::PlayValues<Counts>::Of(saved);
+        GoalCounts = counts.GoalCounts;
+        Coins = counts.Coins;
+        Treasures = counts.Treasures;
+        Enemies = counts.Enemies;
+        PlayerDied = counts.PlayerDied;
+        FlagTouched = counts.FlagTouched;
+        Finished = counts.Finished;
+    }
     void SetGoals(std::vector<::Level::LevelGoal> goals) override {
         Goals = std::move(goals);
         GoalCounts.assign(Goals.size(), 0);
@@ -97,21 +116,89 @@ private:
     }
 };
 
-LevelAttempt::LevelAttempt(const AttemptSetup& setup) : _world(std::make_unique<Engine::World>()) {
-    if (setup.AddServices) setup.AddServices(*_world);
-    _world->SetSceneOpeningsLogged(setup.LogSceneOpening);
-    Session::Instance().PlayLevel(setup.Level);
+LevelAttempt::LevelAttempt(const AttemptSetup& setup) : _setup(setup) { Build(); }
+
+LevelAttempt::~LevelAttempt() = default;
+
+void LevelAttempt::Build() {
+    _world.reset();  // one world at a time
+    _world = std::make_unique<Engine::World>();
+    if (_setup.AddServices) _setup.AddServices(*_world);
+    _world->SetSceneOpeningsLogged(_setup.LogSceneOpening);
+    Session::Instance().PlayLevel(_setup.Level);
     Engine::SceneObject& host = _world->CreateObject("PlaytestRecorder");
     _world->KeepAcrossScenes(host);
     _recorder = &host.AddComponent<Recorder>();
-    _world->OpenScene(setup.Scene);
+    _world->OpenScene(_setup.Scene);
     for (int frame = 0; frame < BUILD_FRAMES; ++frame) _world->Frame(FRAME_SECONDS);
+    _layout = {};
+    _state = {};
     ReadLayout();
+    IndexObjects();
     ReadState();
     _state.Frames = 0;
 }
 
-LevelAttempt::~LevelAttempt() = default;
+void LevelAttempt::Rebuild() {
+    Build();
+    ++_rebuilds;
+}
+
+void LevelAttempt::IndexObjects() {
+    _objects.clear();
+    _plays.clear();
+    _bodies.clear();
+    _world->ForEachObject([&](Engine::SceneObject& object) {
+        _objects.emplace_back(object);
+        for (const auto& component : object.Components()) {
+            if (component->SavePlayState()) _plays.emplace_back(component.get());
+            auto* body = dynamic_cast<Engine::Rigidbody*>(component.get());
+            if (body && body->Type() != Engine::BodyType::Static) _bodies.emplace_back(*body);
+        }
+    });
+}
+
+AttemptSnapshot LevelAttempt::Save() const {
+    AttemptSnapshot snapshot{_state, {}, {}, {}, _world->GetClock()};
+    snapshot.Gone.reserve(_objects.size());
+    for (const auto& object : _objects) snapshot.Gone.push_back(!object);
+    snapshot.Plays.reserve(_plays.size());
+    for (const auto& play : _plays)
+        snapshot.Plays.push_back(play ? play->SavePlayState() : nullptr);
+    snapshot.Motions.reserve(_bodies.size());
+    for (const auto& body : _bodies)
+        snapshot.Motions.push_back(body ? body->Motion() : Engine::BodyMotion{});
+    return snapshot;
+}
+
+bool LevelAttempt::GoneAsIn(const AttemptSnapshot& snapshot) const {
+    if (snapshot.Gone.size() != _objects.size())
+        throw std::logic_error("a moment of another attempt");
+    for (size_t i = 0; i < _objects.size(); ++i) {
+        if (snapshot.Gone[i] != !_objects[i]) return false;
+    }
+    return true;
+}
+
+void LevelAttempt::Restore(const AttemptSnapshot& snapshot) {
+    if (!GoneAsIn(snapshot)) {
+        // What was taken since cannot come back in place: build the level again and take away
+        // what was gone at that moment.
+        Rebuild();
+        for (size_t i = 0; i < _objects.size(); ++i) {
+            if (snapshot.Gone[i] && _objects[i]) _world->Destroy(*_objects[i]);
+        }
+        _world->DestroyPendingNow();
+    }
+    for (size_t i = 0; i < _plays.size(); ++i) {
+        if (_plays[i] && snapshot.Plays[i]) _plays[i]->RestorePlayState(*snapshot.Plays[i]);
+    }
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        if (_bodies[i]) _bodies[i]->SetMotion(snapshot.Motions[i]);
+    }
+    _world->GetClock() = snapshot.Clock;
+    _state = snapshot.State;
+}
 
 void LevelAttempt::ReadLayout() {
     Level* level = Level::Instance();
@@ -119,6 +206,7 @@ void LevelAttempt::ReadLayout() {
     if (!level || !level->player || !builder) {
         throw std::runtime_error("the level scene holds no level with a player and a builder");
     }
+    _goalItems.clear();
     _layout.Start = level->player->Owner().Position().XY();
     _layout.Goals = _recorder->Goals;
     constexpr float INF = std::numeric_limits<float>::infinity();

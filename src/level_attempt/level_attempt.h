@@ -11,6 +11,14 @@
 // The attempt ends at the first death, when the player falls below every piece of the level, or
 // when the player reaches the goal flag with every goal count met. Only one attempt may exist at
 // a time: the engine's world and the game's class-wide state are process-wide.
+//
+// Between frames an attempt can be saved and put back (Save, Restore), so that a search tries
+// several futures from one moment without building the level again: the bodies' motion, the
+// play state of every piece and the clock go back; a piece taken since comes back by a fresh
+// build of the level with the pieces gone at that moment taken away. What Box2D keeps of its
+// contacts is not put back, so a future played from a restored moment can differ in the last
+// bits from the same future played straight through: a route found that way is proved only by
+// playing it on a freshly built level.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +27,7 @@
 
 #include "engine/handle.h"
 #include "engine/math.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/world.h"
 #include "game_core/level_records.h"
 
@@ -84,6 +93,17 @@ struct AttemptSetup {
     bool LogSceneOpening = true;
 };
 
+// A moment of an attempt, to go back to. Only the attempt that saved it can put it back.
+struct AttemptSnapshot {
+    AttemptState State;
+    // Per object of the build: whether it was gone.
+    std::vector<bool> Gone;
+    // Per piece with a play state, and per moving body, in the attempt's order.
+    std::vector<std::unique_ptr<Engine::PlayState>> Plays;
+    std::vector<Engine::BodyMotion> Motions;
+    Engine::World::Clock Clock;
+};
+
 class LevelAttempt {
 public:
     // Builds the level; the attempt's clock starts once its pieces have started.
@@ -95,6 +115,14 @@ public:
     // Plays one physics step with these controls; nothing once the attempt has ended.
     void Frame(Controls controls);
 
+    // The attempt as it is now, and putting such a moment back.
+    AttemptSnapshot Save() const;
+    void Restore(const AttemptSnapshot& snapshot);
+    // Builds the level afresh, as at the start of the attempt.
+    void Rebuild();
+    // Fresh builds of the level that restores have made.
+    int64_t Rebuilds() const { return _rebuilds; }
+
     const LevelLayout& Layout() const { return _layout; }
     const AttemptState& State() const { return _state; }
     bool Over() const { return _state.End != AttemptEnd::Running; }
@@ -105,12 +133,21 @@ public:
     class Recorder;
 
 private:
+    void Build();
     void ReadLayout();
+    void IndexObjects();
     void ReadState();
+    bool GoneAsIn(const AttemptSnapshot& snapshot) const;
 
+    AttemptSetup _setup;
     std::unique_ptr<Engine::World> _world;
     Engine::Ref<Recorder> _recorder;
     std::vector<Engine::Ref<Engine::SceneObject>> _goalItems;
+    // Every object of the build, its pieces with a play state and its moving bodies.
+    std::vector<Engine::Ref<Engine::SceneObject>> _objects;
+    std::vector<Engine::Ref<Engine::Component>> _plays;
+    std::vector<Engine::Ref<Engine::Rigidbody>> _bodies;
+    int64_t _rebuilds = 0;
     LevelLayout _layout;
     AttemptState _state;
 };

@@ -5,27 +5,21 @@
 namespace Skipmoor::Playtest {
 
 PlaytestReport PlayLevel(const Attempts::AttemptSetup& setup, const SearchSettings& settings) {
+    RouteSearch search(setup, settings);
+    search.Finish();
+    const SearchResult& route = search.Result();
     PlaytestReport report;
     report.Level = setup.Level;
-    SearchResult route;
-    {
-        Attempts::LevelAttempt attempt(setup);
-        route = SearchRoute(attempt, settings);
-    }
+    report.Completed = route.Found;
     report.Deaths = route.Deaths;
     report.X = route.FarthestX;
     report.Segments = route.Segments;
     report.BudgetSpent = route.BudgetSpent;
     report.Plan = route.Plan;
-
-    Attempts::LevelAttempt replay(setup);
-    for (Move move : route.Plan) PlayMove(replay, move, settings.SegmentFrames);
-    const Attempts::AttemptState& state = replay.State();
-    report.Completed = state.End == Attempts::AttemptEnd::Completed;
-    report.Coins = state.Coins;
-    report.Seconds = report.Completed
-                         ? static_cast<float>(state.Frames) * Attempts::LevelAttempt::FRAME_SECONDS
-                         : route.FarthestSeconds;
+    report.Coins = route.RouteCoins;
+    report.Seconds =
+        route.Found ? static_cast<float>(route.RouteFrames) * Attempts::LevelAttempt::FRAME_SECONDS
+                    : route.FarthestSeconds;
     return report;
 }
 

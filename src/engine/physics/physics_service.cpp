@@ -155,6 +155,7 @@ public:
     void PushCollider(ColliderRecord& record);
     void PushMember(ColliderRecord& record);
     void Show(BodyRecord& record, const Pose& pose);
+    void Write(BodyRecord& record, const Pose& pose);
     // A frozen x is a slider along y for the step, solved with the contacts, so that a push
     // from a corner turns into support rather than a slide. After the step the rounding the
     // solver leaves is cut off: the x is the one held, the horizontal speed exactly 0.
@@ -412,8 +413,13 @@ void PhysicsService::Impl::PushMember(ColliderRecord& record) {
 // Writes a pose into the body's transform, unless code has moved the transform since the last
 // write: then the next step moves the body there instead.
 void PhysicsService::Impl::Show(BodyRecord& record, const Pose& pose) {
-    SceneObject& object = record.Component->Owner();
+    const SceneObject& object = record.Component->Owner();
     if (object.TransformStamp() != record.WrittenStamp || pose == record.Shown) return;
+    Write(record, pose);
+}
+
+void PhysicsService::Impl::Write(BodyRecord& record, const Pose& pose) {
+    SceneObject& object = record.Component->Owner();
     object.SetPosition({pose.Position.x, pose.Position.y, object.Position().z});
     object.SetRotation(pose.Angle * DEGREES_PER_RADIAN);
     record.Shown = pose;
@@ -689,6 +695,24 @@ void PhysicsService::BodySettingsChanged(Rigidbody& rigidbody) {
     record->Body->SetType(ToB2(rigidbody._type));
     record->Body->SetGravityScale(rigidbody._gravityScale);
     record->Body->SetFixedRotation(rigidbody._freezeRotation);
+}
+
+void PhysicsService::PlaceBody(Rigidbody& rigidbody, const BodyMotion& motion) {
+    BodyRecord* record = rigidbody._link.Get();
+    if (!record) return;
+    b2Body& body = *record->Body;
+    const Pose pose{ToB2(motion.Position), motion.Angle};
+    body.SetTransform(pose.Position, pose.Angle);
+    // A body put to sleep loses its speed, so the speed goes in after.
+    body.SetAwake(motion.Awake);
+    if (motion.Awake) {
+        body.SetLinearVelocity(ToB2(motion.Velocity));
+        body.SetAngularVelocity(motion.AngularVelocity);
+    }
+    record->Previous = record->Current = pose;
+    const bool synced = _impl->InSync();
+    _impl->Write(*record, pose);
+    if (synced) _impl->MarkSynced();
 }
 
 }  // namespace Engine

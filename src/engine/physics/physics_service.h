@@ -25,6 +25,7 @@ namespace Engine {
 
 class Collider;
 class Rigidbody;
+struct BodyMotion;
 
 class PhysicsService : public WorldService {
 public:
@@ -61,6 +62,8 @@ public:
     // Its object, an ancestor or its shape changed: it is brought up to date at the next push.
     void ColliderChanged(Collider& collider);
     void BodySettingsChanged(Rigidbody& rigidbody);
+    // Puts a body where the motion says, its transform with it (Rigidbody::SetMotion).
+    void PlaceBody(Rigidbody& rigidbody, const BodyMotion& motion);
 
     // The service of the world an object lives in, or nullptr.
     static PhysicsService* Of(const SceneObject& object);

@@ -40,6 +40,22 @@ Vec2 Rigidbody::Position() const {
     return {position.x, position.y};
 }
 
+BodyMotion Rigidbody::Motion() const {
+    const detail::BodyRecord* record = _link.Get();
+    if (!record) return {Owner().Position().XY(), 0.0f, _velocity, 0.0f, true};
+    const b2Body& body = *record->Body;
+    return {{body.GetPosition().x, body.GetPosition().y},
+            body.GetAngle(),
+            {body.GetLinearVelocity().x, body.GetLinearVelocity().y},
+            body.GetAngularVelocity(),
+            body.IsAwake()};
+}
+
+void Rigidbody::SetMotion(const BodyMotion& motion) {
+    _velocity = motion.Velocity;
+    if (PhysicsService* service = PhysicsService::Of(Owner())) service->PlaceBody(*this, motion);
+}
+
 void Rigidbody::OnCreate() {
     if (PhysicsService* service = PhysicsService::Of(Owner())) service->AddBody(*this);
 }

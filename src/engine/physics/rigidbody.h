@@ -15,6 +15,15 @@ namespace Engine {
 
 enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
 
+// Where a body is and how it moves, between frames.
+struct BodyMotion {
+    Vec2 Position;
+    float Angle = 0.0f;  // radians
+    Vec2 Velocity;
+    float AngularVelocity = 0.0f;
+    bool Awake = true;
+};
+
 class Rigidbody : public Component {
     SKIPMOOR_COMPONENT(Rigidbody)
 public:
@@ -37,6 +46,11 @@ public:
     void SetVelocity(Vec2 velocity);
     // Position of the body after the latest physics step (not the interpolated drawing pose).
     Vec2 Position() const;
+
+    // Between frames: the body's motion, and putting a motion back, as if the body had been
+    // there all along (no interpolation from where it was, no teleport at the next step).
+    BodyMotion Motion() const;
+    void SetMotion(const BodyMotion& motion);
 
     void OnCreate() override;
     void OnDestroy() override;
