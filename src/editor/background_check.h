@@ -1,44 +1,55 @@
 #pragma once
-// Runs the bot's check of a level beside the game: the check plays in a copy of the process made
-// by fork(), so the editor keeps drawing and answering while it searches, and its verdict comes
-// back through a pipe. A check that takes longer than its time limit is stopped. Not available
-// in the web build, which has no processes.
-#include <sys/types.h>
+// Runs the bot's check of a level beside the game, in the game's own process and thread, the
+// same on the desktop and in the browser: each Poll searches on for a slice of a frame, so the
+// editor keeps drawing and answering while it searches. The search's level lives in a world of
+// its own; during a slice that world is the current one, with its own singletons, input state,
+// custom level and level style, and after it the game finds its own as they were. A check that
+// runs past its time limit ends with the verdict so far, "not finished searching".
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "editor/level_verdict.h"
+#include "engine/input.h"
+#include "game_core/singleton.h"
+#include "playtest/playtest_search.h"
 
 namespace Skipmoor::Editor {
 
 class BackgroundCheck {
 public:
+    // The share of a frame one Poll searches for.
+    static constexpr std::chrono::milliseconds SLICE{6};
+
     BackgroundCheck() = default;
     ~BackgroundCheck();
     BackgroundCheck(const BackgroundCheck&) = delete;
     BackgroundCheck& operator=(const BackgroundCheck&) = delete;
 
-    static bool Available();
-
-    // Starts a check, stopping one under way. False when no copy of the process could be made.
-    bool Start(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
+    // Starts a check, stopping one under way. A level that cannot be built for it ends the check
+    // at the next Poll with a verdict that says why.
+    void Start(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
                const Playtest::SearchSettings& settings, double secondsLimit);
-    bool Running() const { return _child > 0; }
+    bool Running() const { return _search != nullptr || _failed.has_value(); }
     // Wall seconds since the check started.
     double Elapsed() const;
-    // Once the check has ended: its verdict (taken once). A check past its limit, or one whose
-    // copy died, ends with a verdict that says so.
+    // Segments searched so far.
+    int64_t Segments() const { return _search ? _search->Result().Segments : 0; }
+    // Searches on for a slice; once the check has ended, its verdict (taken once).
     std::optional<LevelVerdict> Poll();
-    // Stops a check under way; nothing when none runs.
+    // Stops a check under way at once; nothing when none runs.
     void Cancel();
 
 private:
-    void Reap();
+    // While it lives, the search's world and what goes with it are in use.
+    class Visit;
 
-    pid_t _child = -1;
-    int _pipe = -1;
-    std::string _received;
+    CustomLevelFiles _level;
+    SingletonSet _singletons;
+    Engine::InputState _input;
+    std::unique_ptr<Playtest::RouteSearch> _search;
+    std::optional<LevelVerdict> _failed;
     std::chrono::steady_clock::time_point _started;
     double _limit = 0.0;
 };

@@ -61,11 +61,7 @@ void LevelEditorScene::BuildToolbar(Engine::SceneObject& canvas) {
         x += width * 0.5f + 5.0f;
         if (std::string(entry.Name) == "StyleButton") _styleText = CaptionOf(button);
         if (std::string(entry.Name) == "SaveButton") _firstFocus = &button;
-        if (std::string(entry.Name) == "CheckButton") {
-            _checkButton = &button;
-            // The web build has no processes for the bot to search in.
-            button.Owner().SetActive(BackgroundCheck::Available());
-        }
+        if (std::string(entry.Name) == "CheckButton") _checkButton = &button;
     }
 }
 

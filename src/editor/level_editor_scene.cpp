@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* NEW_LEVEL_NAME = "New level";
 
-// Each segment the bot tries costs a copy of the game's process, some milliseconds for a game
-// with its pictures loaded: a walled-off level spends the whole budget in about a minute.
+// A walled-off level spends the whole budget in a second or two.
 const Playtest::SearchSettings BOT_SEARCH{15, 100.0f, 3000};
 
 }  // namespace
@@ -147,13 +146,9 @@ void LevelEditorScene::CheckButtonOnClick() {
         Say("Check stopped.");
         return;
     }
-    if (!BackgroundCheck::Available()) return;
     EditorSession::Current().verdict.reset();
-    if (_check->Start(Files(), BotSetup, BOT_SEARCH, CHECK_SECONDS)) {
-        Say("Checking...");
-    } else {
-        Say("The bot cannot run here.");
-    }
+    _check->Start(Files(), BotSetup, BOT_SEARCH, CHECK_SECONDS);
+    Say("Checking...");
 }
 
 void LevelEditorScene::PollCheck() {
@@ -162,8 +157,8 @@ void LevelEditorScene::PollCheck() {
     if (!verdict) {
         static constexpr const char* SPINNER[] = {"|", "/", "-", "\\"};
         const int turn = static_cast<int>(_check->Elapsed() * 4.0) % 4;
-        Say(std::string("Checking ") + SPINNER[turn] + " " +
-            std::to_string(static_cast<int>(_check->Elapsed())) + " s of at most " +
+        Say(std::string("Checking ") + SPINNER[turn] + " " + std::to_string(_check->Segments()) +
+            " tries, " + std::to_string(static_cast<int>(_check->Elapsed())) + " s of at most " +
             std::to_string(static_cast<int>(CHECK_SECONDS)) + " s");
         return;
     }

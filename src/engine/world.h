@@ -56,6 +56,19 @@ public:
     static World& Current();
     static bool HasCurrent();
 
+    // While it lives, the given world is the current one (a world built beside the running
+    // one, run for a while between its frames); then the one current before is again.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(World& world);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        World* _before;
+    };
+
     // Runs one frame of the given real length in seconds.
     void Frame(double realSeconds);
     int64_t FrameCount() const { return _frameCount; }

@@ -31,6 +31,7 @@ public:
 
 private:
     friend class SingletonScope;
+    friend class SingletonSet;
     struct Registry {
         Engine::Ref<Engine::SceneObject> Host;
         std::unordered_map<const void*, Engine::Ref<Engine::Component>> Instances;
@@ -50,6 +51,16 @@ public:
 
 private:
     SingletonManager::Registry _outer;
+};
+
+// The singletons of a world that lives beside the running one for longer than a call: Exchange
+// puts them in use and the running world's aside, and back again the next time.
+class SingletonSet {
+public:
+    void Exchange() { std::swap(_registry, SingletonManager::_registry); }
+
+private:
+    SingletonManager::Registry _registry;
 };
 
 template <class T>

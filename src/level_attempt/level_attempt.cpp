@@ -159,6 +159,7 @@ void LevelAttempt::IndexObjects() {
 }
 
 AttemptSnapshot LevelAttempt::Save() const {
+    Engine::World::CurrentScope current(*_world);
     AttemptSnapshot snapshot{_state, {}, {}, {}, _world->GetClock()};
     snapshot.Gone.reserve(_objects.size());
     for (const auto& object : _objects) snapshot.Gone.push_back(!object);
@@ -181,6 +182,7 @@ bool LevelAttempt::GoneAsIn(const AttemptSnapshot& snapshot) const {
 }
 
 void LevelAttempt::Restore(const AttemptSnapshot& snapshot) {
+    Engine::World::CurrentScope current(*_world);
     if (!GoneAsIn(snapshot)) {
         // What was taken since cannot come back in place: build the level again and take away
         // what was gone at that moment.
@@ -256,6 +258,7 @@ void LevelAttempt::ReadState() {
 
 void LevelAttempt::Frame(Controls controls) {
     if (Over()) return;
+    Engine::World::CurrentScope current(*_world);
     InputWrapper& input = InputWrapper::Instance();
     input.SetVirtualRight(controls.Right);
     input.SetVirtualLeft(controls.Left);

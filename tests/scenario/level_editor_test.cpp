@@ -298,7 +298,7 @@ TEST_F(LevelEditorTest, KeysAloneReachTheToolbarToSaveAndCheck) {
 
     for (int i = 0; i < 3; ++i) game.Tap(Engine::Key::Right);
     game.Tap(Engine::Key::Enter);  // Check
-    EXPECT_TRUE(Editor().Checking());
+    EXPECT_TRUE(Editor().Checking() || session.verdict) << "the check started";
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (Editor().Checking() && std::chrono::steady_clock::now() < until) game.Frames(1);
     ASSERT_TRUE(session.verdict);
@@ -313,10 +313,10 @@ TEST_F(LevelEditorTest, KeysAloneReachTheToolbarToSaveAndCheck) {
 
 TEST_F(LevelEditorTest, TheBotFindsARouteInTheBackgroundOnAFairLevel) {
     game.Click("CheckButton");
-    EXPECT_TRUE(Editor().Checking());
+    const std::optional<LevelVerdict>& verdict = EditorSession::Current().verdict;
+    EXPECT_TRUE(Editor().Checking() || verdict) << "the check started";
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (Editor().Checking() && std::chrono::steady_clock::now() < until) game.Frames(1);
-    const std::optional<LevelVerdict>& verdict = EditorSession::Current().verdict;
     ASSERT_TRUE(verdict);
     EXPECT_TRUE(verdict->Finishable) << VerdictSummary(*verdict);
     EXPECT_GT(verdict->RouteX.size(), 2u);
@@ -473,18 +473,25 @@ TEST_F(LevelEditorTest, ThePencilOnTheTitleOpensTheEditor) {
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor");
 }
 
-TEST_F(LevelEditorTest, ACheckPastItsTimeLimitIsStoppedAndSaysSo) {
+TEST_F(LevelEditorTest, ACheckPastItsTimeLimitSaysItHasNotFinishedSearching) {
+    // A wide level walled off in front of its flag: searching all of it takes many slices.
+    LevelDocument level(30, 120);
+    level.Fill({29, 0}, {29, 119}, K::Land);
+    level.Fill({0, 116}, {28, 116}, K::Land);
+    level.Set({28, 1}, K::Start);
+    level.Set({28, 118}, K::Finish);
     BackgroundCheck check;
-    const Skipmoor::CustomLevelFiles files{"walled", ContentText(Level()), SettingsText(Level()),
-                                           ""};
-    ASSERT_TRUE(check.Start(files,
-                            {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
-                            {15, 100.0f, 20000}, 0.0));
-    std::optional<LevelVerdict> verdict;
-    for (int i = 0; i < 1000 && !verdict; ++i) verdict = check.Poll();
+    const Skipmoor::CustomLevelFiles files{"walled", ContentText(level), SettingsText(level), ""};
+    check.Start(files, {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
+                {15, 100.0f, 20000}, 0.0);
+    const std::optional<LevelVerdict> verdict = check.Poll();
     ASSERT_TRUE(verdict);
     EXPECT_FALSE(check.Running());
-    EXPECT_EQ(verdict->Error, "the bot found no answer within 0 s");
+    EXPECT_TRUE(verdict->Error.empty()) << verdict->Error;
+    EXPECT_TRUE(verdict->Unfinished);
+    EXPECT_EQ(VerdictSummary(*verdict).rfind("not finished searching", 0), 0u)
+        << VerdictSummary(*verdict);
+    EXPECT_TRUE(ParseVerdictJson(VerdictJson(*verdict)).Unfinished);
 }
 
 // Small levels and what the bot must say of them, kept small so that a search of a few hundred
@@ -544,7 +551,7 @@ TEST_P(VerdictTable, NamesWhatCouldNotBeReachedAndWhereTheSearchEnded) {
     const Skipmoor::CustomLevelFiles files{c.Name, ContentText(level), SettingsText(level), ""};
     const LevelVerdict verdict =
         CheckLevel(files, {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
-                   {15, 100.0f, 600});
+                   {15, 100.0f, 600}, 60.0);
     ASSERT_TRUE(verdict.Error.empty()) << verdict.Error;
     ASSERT_EQ(verdict.Finishable, c.Finishable) << VerdictSummary(verdict);
     if (c.Finishable) {
