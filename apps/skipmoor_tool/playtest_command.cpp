@@ -8,6 +8,7 @@
 // terminal, stderr shows how far the run is.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,12 +38,22 @@ constexpr float MAX_SECONDS = MAX_PLAN_MOVES * 15 * LevelAttempt::FRAME_SECONDS;
 constexpr size_t MAX_LISTED_LEVELS = 1'000'000;
 constexpr uint64_t MAX_LIST_BYTES = 16u << 20;
 
-std::vector<int32_t> LevelRange(int32_t from, int32_t to) {
+// The levels to play, one by one: a range is walked as it goes, never listed.
+struct Levels {
+    size_t Count = 0;
+    std::function<int32_t(size_t)> At;
+};
+
+Levels LevelRange(int32_t from, int32_t to) {
     if (to < from) throw UsageError("the last level comes before the first");
-    std::vector<int32_t> levels;
-    levels.reserve(static_cast<size_t>(to - from) + 1);
-    for (int64_t level = from; level <= to; ++level) levels.push_back(static_cast<int32_t>(level));
-    return levels;
+    const auto count = static_cast<size_t>(static_cast<int64_t>(to) - from + 1);
+    return {count,
+            [from](size_t i) { return static_cast<int32_t>(from + static_cast<int64_t>(i)); }};
+}
+
+Levels Listed(std::vector<int32_t> levels) {
+    const size_t count = levels.size();
+    return {count, [levels = std::move(levels)](size_t i) { return levels[i]; }};
 }
 
 std::vector<int32_t> ListedLevels(const std::string& file) {
@@ -104,9 +115,8 @@ int RunPlaytest(CommandArgs args) {
         throw UsageError("needs the first and the last level number, or --levels FILE");
     }
     ToolArgs options(args.subspan(listed ? 0 : 2), {"--assets", "--seconds", "--jobs", "--levels"});
-    const std::vector<int32_t> levels =
-        listed ? ListedLevels(options.GetString("--levels"))
-               : LevelRange(LevelNumber(args[0]), LevelNumber(args[1]));
+    const Levels levels = listed ? Listed(ListedLevels(options.GetString("--levels")))
+                                 : LevelRange(LevelNumber(args[0]), LevelNumber(args[1]));
     SearchSettings settings;
     settings.SecondsLimit = options.GetFloat("--seconds", 1.0f, MAX_SECONDS, settings.SecondsLimit);
     const long long cores = std::max(1u, std::thread::hardware_concurrency());
@@ -115,9 +125,9 @@ int RunPlaytest(CommandArgs args) {
 
     const auto started = std::chrono::steady_clock::now();
     std::vector<int32_t> notCompleted;
-    ProgressLine progress(stderr, "playtest", levels.size());
+    ProgressLine progress(stderr, "playtest", levels.Count);
     Engine::RunInChildren(
-        levels, jobs, [&](int32_t level) { return PlayOne(level, settings); },
+        levels.Count, levels.At, jobs, [&](int32_t level) { return PlayOne(level, settings); },
         [&](int32_t level, const std::optional<std::string>& line) {
             // A child that failed reports nothing; its level counts as not completed.
             const bool completed = line && line->find("\"completed\":true") != std::string::npos;
@@ -132,7 +142,7 @@ int RunPlaytest(CommandArgs args) {
         });
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::fputs(Summary(levels.size(), notCompleted, wall, jobs).c_str(), stdout);
+    std::fputs(Summary(levels.Count, notCompleted, wall, jobs).c_str(), stdout);
     return notCompleted.empty() ? 0 : 2;
 }
 

@@ -1,10 +1,11 @@
 #include "engine/process/child_process.h"
 
-#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <system_error>
 
@@ -12,9 +13,12 @@ namespace Engine {
 
 pid_t StartChild(const std::function<bool()>& work) {
     std::fflush(nullptr);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
     if (child == 0) {
+        // The parent may have gone before the signal was asked for.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
         bool success = false;
         try {
             success = work();
@@ -34,13 +38,5 @@ bool ChildSucceeded(pid_t child) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-void* MapSharedMemory(size_t bytes) {
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
-    return memory;
-}
-
-void UnmapSharedMemory(void* memory, size_t bytes) { munmap(memory, bytes); }
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ namespace {
 
 struct Child {
     size_t Index;  // in the list of numbers
+    int32_t Number;
     pid_t Pid;
     int Pipe;
     std::string Text;
@@ -46,7 +47,7 @@ Child Spawn(size_t index, int32_t number, const std::function<std::string(int32_
         return WriteAll(fds[1], work(number));
     });
     close(fds[1]);
-    return {index, pid, fds[0], {}};
+    return {index, number, pid, fds[0], {}};
 }
 
 // Reads what the child has written; true once it has closed its end and exited.
@@ -66,16 +67,18 @@ bool Drain(Child& child, std::optional<std::string>& result) {
 
 }  // namespace
 
-void RunInChildren(std::span<const int32_t> numbers, int jobs,
+void RunInChildren(size_t count, const std::function<int32_t(size_t)>& numberAt, int jobs,
                    const std::function<std::string(int32_t)>& work,
                    const std::function<void(int32_t, const std::optional<std::string>&)>& done) {
     std::vector<Child> running;
-    std::map<size_t, std::optional<std::string>> finished;
+    // Answers that came before an earlier one; a few per job at most.
+    std::map<size_t, std::pair<int32_t, std::optional<std::string>>> finished;
+    const size_t ahead = static_cast<size_t>(jobs) * 4;
     size_t next = 0;
     size_t reported = 0;
-    while (reported < numbers.size()) {
-        while (next < numbers.size() && static_cast<int>(running.size()) < jobs) {
-            running.push_back(Spawn(next, numbers[next], work));
+    while (reported < count) {
+        while (next < count && static_cast<int>(running.size()) < jobs && next < reported + ahead) {
+            running.push_back(Spawn(next, numberAt(next), work));
             ++next;
         }
         std::vector<pollfd> fds;
@@ -86,15 +89,22 @@ void RunInChildren(std::span<const int32_t> numbers, int jobs,
             if (fds[i].revents == 0) continue;
             std::optional<std::string> result;
             if (!Drain(running[i], result)) continue;
-            finished[running[i].Index] = std::move(result);
+            finished[running[i].Index] = {running[i].Number, std::move(result)};
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         }
         while (finished.contains(reported)) {
             auto entry = finished.extract(reported);
-            done(numbers[reported], entry.mapped());
+            done(entry.mapped().first, entry.mapped().second);
             ++reported;
         }
     }
+}
+
+void RunInChildren(std::span<const int32_t> numbers, int jobs,
+                   const std::function<std::string(int32_t)>& work,
+                   const std::function<void(int32_t, const std::optional<std::string>&)>& done) {
+    RunInChildren(
+        numbers.size(), [&](size_t i) { return numbers[i]; }, jobs, work, done);
 }
 
 }  // namespace Engine

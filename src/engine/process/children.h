@@ -13,6 +13,11 @@ namespace Engine {
 // done(n, text) here, in the order of numbers, as soon as n and every one before it are in; the
 // text is what work returned, absent when the copy failed (an exception, a crash). Raises
 // std::system_error when no copy or pipe can be made.
+// The same for `count` numbers, the i-th of them numberAt(i), asked for only as its turn comes:
+// memory stays flat however many there are.
+void RunInChildren(size_t count, const std::function<int32_t(size_t)>& numberAt, int jobs,
+                   const std::function<std::string(int32_t)>& work,
+                   const std::function<void(int32_t, const std::optional<std::string>&)>& done);
 void RunInChildren(std::span<const int32_t> numbers, int jobs,
                    const std::function<std::string(int32_t)>& work,
                    const std::function<void(int32_t, const std::optional<std::string>&)>& done);
