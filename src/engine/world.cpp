@@ -59,9 +59,14 @@ World& World::Current() {
 
 bool World::HasCurrent() { return g_current != nullptr; }
 
-World::CurrentScope::CurrentScope(World& world) : _before(g_current) { g_current = &world; }
+World::CurrentScope::CurrentScope(World& world)
+    : _before(g_current == &world ? nullptr : g_current) {
+    g_current = &world;
+}
 
-World::CurrentScope::~CurrentScope() { g_current = _before; }
+World::CurrentScope::~CurrentScope() {
+    if (_before) g_current = _before;
+}
 
 void World::Guarded(Component& component, const char* hook, const std::function<void()>& call) {
     try {

@@ -57,7 +57,8 @@ public:
     static bool HasCurrent();
 
     // While it lives, the given world is the current one (a world built beside the running
-    // one, run for a while between its frames); then the one current before is again.
+    // one, run for a while between its frames); then the one current before is again. Nothing
+    // when the world is current already, so that a world made in its place stays current.
     class CurrentScope {
     public:
         explicit CurrentScope(World& world);
@@ -66,7 +67,7 @@ public:
         CurrentScope& operator=(const CurrentScope&) = delete;
 
     private:
-        World* _before;
+        World* _before;  // nullptr: nothing to put back
     };
 
     // Runs one frame of the given real length in seconds.
