@@ -63,6 +63,7 @@ namespace {
 
 struct EnemyPlay {
     bool FacingRight;
+    float SinceTurn;
     Engine::Vec3 Scale;
 };
 
@@ -70,12 +71,13 @@ struct EnemyPlay {
 
 std::unique_ptr<Engine::PlayState> EnemyYellowFaceController::SavePlayState() const {
     return std::make_unique<Engine::PlayValues<EnemyPlay>>(
-        EnemyPlay{_facingRight, Owner().LocalScale()});
+        EnemyPlay{_facingRight, _sinceTurn, Owner().LocalScale()});
 }
 
 void EnemyYellowFaceController::RestorePlayState(const Engine::PlayState& saved) {
     const EnemyPlay& play = Engine::PlayValues<EnemyPlay>::Of(saved);
     _facingRight = play.FacingRight;
+    _sinceTurn = play.SinceTurn;
     if (!(Owner().LocalScale() == play.Scale)) Owner().SetLocalScale(play.Scale);
 }
 
