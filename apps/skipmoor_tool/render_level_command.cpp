@@ -27,7 +27,7 @@ int RunRenderLevel(CommandArgs args) {
     const bool pair = !IsLevelNumber(args[0]);
     if (pair && args.size() < 3)
         throw UsageError("needs a grid file, a settings file and a PNG file");
-    const int32_t level = pair ? 1 : LevelNumber(args[0]);
+    const int32_t level = pair ? Skipmoor::CustomLevel::LEVEL_NUMBER : LevelNumber(args[0]);
     const std::string file(args[pair ? 2 : 1]);
     ToolArgs options(args.subspan(pair ? 3 : 2), {"--assets", "--scale"});
     const float pixelsPerCell =

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/custom_level.h"
 #include "level_content/level_style_handler.h"
 
 namespace Skipmoor::Editor {
@@ -18,7 +19,8 @@ Engine::SpritePtr FirstFrame(const char* sheet) {
 }  // namespace
 
 void LoadCellPictures(::Level::Enums::LevelStyle style) {
-    ::Level::LevelStyleHandler::SetLevelStyle(style);
+    using Style = ::Level::LevelStyleHandler;
+    Style::SetLevelStyle(Style::Shown(style, CustomLevel::LEVEL_NUMBER));
 }
 
 Engine::SpritePtr CellPicture(K kind) {

@@ -6,7 +6,8 @@
 
 namespace Skipmoor::Editor {
 
-// Loads the style's pictures (as the builder does) for the pictures below.
+// Loads the pictures the style shows, as the builder does (a random style drawn as for a made
+// level), for the pictures below.
 void LoadCellPictures(::Level::Enums::LevelStyle style);
 // Absent for None and for a picture the assets lack.
 Engine::SpritePtr CellPicture(::Level::Enums::LevelItemType kind);

@@ -3,6 +3,7 @@
 // start builds it from its two texts, and the gameplay scene neither stores progress nor the best
 // score for it, offers no next level and leaves to the scene it came from. Class-wide, so it
 // holds across scene changes and in the worlds the playtest bot makes.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     static void Clear() { _current.reset(); }
     // Absent while numbered levels are played.
     static const CustomLevelFiles* Current() { return _current ? &*_current : nullptr; }
+    // A made level has no number of its own: wherever it is shown (the editor, a play, its
+    // picture, render-level) it is built as this one, which seeds the random generator and so
+    // draws the same random style everywhere.
+    static constexpr int32_t LEVEL_NUMBER = 1;
 
 private:
     static inline std::optional<CustomLevelFiles> _current;

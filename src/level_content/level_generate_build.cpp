@@ -170,12 +170,9 @@ LevelStyle Level_generate::KnownStyle(LevelStyle style) const {
 }
 
 void Level_generate::SetLevelStyle(LevelStyle levelStyle) {
-    Engine::Random::InitState(levelid);
-    if (levelStyle == LevelStyle::None) {
-        // Can draw None again, which is then a style of its own; Last is never drawn.
-        levelStyle = static_cast<LevelStyle>(Engine::Random::Range(0, 7));
-    }
-    ::Level::LevelStyleHandler::SetLevelStyle(levelStyle);
+    const int32_t number = CustomLevel::Current() ? CustomLevel::LEVEL_NUMBER : levelid;
+    ::Level::LevelStyleHandler::SetLevelStyle(
+        ::Level::LevelStyleHandler::Shown(levelStyle, number));
     if (Level* level = Level::Instance(); level && ::Level::LevelStyleHandler::Sky())
         level->SetSky(::Level::LevelStyleHandler::Sky());
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/util/random.h"
+
 namespace Level {
 
 void LevelStyleHandler::SetLevelStyle(Enums::LevelStyle levelStyle) {
@@ -11,6 +13,13 @@ void LevelStyleHandler::SetLevelStyle(Enums::LevelStyle levelStyle) {
     _walkingEnemy = Engine::Sprites::Load(folder + "/WalkingEnemy");
     _background = Engine::Sprites::Load(folder + "/Background");
     _sky = Engine::Sprites::Load(folder + "/Sky");
+}
+
+Enums::LevelStyle LevelStyleHandler::Shown(Enums::LevelStyle levelStyle, int32_t levelid) {
+    Engine::Random::InitState(levelid);
+    if (levelStyle != Enums::LevelStyle::None) return levelStyle;
+    // Last is never drawn.
+    return static_cast<Enums::LevelStyle>(Engine::Random::Range(0, 7));
 }
 
 }  // namespace Level

@@ -11,6 +11,10 @@ public:
     // Loads Images/LevelStyle/<style name>/Land, /WalkingEnemy, /Background and /Sky, in that
     // order; a missing picture becomes absent.
     static void SetLevelStyle(Enums::LevelStyle levelStyle);
+    // The style a level of a style number shows, after seeding the random generator with the
+    // level's number: the style itself, or for None one drawn from 0 to 6 (None again is a
+    // style of its own). Whatever shows a level draws its style here.
+    static Enums::LevelStyle Shown(Enums::LevelStyle levelStyle, int32_t levelid);
 
     // Absent before the first SetLevelStyle or when the style lacks the picture.
     static const Engine::SpritePtr& Land() { return _land; }

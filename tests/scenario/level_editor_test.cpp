@@ -454,6 +454,24 @@ TEST_F(LevelEditorTest, MyLevelsShowsEachLevelDrawnAsRenderLevelDoesOneAFrameAnd
     EXPECT_FALSE(fs::exists(kept)) << "the pictures of levels gone go too";
 }
 
+// "Random" is one look for a level wherever it shows: the editor's grid, a play, and its picture
+// in My levels (which render-level draws alike).
+TEST_F(LevelEditorTest, ARandomStyleLooksTheSameInTheEditorInPlayAndInItsPicture) {
+    using Style = Level::LevelStyleHandler;
+    ASSERT_EQ(Level().Settings().LevelStyle, Level::Enums::LevelStyle::None) << "Random";
+    const Level::Enums::LevelStyle edited = Style::Style();
+    const Skipmoor::CustomLevelFiles files{"R", ContentText(Level()), SettingsText(Level()), ""};
+    {
+        const Skipmoor::LevelPicture picture(Editor().BotSetup, files);
+        EXPECT_EQ(Style::Style(), edited) << "in its picture";
+    }
+    Skipmoor::Session::Instance().PlayLevel(37);  // the level played last, say
+    game.Click("PlayButton");
+    game.Frames(2);
+    ASSERT_EQ(game.World().ActiveSceneName(), "LevelHandler");
+    EXPECT_EQ(Style::Style(), edited) << "in play";
+}
+
 TEST_F(LevelEditorTest, SignCaptionsAreTypedAndTheStyleGoesRound) {
     game.Click("Sign2Button");
     Engine::Input::State().Text = "Jump!\n";
