@@ -55,7 +55,7 @@ void BuildLevelSelect(Engine::World& world) {
 
     Engine::SceneObject& board = Group(canvas, "Board", {CENTER, {0, -10}, {860, 620}});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
-    Label(board, "Heading", "Choose a level", 46, {TOP, {0, -60}, {700, 60}}, INK);
+    Label(board, "Heading", "Choose a level", 46, {TOP, {0, -78}, {700, 60}}, INK);
 
     Engine::SceneObject& slots = Group(board, "Slots", {CENTER, {0, -30}, {0, 0}});
     auto& grid = slots.AddComponent<Engine::GridLayout>();

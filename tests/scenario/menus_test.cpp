@@ -2,6 +2,7 @@
 
 #include "engine/graphics/render_service.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "engine/util/settings_store.h"
@@ -228,3 +229,16 @@ TEST_F(MenusTest, OneSessionAndOneAudioPlayerAfterManySceneChanges) {
 }
 
 }  // namespace
+
+// The board's wooden frame is 45 logical pixels wide at the reference size; the heading is
+// written on the cream inside it, above the slots.
+TEST_F(MenusTest, TheLevelSelectHeadingSitsInsideTheBoardsFrameAboveTheSlots) {
+    constexpr float FRAME = 45;
+    game.Open("LevelSelect");
+    auto rect = [&](const char* name) {
+        return *Engine::RectLayout::ScreenRectOf(*game.Find(name));
+    };
+    const Engine::ScreenRect board = rect("Board"), heading = rect("Heading");
+    EXPECT_LE(heading.Max().y, board.Max().y - FRAME);
+    EXPECT_GE(heading.Min.y, rect("Slots").Max().y);
+}
