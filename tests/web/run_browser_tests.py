@@ -307,6 +307,16 @@ class WebPage(unittest.TestCase):
         # What Chromium asks of a page before it offers to add it to the home screen.
         errors = self.browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
         self.assertEqual(errors, [])
+        # A launcher keeps the circle of 80 % of a maskable icon's side: outside it, nothing but
+        # the background.
+        with open(os.path.join(FOLDER, "manifest.webmanifest"), encoding="utf-8") as file:
+            icon = next(i for i in json.load(file)["icons"] if "maskable" in i.get("purpose", ""))
+        side = int(icon["sizes"].split("x")[0])
+        outside = os.path.join(self.shots, "icon-outside-the-circle.png")
+        subprocess.run(["convert", os.path.join(FOLDER, icon["src"]), "-fill", "#20303f", "-draw",
+                        f"circle {side / 2},{side / 2} {side / 2},{side * 0.9}", outside],
+                       check=True)
+        self.assertEqual(standard_deviation(outside), 0, f"the character leaves the circle ({outside})")
         self.server.stop()
         self.browser.open(self.server.url)
         self.wait_for_game()
