@@ -50,6 +50,33 @@ var Module = (function () {
       .catch(() => {});
   });
 
+  // The phone's back gesture is the game's back key (in a level it opens the pause menu), through
+  // one history entry the page keeps while the game is past its title; on the title it leaves
+  // the page. Browsers skip entries a page adds before it was ever touched, so the entry waits
+  // for the first gesture.
+  let scene = '';
+  let guarded = false;
+  let dropping = false;  // the page's own step back over its entry, on reaching the title
+  const guard = () => {
+    const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (guarded || !touched || scene === 'Title' || !scene) return;
+    history.pushState({ skipmoorBack: true }, '');
+    guarded = true;
+  };
+  Module.sceneOpened = (name) => {
+    scene = name;
+    if (scene !== 'Title') guard();
+    else if (guarded) { guarded = false; dropping = true; history.back(); }
+  };
+  window.addEventListener('popstate', () => {
+    if (dropping) { dropping = false; return; }
+    if (!guarded) return;
+    guarded = false;
+    Module.ccall('skipmoor_type_key', null, ['string'], ['AC Back']);
+    guard();
+  });
+  for (const gesture of ['touchend', 'mousedown', 'keydown']) document.addEventListener(gesture, guard, true);
+
   // Keys reach the game even before the canvas was clicked.
   window.addEventListener('load', () => canvas.focus());
 

@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/time.h"
+#include "engine/util/browser_page.h"
 #include "engine/util/log.h"
 
 namespace Engine {
@@ -384,6 +385,7 @@ void World::ApplySceneRequests() {
         }
         _scenes.push_back(std::make_unique<Scene>(name, this));
         if (_sceneOpeningsLogged) Log::Info("Opened scene " + name);
+        TellPageSceneOpened(name);
         BuildScene(*_scenes.back());
         for (auto& service : _services) service->SceneOpened();
     }

@@ -1,6 +1,7 @@
 # The web page on a phone, by touch only, in a browser that keeps its own rule on sound (none
-# before the first gesture): the first tap starts the sound, and held upright, the editor takes a
-# level's name from the phone's keyboard and saves the level.
+# before the first gesture): the first tap starts the sound; held upright, the editor takes a
+# level's name from the phone's keyboard and saves the level; the back gesture pauses a level
+# and leaves the page only from the title.
 import time
 import unittest
 
@@ -15,6 +16,9 @@ LEVELS = "/libsdl/Skipmoor/Skipmoor/levels"
 UPRIGHT_PENCIL = (341, 582)
 UPRIGHT_SAVE = (112, 313)
 TYPING = "document.activeElement.id === 'text-field'"
+# A spot of the sideways screen with no button on it, and the pause menu's Quit.
+NOTHING = (458, 150)
+QUIT = (525, 225)
 
 
 class PhonePage(unittest.TestCase):
@@ -78,3 +82,25 @@ class PhonePage(unittest.TestCase):
         saved = f"FS.analyzePath('{LEVELS}/Upright').exists"
         self.browser.wait_for(saved, 10, "the level saved as 'Upright'")
         self.assertFalse(self.browser.evaluate(TYPING), "the keyboard stays open")
+
+    def back(self):
+        """The browser's back button, or a phone's back gesture."""
+        history = self.browser.call("Page.getNavigationHistory")
+        entry = history["entries"][history["currentIndex"] - 1]
+        self.browser.call("Page.navigateToHistoryEntry", entryId=entry["id"])
+
+    def test_3_back_pauses_a_level_and_leaves_the_page_from_the_title(self):
+        self.hold(LANDSCAPE)
+        self.open("?level=1")
+        self.browser.wait_for("JSON.parse(UTF8ToString(_skipmoor_probe())).state === 'Playing'",
+                              30, "the level")
+        self.tap(NOTHING)
+        self.browser.evaluate("window.skipmoorStale = true")
+        self.back()
+        self.browser.wait_for_console("PauseButtonOnClick called...", 10)
+        self.assertTrue(self.browser.evaluate("window.skipmoorStale"), "back left the level")
+        self.tap(QUIT)
+        self.browser.wait_for_console("Opened scene Title", 10)
+        self.browser.wait_for("history.state === null", 5, "the title without the page's entry")
+        self.back()
+        self.browser.wait_for("!location.search.includes('level=1')", 10, "the page left")

@@ -142,7 +142,10 @@ class WebPage(unittest.TestCase):
         self.assertGreater(ticks, 60, "the browser gave the page few animation frames")
         self.assertLessEqual(drawn, 2, f"the idle title drew {drawn} of {ticks} frames")
 
-    def test_03_click_opens_level_select(self):
+    def test_03_escape_leaves_the_title_playing_and_a_click_opens_level_select(self):
+        # Escape on the title quits the desktop game; a page cannot quit, and plays on.
+        self.browser.press("Escape", "Escape", 27)
+        time.sleep(0.3)
         self.browser.click(640, 360)
         self.browser.wait_for_console("Opened scene LevelSelect", 20)
 

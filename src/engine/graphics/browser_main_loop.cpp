@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/input.h"
 #include "engine/util/log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -22,7 +23,10 @@ void RunFrame(void*) {
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
-    if (!goOn) emscripten_cancel_main_loop();
+    // A page cannot quit: a quit asked for (Escape on the title) leaves the game running, where
+    // ending the loop would freeze the page. (The phone's back gesture leaves the page there.)
+    if (!goOn && Input::State().QuitRequested) Input::State().QuitRequested = false;
+    else if (!goOn) emscripten_cancel_main_loop();
 }
 #endif
 
