@@ -138,7 +138,8 @@ TEST(LayersTest, EveryIncludeFollowsTheArrows) {
 }
 
 TEST(LayersTest, OnlyTheEngineIncludesThePlatformLibraries) {
-    static const std::regex PLATFORM_HEADER(R"(^(SDL|box2d/|nlohmann/|openssl/))");
+    static const std::regex PLATFORM_HEADER(
+        R"(^(SDL|box2d/|nlohmann/|openssl/|curl/|zlib\.h$|qrencode\.h$|md5\.h$))");
     std::string faults;
     for (const fs::path& file : SourceFiles()) {
         const std::string folder = FolderOf(file);
