@@ -20,7 +20,7 @@ if [ "${1:-}" = "--merge" ]; then merge=1; shift; fi
 build=$1
 seconds=$2
 work=$build/fuzz/work
-targets=(fuzz_level_content fuzz_level_settings fuzz_settings_store fuzz_wav_header
+targets=(fuzz_level_content fuzz_level_settings fuzz_level_code fuzz_settings_store fuzz_wav_header
          fuzz_sprite_sidecar fuzz_levels_package fuzz_level_build fuzz_script)
 # Only these run when named after the seconds: fuzz/run.sh BUILD 600 fuzz_wav_header
 if [ $# -gt 2 ]; then targets=("${@:3}"); fi

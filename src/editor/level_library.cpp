@@ -35,21 +35,10 @@ void LevelLibrary::ClearInterrupted() const {
 
 fs::path LevelLibrary::PicturesFolder() const { return _folder / PICTURES; }
 
-bool LevelLibrary::IsSafeName(std::string_view name) {
-    if (name.empty() || name.size() > MAX_NAME || name.front() == ' ' || name.back() == ' ') {
-        return false;
-    }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == ' ' || c == '-' || c == '_';
-    });
-}
-
 fs::path LevelLibrary::Folder(std::string_view name) const {
     if (!IsSafeName(name)) {
         throw LevelLibraryError("'" + std::string(name) +
-                                "' is not a level name: use up to 40 letters, digits, spaces, "
-                                "'-' or '_'");
+                                "' is not a level name: " + std::string(::Level::LEVEL_NAME_RULE));
     }
     return _root / std::string(name);
 }

@@ -21,6 +21,7 @@
 
 #include "editor/level_document.h"
 #include "engine/util/file_writer.h"
+#include "level_content/level_name.h"
 
 namespace Skipmoor::Editor {
 
@@ -43,10 +44,9 @@ public:
     // start by the data folder's one writer. Nothing when read-only.
     void ClearInterrupted() const;
 
-    // 1 to MAX_NAME letters, digits, spaces, '-' and '_', not starting or ending with a space:
-    // no path separator, no dot, so a name never leaves the library's folder.
-    static bool IsSafeName(std::string_view name);
-    static constexpr size_t MAX_NAME = 40;
+    // The level names of ::Level::IsSafeLevelName: a name never leaves the library's folder.
+    static bool IsSafeName(std::string_view name) { return ::Level::IsSafeLevelName(name); }
+    static constexpr size_t MAX_NAME = ::Level::MAX_LEVEL_NAME;
 
     // The levels saved, by name in ascending order.
     std::vector<std::string> Names() const;

@@ -22,7 +22,7 @@ using K = Level::Enums::LevelItemType;
 
 TEST(LevelLibrary, NamesThatCouldLeaveTheFolderAreRefused) {
     for (const char* name :
-         {"First steps", "a", "level-2_b", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"})
+         {"First steps", "a", "level-2_b", "Level (2)", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"})
         EXPECT_TRUE(LevelLibrary::IsSafeName(name)) << name;
     for (const char* name : {"", "..", ".", "../x", "a/b", "a\\b", "a.txt", " lead", "trail ",
                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcde", "tab\t", "ünï"})
