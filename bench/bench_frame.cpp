@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "flow/base_scene.h"
 #include "flow/session.h"
+#include "game_core/game_actions.h"
 #include "headless/headless_game.h"
 
 namespace {
@@ -34,15 +35,16 @@ void BM_FrameInGeneratedLevel(benchmark::State& state) {
     game.Frames(SETTLE_FRAMES);
     std::vector<double> milliseconds;
     Engine::InputState& input = Engine::Input::State();
+    const Engine::Key right = Skipmoor::Controls::KeyOf(Skipmoor::Action::RunRight);
     for (auto _ : state) {
-        input.Press(Engine::Key::Right);
+        input.Press(right);
         auto start = std::chrono::steady_clock::now();
         game.Frames(1);
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         milliseconds.push_back(took.count() * 1000.0);
     }
-    input.Release(Engine::Key::Right);
+    input.Release(right);
     const auto& drawn = game.World().GetService<Engine::RenderService>()->LastStats();
     state.counters["visited"] = static_cast<double>(drawn.Visited);
     state.counters["quads"] = static_cast<double>(drawn.Quads);

@@ -12,6 +12,7 @@
 #include "engine/time.h"
 #include "engine/util/log.h"
 #include "engine/world.h"
+#include "game_core/game_actions.h"
 
 namespace Skipmoor {
 namespace {
@@ -58,17 +59,16 @@ private:
     double _time = 0.0;
 };
 
-// A key (other than F11 and F12) toggles the marker's colour; a click moves it under the pointer;
-// F12 saves a screen capture.
+// A key (other than the screenshot key, F12) toggles the marker's colour; a click moves it under
+// the pointer; the screenshot key saves a screen capture.
 class Marker : public Component {
     SKIPMOOR_COMPONENT(Marker)
 public:
     void Update() override {
         InputState& input = Input::State();
-        bool windowKey = Input::GetKeyDown(Key::F11) || Input::GetKeyDown(Key::F12);
-        if (input.KeysDown.any() && !windowKey) Toggle("Key pressed");
-        if (Input::GetKeyDown(Key::F12))
-            ScreenCapture::CaptureScreenshot("Screenshots/GraphicsTest.png");
+        const bool screenshot = Controls::Down(Action::Screenshot);
+        if (input.KeysDown.any() && !screenshot) Toggle("Key pressed");
+        if (screenshot) ScreenCapture::CaptureScreenshot("Screenshots/GraphicsTest.png");
         if (Input::GetMouseButtonDown(MouseButton::Left) && Camera::Main()) {
             Vec2 screen = Input::PointerPosition();
             Vec3 world = Camera::Main()->ScreenToWorld(screen, 0.0f);

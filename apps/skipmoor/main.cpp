@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "flow/base_scene.h"
 #include "flow/session.h"
+#include "game_core/game_actions.h"
 #include "game_options.h"
 #include "graphics_test_scene.h"
 #include "level_playtest_scene.h"
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
 
         Engine::World world;
         auto& renderer = world.AddService(std::make_unique<Engine::SdlRenderService>(window));
-        if (options.Dev) world.AddService(std::make_unique<Engine::GuideOverlay>(renderer));  // F3
+        if (options.Dev)
+            world.AddService(std::make_unique<Engine::GuideOverlay>(
+                renderer, Skipmoor::Id(Skipmoor::Action::ToggleGuides)));
         Skipmoor::AddSimulationServices(world);
         world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
         world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer, data));

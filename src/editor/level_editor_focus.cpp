@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "editor/level_editor_scene.h"
-#include "engine/input.h"
 #include "engine/ui/ui_service.h"
+#include "game_core/game_actions.h"
 
 namespace Skipmoor::Editor {
 
 namespace {
-
-using Engine::GamepadButton;
-using Engine::Input;
-using Engine::Key;
 
 std::vector<Engine::Button*> ButtonsBelow(const Engine::SceneObject& root, bool includeInactive) {
     std::vector<Engine::Button*> buttons;
@@ -30,13 +26,15 @@ bool LevelEditorScene::ButtonsHaveFocus() const { return _buttonsHaveFocus; }
 
 bool LevelEditorScene::HandleFocusKeys() {
     if (!_buttonsHaveFocus) {
-        if (Input::GetKeyDown(Key::Enter) || Input::GetPadButtonDown(GamepadButton::Back)) {
+        if (Controls::Down(Action::EditFocus)) {
             _buttonsHaveFocus = true;
             return true;
         }
         return false;
     }
-    if (BackPressed() || Input::GetPadButtonDown(GamepadButton::Back)) _buttonsHaveFocus = false;
+    // Enter presses the focused button now (the navigation takes the press before this), so of
+    // the keys that moved the focus in, the pad's Back is the one that also moves it out.
+    if (BackPressed() || Controls::Down(Action::EditFocus)) _buttonsHaveFocus = false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
+#include "game_core/game_actions.h"
 #include "game_core/player_possibility.h"
 
 namespace Skipmoor::Editor {
@@ -25,13 +26,8 @@ constexpr float TOOLBAR = 64.0f;
 constexpr float CURSOR_MARGIN = 60.0f;
 constexpr float CAMERA_Z = -10.0f;
 
-using Engine::GamepadButton;
+using Controls::Down;
 using Engine::Input;
-using Engine::Key;
-
-bool Down(Key key, GamepadButton button) {
-    return Input::GetKeyDown(key) || Input::GetPadButtonDown(button);
-}
 
 }  // namespace
 
@@ -160,16 +156,16 @@ void LevelEditorScene::HandleKeys() {
     EditorSession& session = EditorSession::Current();
     Cell& cursor = session.cursor;
     const Cell before = cursor;
-    if (Down(Key::Left, GamepadButton::DpadLeft)) --cursor.Column;
-    if (Down(Key::Right, GamepadButton::DpadRight)) ++cursor.Column;
-    if (Down(Key::Up, GamepadButton::DpadUp)) --cursor.Row;
-    if (Down(Key::Down, GamepadButton::DpadDown)) ++cursor.Row;
+    if (Down(Action::MenuLeft)) --cursor.Column;
+    if (Down(Action::MenuRight)) ++cursor.Column;
+    if (Down(Action::MenuUp)) --cursor.Row;
+    if (Down(Action::MenuDown)) ++cursor.Row;
     const LevelDocument& level = session.Level();
     cursor.Row = std::clamp(cursor.Row, 0, level.Rows() - 1);
     cursor.Column = std::clamp(cursor.Column, 0, level.Columns() - 1);
     if (!(cursor == before)) KeepCursorInView();
 
-    if (Down(Key::Space, GamepadButton::A)) {
+    if (Down(Action::EditApply)) {
         if (session.tool == Tool::Rectangle && session.InStroke()) {
             session.EndStroke(cursor);
         } else {
@@ -177,15 +173,15 @@ void LevelEditorScene::HandleKeys() {
             if (session.tool != Tool::Rectangle) session.EndStroke(cursor);
         }
     }
-    if (Down(Key::Tab, GamepadButton::X)) {
+    if (Down(Action::EditNextKind)) {
         const auto& kinds = PaletteKinds();
         auto at = std::find(kinds.begin(), kinds.end(), session.kind);
         const size_t next =
             at == kinds.end() ? 0 : (static_cast<size_t>(at - kinds.begin()) + 1) % kinds.size();
         ChooseTool(Tool::Pencil, kinds[next]);
     }
-    if (Down(Key::Backspace, GamepadButton::Y)) ChooseTool(Tool::Eraser, LevelItemType::None);
-    if (Down(Key::P, GamepadButton::Start)) PlayButtonOnClick();
+    if (Down(Action::EditEraser)) ChooseTool(Tool::Eraser, LevelItemType::None);
+    if (Down(Action::EditPlay)) PlayButtonOnClick();
     else if (BackPressed()) BackButtonOnClick();
 }
 

@@ -5,10 +5,11 @@
 // the bot's check in the background. Everything it edits lives in EditorSession, so playing the
 // level and coming back finds the editor as it was.
 //
-// Keys: arrows or d-pad move the cursor, Space or A applies the tool there, Tab or X picks the
-// next kind, Backspace or Y the eraser, P or Start plays, Escape or B goes back. Enter or the
-// gamepad's Back button moves the focus to the buttons (level_editor_focus.cpp) and Escape, B or
-// Back brings it back to the grid.
+// Keys, as the menu and editor actions bind them by default (game_core/game_actions.h): arrows
+// or d-pad move the cursor, Space or A applies the tool there, Tab or X picks the next kind,
+// Backspace or Y the eraser, P or Start plays, Escape or B goes back. Enter or the gamepad's Back
+// button moves the focus to the buttons (level_editor_focus.cpp) and Escape, B or Back brings it
+// back to the grid.
 #include <filesystem>
 #include <functional>
 #include <memory>

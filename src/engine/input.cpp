@@ -1,8 +1,25 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
+namespace {
+
+// The text field's own keys, by scancode (the input layer folds the keypad's Enter into Enter).
+constexpr Key BACKSPACE{42};
+constexpr Key ENTER{40};
+
+Key EditKey(TextEdit edit) { return edit == TextEdit::Erase ? BACKSPACE : ENTER; }
+
+// The bit of a key that a state can hold, or nothing.
+std::optional<size_t> KeyBit(Key key) {
+    const auto bit = static_cast<size_t>(key);
+    if (key == Key::None || bit >= KEY_COUNT) return std::nullopt;
+    return bit;
+}
+
+}  // namespace
 
 void InputState::ClearFrameEvents() {
     KeysDown.reset();
@@ -26,21 +43,27 @@ void Input::StopTextInput() {
     if (_textInputSwitch) _textInputSwitch(false);
 }
 
+bool Input::GetTextEditDown(TextEdit edit) { return _textInputActive && GetKeyDown(EditKey(edit)); }
+
+void Input::TakeTextEdit(TextEdit edit) { State().Take(EditKey(edit)); }
+
 void Input::SetTextInputSwitch(std::function<void(bool)> onSwitch) {
     _textInputSwitch = std::move(onSwitch);
 }
 
 void InputState::Press(Key key) {
-    size_t i = static_cast<size_t>(key);
-    if (!KeysHeld[i]) KeysDown[i] = true;
-    KeysHeld[i] = true;
+    std::optional<size_t> i = KeyBit(key);
+    if (!i) return;
+    if (!KeysHeld[*i]) KeysDown[*i] = true;
+    KeysHeld[*i] = true;
     LastDevice = Device::Keyboard;
 }
 
 void InputState::Release(Key key) {
-    size_t i = static_cast<size_t>(key);
-    if (KeysHeld[i]) KeysUp[i] = true;
-    KeysHeld[i] = false;
+    std::optional<size_t> i = KeyBit(key);
+    if (!i) return;
+    if (KeysHeld[*i]) KeysUp[*i] = true;
+    KeysHeld[*i] = false;
 }
 
 void InputState::PressMouse(MouseButton button, Vec2 position) {
@@ -58,7 +81,9 @@ void InputState::ReleaseMouse(MouseButton button, Vec2 position) {
     MouseHeld[i] = false;
 }
 
-void InputState::Take(Key key) { KeysDown[static_cast<size_t>(key)] = false; }
+void InputState::Take(Key key) {
+    if (std::optional<size_t> i = KeyBit(key)) KeysDown[*i] = false;
+}
 
 void InputState::Take(GamepadButton button) { PadDown[static_cast<size_t>(button)] = false; }
 

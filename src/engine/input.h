@@ -3,6 +3,7 @@
 // buttons, the pointer, touches with several fingers at once, and one gamepad. A device service
 // adds to the state at the start of each frame; headless runs and tests script it directly
 // between frames. Each frame sees what went down since the previous frame ended.
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -13,31 +14,43 @@
 
 namespace Engine {
 
-// Physical keys, named after their place on a US layout.
-enum class Key {
-    Left,
-    Right,
-    Up,
-    Down,
-    Space,
-    Enter,
-    Escape,
-    Backspace,
-    Tab,
+// A key by its physical place: the USB usage number that SDL calls a scancode (4 is the key
+// right of Caps Lock, A on a US layout), so an AZERTY keyboard plays like a US one. Every key of
+// the keyboard has one; None is no key. Names come from engine/actions/key_names.h, the one table
+// of key names; game code binds keys to actions there and never names a key itself.
+enum class Key : uint16_t { None = 0 };
+inline constexpr size_t KEY_COUNT = 512;  // every scancode is below this
+
+// A game controller's buttons and axes, numbered as SDL numbers them.
+enum class GamepadButton {
     A,
-    D,
-    S,
-    W,
-    P,
-    F3,
-    F11,
-    F12,
-    AltLeft,
-    AltRight,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Misc,
+    Paddle1,
+    Paddle2,
+    Paddle3,
+    Paddle4,
+    Touchpad,
     Count
 };
+// Sticks from -1 to 1 (x to the right, y upward), triggers from 0 to 1.
+enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
-enum class GamepadButton { A, B, X, Y, Start, Back, DpadLeft, DpadRight, DpadUp, DpadDown, Count };
+// What a text field does with an editing key while text entry is on.
+enum class TextEdit { Erase, Submit };
 
 enum class MouseButton { Left, Right, Middle, Count };
 
@@ -50,13 +63,14 @@ struct Touch {
 
 // The whole input of one frame.
 struct InputState {
-    std::bitset<static_cast<size_t>(Key::Count)> KeysHeld, KeysDown, KeysUp;
+    std::bitset<KEY_COUNT> KeysHeld, KeysDown, KeysUp;
     std::bitset<static_cast<size_t>(MouseButton::Count)> MouseHeld, MouseDown, MouseUp;
     Vec2 Pointer;  // logical screen coordinates of the mouse
     std::vector<Touch> Touches;
     bool GamepadConnected = false;
     std::bitset<static_cast<size_t>(GamepadButton::Count)> PadHeld, PadDown;
-    float PadStickX = 0.0f;  // left stick, -1 (left) to 1 (right), dead zone applied
+    // Each axis with its dead zone applied: 0 inside it, growing to 1 (or -1) at full travel.
+    std::array<float, static_cast<size_t>(PadAxis::Count)> PadAxes{};
     // The platform asks the game to stop (window closed), to pause (focus lost), or to go back
     // (a phone's back key, delivered as Escape too).
     bool QuitRequested = false;
@@ -68,7 +82,8 @@ struct InputState {
 
     // Called by the world at the end of every frame: what went down or up belonged to that frame.
     void ClearFrameEvents();
-    // Scripted input (tests, tools): holding a key that was not held also makes it go down.
+    // Scripted input (tests, tools): holding a key that was not held also makes it go down. A
+    // value of KEY_COUNT or more is no key and changes nothing.
     void Press(Key key);
     void Release(Key key);
     void PressMouse(MouseButton button, Vec2 position);
@@ -82,9 +97,10 @@ struct InputState {
 class Input {
 public:
     static InputState& State();
-    static bool GetKey(Key key) { return State().KeysHeld[Index(key)]; }
-    static bool GetKeyDown(Key key) { return State().KeysDown[Index(key)]; }
-    static bool GetKeyUp(Key key) { return State().KeysUp[Index(key)]; }
+    // False for Key::None and for values that are no key.
+    static bool GetKey(Key key) { return Bit(State().KeysHeld, key); }
+    static bool GetKeyDown(Key key) { return Bit(State().KeysDown, key); }
+    static bool GetKeyUp(Key key) { return Bit(State().KeysUp, key); }
     static bool GetMouseButton(MouseButton b) { return State().MouseHeld[Index(b)]; }
     static bool GetMouseButtonDown(MouseButton b) { return State().MouseDown[Index(b)]; }
     static bool GetMouseButtonUp(MouseButton b) { return State().MouseUp[Index(b)]; }
@@ -95,15 +111,23 @@ public:
     static void StartTextInput();
     static void StopTextInput();
     static bool TextInputActive() { return _textInputActive; }
+    // An editing key went down in this frame while text entry is on: Backspace erases, Enter
+    // submits (the keys are the text field's, whatever the game binds them to).
+    static bool GetTextEditDown(TextEdit edit);
+    // The editing key's press is the text field's: it went down for nothing else in this frame.
+    static void TakeTextEdit(TextEdit edit);
     static void SetTextInputSwitch(std::function<void(bool)> onSwitch);
     static bool GetPadButton(GamepadButton b) { return State().PadHeld[Index(b)]; }
     static bool GetPadButtonDown(GamepadButton b) { return State().PadDown[Index(b)]; }
-    static float PadStickX() { return State().PadStickX; }
+    static float PadAxisValue(PadAxis axis) { return State().PadAxes[Index(axis)]; }
 
 private:
     template <class E>
     static size_t Index(E value) {
         return static_cast<size_t>(value);
+    }
+    static bool Bit(const std::bitset<KEY_COUNT>& bits, Key key) {
+        return Index(key) < KEY_COUNT && bits[Index(key)];
     }
     static inline bool _textInputActive = false;
     static inline std::function<void(bool)> _textInputSwitch;

@@ -1,12 +1,11 @@
 #include "entities/input_wrapper.h"
 
-#include "engine/input.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
+#include "game_core/game_actions.h"
 
-using Engine::GamepadButton;
-using Engine::Input;
-using Engine::Key;
+using Skipmoor::Action;
+namespace Controls = Skipmoor::Controls;
 
 InputWrapper& InputWrapper::Instance() {
     if (!_instance) {
@@ -30,21 +29,15 @@ void InputWrapper::Reset() {
 }
 
 bool InputWrapper::GetRigth() const {
-    const bool held = Input::GetKey(Key::Right) || Input::GetKey(Key::D) ||
-                      Input::GetPadButton(GamepadButton::DpadRight) || Input::PadStickX() > 0.0f;
-    return _enabled && (held || _virtualRight);
+    return _enabled && (Controls::Held(Action::RunRight) || _virtualRight);
 }
 
 bool InputWrapper::GetLeft() const {
-    const bool held = Input::GetKey(Key::Left) || Input::GetKey(Key::A) ||
-                      Input::GetPadButton(GamepadButton::DpadLeft) || Input::PadStickX() < 0.0f;
-    return _enabled && (held || _virtualLeft);
+    return _enabled && (Controls::Held(Action::RunLeft) || _virtualLeft);
 }
 
 bool InputWrapper::GetUp() {
-    const bool pressed = Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::W) ||
-                         Input::GetKeyDown(Key::Up) || Input::GetPadButtonDown(GamepadButton::A);
-    const bool up = _enabled && (pressed || _virtualUp);
+    const bool up = _enabled && (Controls::Down(Action::Jump) || _virtualUp);
     _virtualUp = false;
     return up;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The game's three controls, run right, run left and jump, merged by "or" from the keyboard
-// (arrows, A and D, space, W and Up), the first gamepad (d-pad or left stick, the A button) and
-// the on-screen buttons that VirtualInputPanel reports. Left and right are held states; jump is
-// an edge: the frame in which a jump key or button went down, or an on-screen press that the
-// first GetUp() after it consumes.
+// The game's three controls, run right, run left and jump, merged by "or" from the actions of the
+// same names (keys, pad buttons and the stick as the binding table binds them: the arrows, A and
+// D, Space and Up, the d-pad, the left stick and the pad's A by default) and the on-screen
+// buttons that VirtualInputPanel reports. Left and right are held states; jump is an edge: the
+// frame in which a jump key or button went down, or an on-screen press that the first GetUp()
+// after it consumes.
 #include "engine/component.h"
 #include "engine/handle.h"
 

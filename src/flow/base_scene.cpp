@@ -1,10 +1,10 @@
 #include "flow/base_scene.h"
 
-#include "engine/input.h"
 #include "engine/ui/ui_service.h"
 #include "engine/world.h"
 #include "flow/session.h"
 #include "game_audio/audio_player.h"
+#include "game_core/game_actions.h"
 
 namespace Skipmoor {
 
@@ -29,10 +29,7 @@ void BaseScene::GoToScene(const std::string& sceneName) {
     Engine::World::Current().OpenScene(sceneName);
 }
 
-bool BaseScene::BackPressed() {
-    return Engine::Input::GetKeyDown(Engine::Key::Escape) ||
-           Engine::Input::GetPadButtonDown(Engine::GamepadButton::B);
-}
+bool BaseScene::BackPressed() { return Controls::Down(Action::Back); }
 
 }  // namespace Skipmoor
 

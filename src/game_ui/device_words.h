@@ -1,8 +1,9 @@
 #pragma once
 // Texts that name the controls say what the player last used: the level files and the title are
 // written for a touch screen ("the left and right buttons", "Press jump"), and after a key or a
-// gamepad button those words become the keys' or the pad's names. On a touch screen (and for a
-// mouse, the first device of every run) the text stays as written.
+// gamepad button those words name the keys or the pad's buttons that the player's bindings give
+// the actions ("Press K", from the key-name table; "the arrow keys" while those are bound). On
+// a touch screen (and for a mouse, the first device of every run) the text stays as written.
 #include <string>
 
 #include "engine/component.h"

@@ -1,9 +1,9 @@
 #include "game_ui/modal_panel.h"
 
-#include "engine/input.h"
 #include "engine/scene_object.h"
 #include "engine/ui/ui_service.h"
 #include "engine/world.h"
+#include "game_core/game_actions.h"
 
 namespace Skipmoor {
 
@@ -71,12 +71,8 @@ void ModalPanel::Close() {
 }
 
 bool ModalPanel::TakeBack() {
-    using Engine::Input;
-    if (!Input::GetKeyDown(Engine::Key::Escape) &&
-        !Input::GetPadButtonDown(Engine::GamepadButton::B))
-        return false;
-    Input::State().Take(Engine::Key::Escape);
-    Input::State().Take(Engine::GamepadButton::B);
+    if (!Controls::Down(Action::Back)) return false;
+    Controls::Take(Action::Back);
     return true;
 }
 

@@ -58,10 +58,10 @@ void TextEntryPanel::OnDestroy() {
 void TextEntryPanel::HandleKeys() {
     using Engine::Input;
     Append(Input::State().Text);
-    if (Input::GetKeyDown(Engine::Key::Backspace)) DropLastCharacter(_typed);
+    if (Input::GetTextEditDown(Engine::TextEdit::Erase)) DropLastCharacter(_typed);
     ShowTyped();
-    if (Input::GetKeyDown(Engine::Key::Enter)) {
-        Input::State().Take(Engine::Key::Enter);
+    if (Input::GetTextEditDown(Engine::TextEdit::Submit)) {
+        Input::TakeTextEdit(Engine::TextEdit::Submit);
         Finish(true);
     } else if (TakeBack()) {
         Finish(false);

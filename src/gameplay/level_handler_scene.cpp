@@ -20,6 +20,7 @@
 #include "entities/player_controller.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
+#include "game_core/game_actions.h"
 #include "monetisation/ad_manager.h"
 
 namespace Skipmoor {
@@ -31,11 +32,8 @@ constexpr const char* ADS_OBJECT = "AdsRateManager";
 
 void Show(const Engine::Component& panel, bool shown) { panel.Owner().SetActive(shown); }
 
-// Escape (also a phone's back key) or the gamepad's Start, in this frame.
-bool PauseKeyPressed() {
-    return Engine::Input::GetKeyDown(Engine::Key::Escape) ||
-           Engine::Input::GetPadButtonDown(Engine::GamepadButton::Start);
-}
+// Escape (also a phone's back key), the gamepad's Start or the player's own pause key.
+bool PauseKeyPressed() { return Controls::Down(Action::Pause); }
 
 template <class Event, class Handler>
 void Wire(bool subscribe, Event& event, LevelHandlerScene* handler, Handler method) {

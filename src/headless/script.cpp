@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/actions/key_names.h"
 #include "engine/util/regular_file.h"
 
 namespace Skipmoor::Headless {
@@ -14,21 +15,6 @@ namespace {
 constexpr int FRAMES_PER_SECOND = HeadlessGame::FRAMES_PER_SECOND;
 // The longest single wait: an hour of play.
 constexpr double MAX_WAIT = 3600.0;
-
-struct KeyName {
-    const char* Name;
-    Engine::Key Key;
-};
-
-constexpr KeyName KEYS[] = {
-    {"Left", Engine::Key::Left},     {"Right", Engine::Key::Right},
-    {"Up", Engine::Key::Up},         {"Down", Engine::Key::Down},
-    {"Space", Engine::Key::Space},   {"Enter", Engine::Key::Enter},
-    {"Escape", Engine::Key::Escape}, {"Backspace", Engine::Key::Backspace},
-    {"Tab", Engine::Key::Tab},       {"A", Engine::Key::A},
-    {"D", Engine::Key::D},           {"S", Engine::Key::S},
-    {"W", Engine::Key::W},           {"P", Engine::Key::P},
-};
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -42,12 +28,6 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-std::optional<Engine::Key> KeyNamed(const std::string& name) {
-    for (const KeyName& key : KEYS)
-        if (name == key.Name) return key.Key;
-    return std::nullopt;
-}
-
 int WaitFrames(const std::string& text) {
     double seconds = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -58,9 +38,18 @@ int WaitFrames(const std::string& text) {
     return static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND));
 }
 
+// A key's name may have several words ("Left Shift").
+std::string KeyWords(const std::vector<std::string>& words) {
+    std::string name = words[1];
+    for (size_t i = 2; i < words.size(); ++i) name += " " + words[i];
+    return name;
+}
+
 Step ParseStep(const std::vector<std::string>& words, int line) {
     const std::string& verb = words[0];
-    if (words.size() != 2) throw std::invalid_argument("'" + verb + "' takes one argument");
+    const bool keyStep = verb == "press" || verb == "release" || verb == "tap";
+    if (words.size() < 2 || (words.size() > 2 && !keyStep))
+        throw std::invalid_argument("'" + verb + "' takes one argument");
     const std::string& argument = words[1];
     if (verb == "wait") return {StepKind::Wait, line, WaitFrames(argument), {}, ""};
     if (verb == "click") return {StepKind::Click, line, 0, {}, argument};
@@ -71,8 +60,9 @@ Step ParseStep(const std::vector<std::string>& words, int line) {
     else
         throw std::invalid_argument("unknown step '" + verb +
                                     "' (wait, press, release, tap, click)");
-    std::optional<Engine::Key> key = KeyNamed(argument);
-    if (!key) throw std::invalid_argument("unknown key '" + argument + "'");
+    const std::string name = KeyWords(words);
+    std::optional<Engine::Key> key = Engine::KeyNamed(name);
+    if (!key) throw std::invalid_argument("unknown key '" + name + "'");
     return {kind, line, 0, *key, ""};
 }
 

@@ -7,7 +7,9 @@
 //   tap KEY           hold a key for one frame, then let it go
 //   click NAME        press the mouse over the middle of the active widget NAME for one frame,
 //                     then release it there for one frame (a click)
-// KEY is one of Left Right Up Down Space Enter Escape Backspace Tab A D S W P.
+// KEY is a key's name from the key-name table (engine/actions/key_names.h), in any case: Space,
+// Enter, Escape, Left, Right, Up, Down, A to Z, F1 to F12, Left Shift and every other key. The
+// game's actions answer to whatever keys the player bound, so "press Space" jumps by default.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

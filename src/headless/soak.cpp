@@ -15,6 +15,7 @@
 #include "entities/level_handler_utils.h"
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
+#include "game_core/game_actions.h"
 #include "game_core/stored_keys.h"
 #include "gameplay/level_handler_scene.h"
 
@@ -244,11 +245,11 @@ private:
         const double roll = std::uniform_real_distribution(0.0, 1.0)(_random);
         const double before = _game.Seconds();
         if (roll < 0.45) {
-            Hold(Engine::Key::Right, FramesBetween(0.5, 3.0), 0.05);
+            Hold(Action::RunRight, FramesBetween(0.5, 3.0), 0.05);
         } else if (roll < 0.62) {
-            Hold(Engine::Key::Left, FramesBetween(0.3, 1.5), 0.05);
+            Hold(Action::RunLeft, FramesBetween(0.3, 1.5), 0.05);
         } else if (roll < 0.77) {
-            Hold(Engine::Key::Right, FramesBetween(0.5, 2.0), 0.2);
+            Hold(Action::RunRight, FramesBetween(0.5, 2.0), 0.2);
         } else if (roll < 0.90) {
             Idle(0.2, 2.0);
         } else if (roll < 0.97) {
@@ -261,15 +262,18 @@ private:
         _attemptPlayed += _game.Seconds() - before;
     }
 
-    // Holds a key down for some frames, jumping now and then; stops early when play stops.
-    void Hold(Engine::Key key, int frames, double jumpChance) {
+    // Holds an action's key down for some frames, jumping now and then; stops early when play
+    // stops.
+    void Hold(Action action, int frames, double jumpChance) {
         Engine::InputState& input = Engine::Input::State();
+        const Engine::Key key = Controls::KeyOf(action);
+        const Engine::Key jumpKey = Controls::KeyOf(Action::Jump);
         input.Press(key);
         for (int i = 0; i < frames && StateNow() == State::Playing; ++i) {
             const bool jump = Chance(jumpChance);
-            if (jump) input.Press(Engine::Key::Space);
+            if (jump) input.Press(jumpKey);
             _game.Frames(1);
-            if (jump) input.Release(Engine::Key::Space);
+            if (jump) input.Release(jumpKey);
         }
         input.Release(key);
         _game.Frames(1);
@@ -294,7 +298,7 @@ private:
     }
 
     void Escape() {
-        _game.Tap(Engine::Key::Escape);
+        _game.Tap(Controls::KeyOf(Action::Pause));
         _game.Frames(1);
     }
 

@@ -12,12 +12,12 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "engine/world.h"
+#include "game_core/game_actions.h"
 #include "graph_preview/level_graph_handler.h"
 
 namespace Skipmoor {
@@ -78,8 +78,8 @@ Prefab HandlerTemplate() {
     return handler;
 }
 
-// Space or Enter replaces the handler's object by a fresh clone, whose start grows a new graph from
-// a new seed; after each frame the camera frames the points shown.
+// Jump or confirm (Space or Enter) replaces the handler's object by a fresh clone, whose start
+// grows a new graph from a new seed; after each frame the camera frames the points shown.
 class GraphPreviewControls : public Component {
     SKIPMOOR_COMPONENT(GraphPreviewControls)
 public:
@@ -89,7 +89,7 @@ public:
     void Start() override { Regrow(); }
 
     void Update() override {
-        if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter)) Regrow();
+        if (Controls::Down(Action::Jump) || Controls::Down(Action::Confirm)) Regrow();
     }
 
     void LateUpdate() override {

@@ -3,6 +3,7 @@
 #include "dev_tools/make_screenshot_by_mouse_click.h"
 #include "engine/scene.h"
 #include "flow/base_scene.h"
+#include "game_core/game_actions.h"
 #include "scenes/infinity_level.h"
 #include "scenes/notices.h"
 
@@ -35,6 +36,7 @@ void RegisterScenes(bool devTools) {
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
                                     WithNoticesAndDevTools(BuildLevelEditor, devTools));
     RegisterInfinityLevel();
+    UseGameActions();
 }
 
 }  // namespace Skipmoor

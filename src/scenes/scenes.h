@@ -16,8 +16,10 @@ std::filesystem::path CustomLevelsFolder();
 // The developer scene "Shop", reached only by name (skipmoor --scene Shop).
 void BuildShop(Engine::World& world);
 
-// Registers every scene of the game with the engine; safe to call more than once. With the
-// developer tools every scene also holds the screenshot utility (a right click saves one).
+// Registers every scene of the game with the engine and makes the game's actions the running
+// ones (the player's bindings are read from the settings store at the first question); safe to
+// call more than once. With the developer tools every scene also holds the screenshot utility (a
+// right click saves one).
 void RegisterScenes(bool devTools = false);
 
 }  // namespace Skipmoor

@@ -5,6 +5,7 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "support/key_called.h"
 
 using namespace Engine;
 
@@ -14,8 +15,8 @@ class KeyWatcher : public Component {
     SKIPMOOR_COMPONENT(KeyWatcher)
 public:
     void Update() override {
-        Downs += Input::GetKeyDown(Key::Space);
-        Helds += Input::GetKey(Key::Space);
+        Downs += Input::GetKeyDown(KeyCalled("Space"));
+        Helds += Input::GetKey(KeyCalled("Space"));
     }
     int Downs = 0;
     int Helds = 0;
@@ -24,12 +25,12 @@ public:
 TEST(InputTest, AKeyHeldForSeveralFramesWentDownOnce) {
     World world;
     KeyWatcher& watcher = world.CreateObject("Watcher").AddComponent<KeyWatcher>();
-    Input::State().Press(Key::Space);
+    Input::State().Press(KeyCalled("Space"));
     for (int i = 0; i < 5; ++i) {
-        Input::State().Press(Key::Space);  // a held key repeats, as a keyboard does
+        Input::State().Press(KeyCalled("Space"));  // a held key repeats, as a keyboard does
         world.Frame(Time::FIXED_STEP);
     }
-    Input::State().Release(Key::Space);
+    Input::State().Release(KeyCalled("Space"));
     world.Frame(Time::FIXED_STEP);
     EXPECT_EQ(watcher.Downs, 1);
     EXPECT_EQ(watcher.Helds, 5);

@@ -4,6 +4,7 @@
 #include "entities/interactive_sign_controller.h"
 #include "level_fixture.h"
 #include "scenes/level_templates.h"
+#include "support/key_called.h"
 
 using Engine::Input;
 using Engine::Key;
@@ -70,7 +71,7 @@ TEST_F(LevelSceneTest, AnAirbornePlayerDefeatsAnEnemyFromTheSide) {
     player.Owner().GetComponent<Engine::Rigidbody>()->SetGravityScale(0.0f);
     EventCounter<> defeated(EnemyYellowFaceController::StartInteractionEvent);
     EventCounter<> deaths(PlayerController::PlayerDeathEvent);
-    Input::State().Press(Key::Right);
+    Input::State().Press(KeyCalled("Right"));
     Step(40);
     EXPECT_FALSE(player.Get_Grounded());
     EXPECT_EQ(defeated.Count(), 1);
@@ -86,7 +87,7 @@ TEST_F(LevelSceneTest, AGroundedPlayerRunningIntoAnEnemyDies) {
     EventCounter<> defeated(EnemyYellowFaceController::StartInteractionEvent);
     EventCounter<> deaths(PlayerController::PlayerDeathEvent);
     Step(5);
-    Input::State().Press(Key::Right);
+    Input::State().Press(KeyCalled("Right"));
     Step(60);
     EXPECT_EQ(deaths.Count(), 1);
     EXPECT_EQ(defeated.Count(), 0);

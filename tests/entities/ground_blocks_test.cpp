@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics_service.h"
 #include "level_fixture.h"
+#include "support/key_called.h"
 
 using Engine::Input;
 using Engine::Key;
@@ -50,7 +51,7 @@ TEST_P(GroundBlocksTest, ThePlayerRunsTheWholeFloorAndDownTheStepAtFullSpeed) {
     ASSERT_TRUE(player.Get_Grounded());
     ASSERT_LT(world->GetService<Engine::PhysicsService>()->BodyCount(), 5u)
         << "the blocks are one collider";
-    Input::State().Press(Direction() > 0 ? Key::Right : Key::Left);
+    Input::State().Press(Direction() > 0 ? KeyCalled("Right") : KeyCalled("Left"));
     const float start = player.Owner().Position().x;
     const float end = X(COLUMNS - 3);
     int steps = 0;

@@ -8,6 +8,7 @@
 #include "game_ui/ui_kit.h"
 #include "level_fixture.h"
 #include "scenes/virtual_input_controls.h"
+#include "support/key_called.h"
 
 using Engine::GamepadButton;
 using Engine::Input;
@@ -36,16 +37,19 @@ TEST_P(HeldSourceTest, EverySourceSteersByOr) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, HeldSourceTest,
     ::testing::Values(
-        Source{"RightArrow", [](Engine::InputState& s) { s.Press(Key::Right); }, true, false},
-        Source{"D", [](Engine::InputState& s) { s.Press(Key::D); }, true, false},
-        Source{"A", [](Engine::InputState& s) { s.Press(Key::A); }, false, true},
+        Source{"RightArrow", [](Engine::InputState& s) { s.Press(KeyCalled("Right")); }, true,
+               false},
+        Source{"D", [](Engine::InputState& s) { s.Press(KeyCalled("D")); }, true, false},
+        Source{"A", [](Engine::InputState& s) { s.Press(KeyCalled("A")); }, false, true},
         Source{"PadLeft",
                [](Engine::InputState& s) { s.PadHeld.set(size_t(GamepadButton::DpadLeft)); }, false,
                true},
-        Source{"StickRight", [](Engine::InputState& s) { s.PadStickX = 0.6f; }, true, false},
+        Source{"StickRight",
+               [](Engine::InputState& s) { s.PadAxes[size_t(Engine::PadAxis::LeftX)] = 0.6f; },
+               true, false},
         Source{"LeftWithOnScreenRight",
                [](Engine::InputState& s) {
-                   s.Press(Key::Left);
+                   s.Press(KeyCalled("Left"));
                    InputWrapper::Instance().SetVirtualRight(true);
                },
                true, true}),
@@ -53,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelSceneTest, JumpIsOneEdgePerPressFromEverySource) {
     InputWrapper& input = InputWrapper::Instance();
-    for (Key key : {Key::Space, Key::W, Key::Up}) {
+    for (Key key : {KeyCalled("Space"), KeyCalled("Up")}) {
         Input::State().Press(key);
         EXPECT_TRUE(input.GetUp());
         Step();

@@ -6,6 +6,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "level_fixture.h"
+#include "support/key_called.h"
 
 using Engine::Input;
 using Engine::Key;
@@ -20,7 +21,7 @@ struct LedgeCornersTest : LevelSceneTest {
     PlayerController& RunningPlayer(Engine::Vec2 feet, int steps) {
         PlayerController& player = Player(feet);
         Step(5);
-        Input::State().Press(Key::Right);
+        Input::State().Press(KeyCalled("Right"));
         Step(steps);
         return player;
     }
@@ -113,7 +114,7 @@ TEST_F(LedgeCornersTest, RunningIntoANarrowGapNeverHangsOnItsFarRim) {
         const float start = 0.005f * static_cast<float>(along);
         PlayerController& player = Player({right ? 8 * CELL + start : 13 * CELL - start, 0});
         Step(5);
-        Input::State().Press(right ? Key::Right : Key::Left);
+        Input::State().Press(right ? KeyCalled("Right") : KeyCalled("Left"));
         Step(40);
         LetGo();
         if (Feet(player).y > -CELL) hangs += " " + std::to_string(i);

@@ -30,6 +30,7 @@
 #include "scenes/infinity_level.h"
 #include "scenes/level_templates.h"
 #include "scenes/scenes.h"
+#include "support/key_called.h"
 
 // Counts the calls of a class-wide event while it lives, and keeps the arguments.
 template <class... Args>
@@ -74,9 +75,9 @@ struct LevelSceneTest : ::testing::Test {
 
     // A jump press in one frame; the jump, if any, happens at the next physics step.
     void Jump() {
-        Engine::Input::State().Press(Engine::Key::Space);
+        Engine::Input::State().Press(KeyCalled("Space"));
         Step();
-        Engine::Input::State().Release(Engine::Key::Space);
+        Engine::Input::State().Release(KeyCalled("Space"));
         Step();
     }
 

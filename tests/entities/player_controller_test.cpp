@@ -6,6 +6,7 @@
 #include "engine/util/log.h"
 #include "entities/hazard_spikes_controller.h"
 #include "level_fixture.h"
+#include "support/key_called.h"
 
 using Engine::Input;
 using Engine::Key;
@@ -23,8 +24,8 @@ TEST_F(PlayerTest, RunsRightWhenRightAndLeftAreHeldAndStopsAtOnce) {
     PlayerController& player = Player({0, 0});
     Step(10);
     ASSERT_TRUE(player.Get_Grounded());
-    Input::State().Press(Key::Right);
-    Input::State().Press(Key::Left);
+    Input::State().Press(KeyCalled("Right"));
+    Input::State().Press(KeyCalled("Left"));
     Step(10);
     EXPECT_NEAR(Velocity(player).x, 6.0f, 1e-4f);
     EXPECT_GT(player.Owner().Position().x, 0.8f);
@@ -126,7 +127,7 @@ TEST_F(PlayerTest, AWallOfBlocksIsNoGroundToTheFootSlidingDownIt) {
     // A wall of separate blocks, with a seam between every two, on the character's right.
     for (int row = 0; row < 10; ++row) Block("Wall", {1.64f, 0.64f + 1.28f * row}, {1.28f, 1.28f});
     PlayerController& player = Player({0.6f, 12});
-    Input::State().Press(Key::Right);
+    Input::State().Press(KeyCalled("Right"));
     for (int i = 0; i < 30; ++i) {
         Step();
         ASSERT_FALSE(player.Get_Grounded()) << "step " << i;
@@ -148,7 +149,7 @@ TEST_F(PlayerTest, WalkingOffALedgeLeavesOneAirJump) {
     Floor(-20, 1);
     PlayerController& player = Player({0, 0});
     Step(5);
-    Input::State().Press(Key::Right);
+    Input::State().Press(KeyCalled("Right"));
     for (int i = 0; i < 120 && player.Get_Grounded(); ++i) Step();
     Step(3);
     ASSERT_FALSE(player.Get_Grounded());
@@ -172,7 +173,7 @@ TEST_F(PlayerTest, RidesAMovingSolidPlatformAndAnimatesRelativeToIt) {
     const float start = player.Owner().Position().x;
     Step(60);
     EXPECT_NEAR(player.Owner().Position().x - start, 1.0f, 0.05f) << "carried along";
-    Input::State().Press(Key::Right);
+    Input::State().Press(KeyCalled("Right"));
     Step();
     EXPECT_NEAR(Velocity(player).x, 7.0f, 1e-3f);
     auto* animator = player.Owner().GetComponent<Engine::Animator>();
@@ -212,11 +213,11 @@ TEST_F(PlayerTest, TwoDeadlyContactsInOneStepAnnounceOneDeath) {
 TEST_F(PlayerTest, TurnsOnceWhenTheDirectionChanges) {
     Floor(-20, 20);
     PlayerController& player = Player({0, 0});
-    Input::State().Press(Key::Left);
+    Input::State().Press(KeyCalled("Left"));
     Step(5);
     EXPECT_EQ(player.Owner().LocalScale().x, -1.0f);
-    Input::State().Release(Key::Left);
-    Input::State().Press(Key::A);
+    Input::State().Release(KeyCalled("Left"));
+    Input::State().Press(KeyCalled("A"));
     Step(5);
     EXPECT_EQ(player.Owner().LocalScale().x, -1.0f);
 }

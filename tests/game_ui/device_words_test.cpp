@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/key_names.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "engine/util/settings_store.h"
+#include "engine/util/temporary_folder.h"
 #include "engine/world.h"
+#include "game_core/game_actions.h"
 #include "game_ui/panels.h"
 
 using namespace Skipmoor;
@@ -12,7 +16,20 @@ using Device = Engine::InputState::Device;
 
 namespace {
 
-TEST(DeviceWordsTest, TouchWordingBecomesTheKeysOrThePadsNames) {
+// The game's actions over a settings store of the test's own.
+struct DeviceWordsTest : ::testing::Test {
+    DeviceWordsTest() {
+        Engine::Settings::Open(folder.Path() / "settings");
+        UseGameActions();
+    }
+    ~DeviceWordsTest() override {
+        Engine::Actions::Use({});
+        Engine::Settings::Close();
+    }
+    Engine::TemporaryFolder folder;
+};
+
+TEST_F(DeviceWordsTest, TouchWordingBecomesTheKeysOrThePadsNames) {
     struct Case {
         const char* Text;
         Device For;
@@ -35,7 +52,25 @@ TEST(DeviceWordsTest, TouchWordingBecomesTheKeysOrThePadsNames) {
     for (const Case& c : cases) EXPECT_EQ(WordForDevice(c.Text, c.For), c.Reads) << c.Text;
 }
 
-TEST(DeviceWordsTest, ASignsHintFollowsTheDeviceUsedLastWhileItShows) {
+TEST_F(DeviceWordsTest, TheWordsNameThePlayersOwnBindings) {
+    Engine::ActionMap& map = Engine::Actions::Map();
+    auto bind = [&](Action action, const char* key, std::optional<Engine::GamepadButton> button) {
+        map.Bind(Id(action), {{key ? *Engine::KeyNamed(key) : Engine::Key::None}, button},
+                 Engine::Settings::Store());
+    };
+    bind(Action::Jump, "K", Engine::GamepadButton::Y);
+    bind(Action::RunLeft, "J", Engine::GamepadButton::DpadLeft);
+    bind(Action::Confirm, nullptr, std::nullopt);
+    const char* text =
+        "Run with the left and right buttons. Press jump. Tap or press Enter to play";
+    EXPECT_EQ(WordForDevice(text, Device::Keyboard),
+              "Run with J and Right. Press K. Tap or press Enter to play")
+        << "nothing bound to confirm: the words stay as written";
+    EXPECT_EQ(WordForDevice(text, Device::Gamepad),
+              "Run with the d-pad. Press Y. Tap or press Enter to play");
+}
+
+TEST_F(DeviceWordsTest, ASignsHintFollowsTheDeviceUsedLastWhileItShows) {
     Engine::Input::State() = {};
     Engine::World world;
     // Created inactive, as the scene builds it, so that the panel finds its parts on creation.

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/ui/ui_fixture.h"
+#include "game_core/game_actions.h"
 #include "game_ui/confirm_panel.h"
 #include "game_ui/kit_widgets.h"
 #include "game_ui/list_panel.h"
 #include "game_ui/text_entry_panel.h"
 #include "game_ui/toast.h"
+#include "support/key_called.h"
 
 using namespace Skipmoor;
 using Engine::Key;
@@ -20,6 +22,7 @@ namespace {
 
 struct KitPanelsTest : Engine::Testing::UiTest {
     KitPanelsTest() {
+        UseGameActions();
         // A scene's own button under the panels, which the keys must not reach while one is open.
         sceneButton = &UiKit::TextButton(*canvasObject, "SceneButton", "Scene",
                                          {UiKit::BOTTOM_LEFT, {100, 100}, {150, 50}},
@@ -37,6 +40,7 @@ struct KitPanelsTest : Engine::Testing::UiTest {
             &UiKit::MakeConfirmPanel(*canvasObject, "Confirm", {UiKit::CENTER, {}, {640, 220}});
         Frame();
     }
+    ~KitPanelsTest() override { Engine::Actions::Use({}); }
     void Tap(Key key) {
         In().Press(key);
         Frame();
@@ -80,17 +84,17 @@ TEST_F(KitPanelsTest, AQuestionStartsOnNoAndTheKeysAnswerItNotTheScene) {
     confirm->Ask("Delete it?", [&] { ++yes; });
     EXPECT_EQ(Focused(), confirm->NoButton.Get());
     EXPECT_FALSE(sceneButton->Navigable) << "the scene's buttons are out of reach";
-    Tap(Key::Left);
-    Tap(Key::Left);
+    Tap(KeyCalled("Left"));
+    Tap(KeyCalled("Left"));
     EXPECT_EQ(Focused(), ButtonNamed("ConfirmYes")) << "the arrows stay within the question";
-    Tap(Key::Enter);
+    Tap(KeyCalled("Enter"));
     EXPECT_EQ(yes, 1);
     EXPECT_FALSE(confirm->IsOpen());
     EXPECT_EQ(Focused(), sceneButton) << "the focus goes back where it was";
     EXPECT_TRUE(sceneButton->Navigable);
     EXPECT_EQ(sceneClicks, 0);
 
-    for (Key answer : {Key::Enter, Key::Escape}) {
+    for (Key answer : {KeyCalled("Enter"), KeyCalled("Escape")}) {
         confirm->Ask("Delete it?", [&] { ++yes; });
         Tap(answer);
         EXPECT_FALSE(confirm->IsOpen());
@@ -103,20 +107,20 @@ TEST_F(KitPanelsTest, EscapeClosesTheTopPanelOnlyAndTheListBelowKeepsItsFocus) {
     items = {"a", "b"};
     list->Show(0);
     EXPECT_EQ(Focused(), ButtonNamed("Row0"));
-    Tap(Key::Down);
+    Tap(KeyCalled("Down"));
     Engine::Button* onList = Focused();
     ASSERT_NE(onList, ButtonNamed("Row0"));
     confirm->Ask("Delete it?", [] {});
     EXPECT_FALSE(onList->Navigable);
     EXPECT_EQ(ModalPanel::Top(), confirm);
-    Tap(Key::Escape);
+    Tap(KeyCalled("Escape"));
     EXPECT_FALSE(confirm->IsOpen());
     EXPECT_TRUE(list->IsOpen());
     EXPECT_EQ(Focused(), onList);
     entry->Ask("Name", "", 10, [](const std::string&) {});
-    Tap(Key::Escape);
+    Tap(KeyCalled("Escape"));
     EXPECT_TRUE(list->IsOpen()) << "the text field took the press";
-    Tap(Key::Escape);
+    Tap(KeyCalled("Escape"));
     EXPECT_FALSE(list->IsOpen());
     EXPECT_EQ(ModalPanel::Top(), nullptr);
 
@@ -124,7 +128,7 @@ TEST_F(KitPanelsTest, EscapeClosesTheTopPanelOnlyAndTheListBelowKeepsItsFocus) {
     ConfirmPanel& later = UiKit::MakeConfirmPanel(*canvasObject, "Later", {});
     later.Ask("First?", [] {});
     confirm->Ask("Second?", [] {});
-    Tap(Key::Escape);
+    Tap(KeyCalled("Escape"));
     EXPECT_FALSE(confirm->IsOpen());
     EXPECT_TRUE(later.IsOpen());
 }
@@ -137,19 +141,19 @@ TEST_F(KitPanelsTest, TheTextFieldTakesWholeCharactersUpToItsSizeAndEnterAccepts
     EXPECT_EQ(Focused(), nullptr) << "no button takes Enter from the field";
     Type("\xc3\xa9");
     EXPECT_EQ(entry->Typed(), "ab") << "a character that does not fit whole is left out";
-    Tap(Key::Backspace);
+    Tap(KeyCalled("Backspace"));
     Type("\t\xc3\xa9x");
     EXPECT_EQ(entry->Typed(), "a\xc3\xa9") << "control characters are left out";
     EXPECT_EQ(entry->Value->GetText(), "a\xc3\xa9_");
-    Tap(Key::Backspace);
+    Tap(KeyCalled("Backspace"));
     EXPECT_EQ(entry->Typed(), "a") << "Backspace removes the whole character";
-    Tap(Key::Enter);
+    Tap(KeyCalled("Enter"));
     EXPECT_EQ(accepted, std::vector<std::string>{"a"});
     EXPECT_FALSE(Engine::Input::TextInputActive());
 
     entry->Ask("Name", "kept", 10, [&](const std::string& text) { accepted.push_back(text); });
     Type("x");
-    Tap(Key::Escape);
+    Tap(KeyCalled("Escape"));
     EXPECT_FALSE(entry->IsOpen());
     EXPECT_EQ(accepted.size(), 1u) << "Escape cancels";
     EXPECT_FALSE(Engine::Input::TextInputActive());

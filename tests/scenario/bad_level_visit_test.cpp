@@ -8,6 +8,7 @@
 
 #include "engine/util/log.h"
 #include "game_ui/notice_panel.h"
+#include "support/key_called.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_P(BadLevelVisitTest, NamesTheResourceAndThePlaceAndPauseAndQuitStillWork) {
     EXPECT_EQ(Controller().GetGameState(), State::Playing);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 
-    game.Tap(Engine::Key::Escape);
+    game.Tap(KeyCalled("Escape"));
     ASSERT_EQ(Controller().GetGameState(), State::Paused);
     game.Click("QuitButton");
     EXPECT_EQ(game.World().ActiveSceneName(), "Title");

@@ -7,6 +7,7 @@
 #include "engine/physics/physics_service.h"
 #include "entities/player_controller.h"
 #include "scenario/gameplay_fixture.h"
+#include "support/key_called.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ TEST_F(BigLevelTest, AFrameOfAQuarterMillionCellsLooksOnlyAtWhatTheCameraSees) {
     Engine::SceneObject* player = game.World().Find("Player");
     ASSERT_NE(player, nullptr);
     const float start = player->Position().x;
-    Engine::Input::State().Press(Engine::Key::Right);
+    Engine::Input::State().Press(KeyCalled("Right"));
     size_t mostVisited = 0, mostPushed = 0;
     for (int frame = 0; frame < 180; ++frame) {
         game.Frames(1);
         mostVisited = std::max(mostVisited, drawn.Visited);
         mostPushed = std::max(mostPushed, physics.StepPushedColliders());
     }
-    Engine::Input::State().Release(Engine::Key::Right);
+    Engine::Input::State().Release(KeyCalled("Right"));
     // The screen shows about 12 by 7 cells of the level; the index looks at the chunks around
     // it, a few times that, and never at the level's 267,000 cells.
     EXPECT_GT(drawn.Drawn, 20u);

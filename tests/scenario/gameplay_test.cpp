@@ -21,6 +21,7 @@
 #include "entities/level.h"
 #include "entities/player_controller.h"
 #include "game_core/stored_keys.h"
+#include "support/key_called.h"
 
 using namespace Skipmoor;
 using Engine::Key;
@@ -116,7 +117,7 @@ TEST_F(GameplayTest, ThreeDeathsRestartTheLevelAndTheFourthEndsTheGameWithTheWho
     Visit(1);
     for (int death = 1; death <= 3; ++death) {
         ASSERT_TRUE(RunUntil(State::Playing));
-        ASSERT_TRUE(HoldUntil(Key::Right, State::Lose)) << "death " << death;
+        ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Lose)) << "death " << death;
         const int lives = LevelHandlerScene::TOTAL_LIVES - death;
         EXPECT_EQ(Controller().Lives(), lives);
         EXPECT_EQ(game.TextOf("LevelValue"), "Level 1");
@@ -134,7 +135,7 @@ TEST_F(GameplayTest, ThreeDeathsRestartTheLevelAndTheFourthEndsTheGameWithTheWho
         EXPECT_EQ(game.World().FindObjectsOfType<Skipmoor::Level>().size(), 1u);
     }
 
-    ASSERT_TRUE(HoldUntil(Key::Right, State::Lose));
+    ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Lose));
     EXPECT_EQ(Controller().Lives(), 0);
     EXPECT_TRUE(Shown("GameOverTitle"));
     EXPECT_FALSE(Shown("IntroContainer"));
@@ -170,7 +171,7 @@ TEST_F(GameplayTest, AnExtraLifePostponesTheGameOverByOneDeath) {
     Visit(2);
     for (int death = 1; death <= 4; ++death) {
         ASSERT_TRUE(RunUntil(State::Playing));
-        ASSERT_TRUE(HoldUntil(Key::Right, State::Lose)) << "death " << death;
+        ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Lose)) << "death " << death;
         EXPECT_EQ(Controller().Lives(), 4) << "a heart, then a death";
         EXPECT_FALSE(Shown("GameOverTitle"));
     }
@@ -184,7 +185,7 @@ TEST_F(GameplayTest, AWinShowsTheGoalMenuStoresProgressAndNextPlaysTheFollowingL
     Visit(3);
     ASSERT_TRUE(RunUntil(State::Playing));
     EnemyYellowFaceController::StartInteractionEvent.Invoke();  // a defeated enemy: like a coin
-    ASSERT_TRUE(HoldUntil(Key::Right, State::Win));
+    ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
 
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     EXPECT_EQ(game.TextOf("GoalScoreValue"), "1,200");
@@ -225,7 +226,7 @@ TEST_F(GameplayTest, GoalsHoldTheFlagBackUntilEveryCountIsMet) {
     Visit(4);
     ASSERT_TRUE(RunUntil(State::Playing));
     // Past the flag with one bag of two and the map, on to the two bags behind it.
-    Hold(Key::Right, 2.5);
+    Hold(KeyCalled("Right"), 2.5);
     EXPECT_EQ(Controller().GetGameState(), State::Playing);
     ASSERT_EQ(Controller().CurrentGoals().size(), 2u);
     EXPECT_EQ(Controller().CurrentGoals()[0].Count, 3) << "counting goes on beyond the target";
@@ -237,7 +238,7 @@ TEST_F(GameplayTest, GoalsHoldTheFlagBackUntilEveryCountIsMet) {
     EXPECT_EQ(Controller().CurrentGoals()[0].Count, 3);
     EXPECT_EQ(Controller().CurrentGoals()[1].Count, 1);
 
-    ASSERT_TRUE(HoldUntil(Key::Left, State::Win));
+    ASSERT_TRUE(HoldUntil(KeyCalled("Left"), State::Win));
 }
 
 TEST_F(GameplayTest, TheFlagWinsAtOnceOnALevelWithoutGoals) {
@@ -307,9 +308,9 @@ TEST_F(GameplayTest, TheGamepadsAOnPlayResumesWithoutAJump) {
     Visit(GENERATED_LEVEL);
     ASSERT_TRUE(RunUntil(State::Playing));
     game.Seconds(0.5);  // standing on the start ground
-    Engine::Input::State().Press(Key::Escape);
+    Engine::Input::State().Press(KeyCalled("Escape"));
     game.Frames(1);
-    Engine::Input::State().Release(Key::Escape);
+    Engine::Input::State().Release(KeyCalled("Escape"));
     ASSERT_EQ(Focused(), ButtonNamed("PlayButton"));
 
     Engine::InputState& input = Engine::Input::State();
@@ -330,8 +331,8 @@ TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
     const Tap taps[] = {
         {"keyboard",
          [](Engine::Vec2) {
-             Engine::Input::State().Press(Key::Space);
-             Engine::Input::State().Release(Key::Space);
+             Engine::Input::State().Press(KeyCalled("Space"));
+             Engine::Input::State().Release(KeyCalled("Space"));
          }},
         {"touch",
          [](Engine::Vec2 button) {
@@ -357,9 +358,9 @@ TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
 
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {
     Visit(1);
-    Engine::Input::State().Press(Key::Escape);  // during the intro: nothing
+    Engine::Input::State().Press(KeyCalled("Escape"));  // during the intro: nothing
     game.Frames(1);
-    Engine::Input::State().Release(Key::Escape);
+    Engine::Input::State().Release(KeyCalled("Escape"));
     ASSERT_TRUE(RunUntil(State::Playing));
 
     auto expectPausedFor = [&](const char* how) {
@@ -395,9 +396,9 @@ TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFo
     game.Frames(1);
     EXPECT_LT(Controller().TimeLeft(), time) << "the countdown goes on from where it stood";
 
-    game.Tap(Key::Escape);
+    game.Tap(KeyCalled("Escape"));
     expectPausedFor("escape");
-    game.Tap(Key::Escape);
+    game.Tap(KeyCalled("Escape"));
     expectPlaying("escape again");
     tapPad(Engine::GamepadButton::Start);
     expectPausedFor("start");
@@ -406,7 +407,7 @@ TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFo
     Engine::Input::State().FocusLost = true;
     game.Frames(1);
     expectPausedFor("focus lost");
-    game.Tap(Key::Enter);  // the focused Play button
+    game.Tap(KeyCalled("Enter"));  // the focused Play button
     expectPlaying("enter on the focused button");
 }
 
@@ -435,7 +436,7 @@ TEST_F(GameplayTest, TheCountdownStopsAtZeroOnTheHudAndTheLevelCanStillBeWon) {
     EXPECT_LT(Controller().TimeLeft(), 0.0f);
     EXPECT_EQ(game.TextOf("TimeValue"), "0:00");
     EXPECT_EQ(Controller().GetGameState(), State::Playing);
-    ASSERT_TRUE(HoldUntil(Key::Right, State::Win));
+    ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
     EXPECT_EQ(game.TextOf("GoalTimeValue"), "0:00");
     EXPECT_EQ(game.TextOf("GoalScoreValue"), "1,100");
 }

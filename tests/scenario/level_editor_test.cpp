@@ -30,6 +30,7 @@
 #include "scenes/infinity_level.h"
 #include "scenes/scenes.h"
 #include "support/game_harness.h"
+#include "support/key_called.h"
 
 namespace {
 
@@ -118,9 +119,9 @@ TEST_F(LevelEditorTest, PaintSaveReopenPlayToTheFlagAndComeBackAsItWas) {
     ASSERT_NE(play, nullptr);
     ASSERT_EQ(play->GetGameState(), State::Playing);
     ASSERT_EQ(play->CurrentGoals().size(), 1u);
-    Engine::Input::State().Press(Engine::Key::Right);
+    Engine::Input::State().Press(KeyCalled("Right"));
     for (int i = 0; i < 60 * 15 && play->GetGameState() != State::Win; ++i) game.Frames(1);
-    Engine::Input::State().Release(Engine::Key::Right);
+    Engine::Input::State().Release(KeyCalled("Right"));
     ASSERT_EQ(play->GetGameState(), State::Win);
     EXPECT_EQ(play->CurrentGoals()[0].Count, 1);
     EXPECT_EQ(play->Score(), 500) << "the five coins on the way";
@@ -260,54 +261,54 @@ TEST_F(LevelEditorTest, OneFingerPaintsAndTwoFingersPanAndZoomWithoutPainting) {
 TEST_F(LevelEditorTest, TheKeyboardCursorPaintsAndTheEraserClears) {
     EditorSession& session = EditorSession::Current();
     const Cell start = session.cursor;
-    game.Tap(Engine::Key::Up);
-    game.Tap(Engine::Key::Right);
-    game.Tap(Engine::Key::Right);
+    game.Tap(KeyCalled("Up"));
+    game.Tap(KeyCalled("Right"));
+    game.Tap(KeyCalled("Right"));
     EXPECT_EQ(session.cursor, (Cell{start.Row - 1, start.Column + 2}));
-    game.Tap(Engine::Key::Tab);
+    game.Tap(KeyCalled("Tab"));
     EXPECT_EQ(session.kind, K::Grass) << "the kind after land";
-    game.Tap(Engine::Key::Space);
+    game.Tap(KeyCalled("Space"));
     EXPECT_EQ(Level().At(session.cursor), K::Grass);
-    game.Tap(Engine::Key::Backspace);
-    game.Tap(Engine::Key::Space);
+    game.Tap(KeyCalled("Backspace"));
+    game.Tap(KeyCalled("Space"));
     EXPECT_EQ(Level().At(session.cursor), K::None);
-    for (int i = 0; i < 40; ++i) game.Tap(Engine::Key::Left);
+    for (int i = 0; i < 40; ++i) game.Tap(KeyCalled("Left"));
     EXPECT_EQ(session.cursor.Column, 0) << "the cursor stays on the grid";
 }
 
 TEST_F(LevelEditorTest, KeysAloneReachTheToolbarToSaveAndCheck) {
     EditorSession& session = EditorSession::Current();
     const Cell start = session.cursor;
-    game.Tap(Engine::Key::Enter);
+    game.Tap(KeyCalled("Enter"));
     EXPECT_TRUE(Editor().ButtonsHaveFocus());
-    game.Tap(Engine::Key::Right);
+    game.Tap(KeyCalled("Right"));
     EXPECT_EQ(session.cursor, start) << "the arrows now go from button to button";
-    game.Tap(Engine::Key::Left);
-    game.Tap(Engine::Key::Enter);  // Save
+    game.Tap(KeyCalled("Left"));
+    game.Tap(KeyCalled("Enter"));  // Save
     Engine::Input::State().Text = " keys";
     game.Frames(1);
-    game.Tap(Engine::Key::Enter);
+    game.Tap(KeyCalled("Enter"));
     EXPECT_EQ(Library().Names(), std::vector<std::string>{"My level keys"}) << Editor().Status();
 
-    game.Tap(Engine::Key::Left);
-    game.Tap(Engine::Key::Enter);  // Levels
+    game.Tap(KeyCalled("Left"));
+    game.Tap(KeyCalled("Enter"));  // Levels
     ASSERT_NE(game.Find("MyLevels"), nullptr);
-    game.Tap(Engine::Key::Escape);
+    game.Tap(KeyCalled("Escape"));
     EXPECT_EQ(game.Find("MyLevels"), nullptr);
     EXPECT_TRUE(Editor().ButtonsHaveFocus()) << "closing the panel keeps the focus on the buttons";
 
-    for (int i = 0; i < 3; ++i) game.Tap(Engine::Key::Right);
-    game.Tap(Engine::Key::Enter);  // Check
+    for (int i = 0; i < 3; ++i) game.Tap(KeyCalled("Right"));
+    game.Tap(KeyCalled("Enter"));  // Check
     EXPECT_TRUE(Editor().Checking() || session.verdict) << "the check started";
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (Editor().Checking() && std::chrono::steady_clock::now() < until) game.Frames(1);
     ASSERT_TRUE(session.verdict);
     EXPECT_TRUE(session.verdict->Finishable) << VerdictSummary(*session.verdict);
 
-    game.Tap(Engine::Key::Escape);
+    game.Tap(KeyCalled("Escape"));
     EXPECT_FALSE(Editor().ButtonsHaveFocus());
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor") << "Escape left the buttons only";
-    game.Tap(Engine::Key::Right);
+    game.Tap(KeyCalled("Right"));
     EXPECT_EQ(session.cursor.Column, start.Column + 1) << "the arrows are the cursor's again";
 }
 
@@ -336,7 +337,7 @@ TEST_F(LevelEditorTest, MyLevelsCopiesRenamesAndDeletesAfterAQuestion) {
     EXPECT_EQ(Library().Names(), (std::vector<std::string>{"Alpha", "Alpha copy"}));
 
     game.Click("Entry1Rename");
-    for (int i = 0; i < 4; ++i) game.Tap(Engine::Key::Backspace);
+    for (int i = 0; i < 4; ++i) game.Tap(KeyCalled("Backspace"));
     Engine::Input::State().Text = "../Beta";
     game.Frames(1);
     game.Click("TextEntryOk");
@@ -344,7 +345,7 @@ TEST_F(LevelEditorTest, MyLevelsCopiesRenamesAndDeletesAfterAQuestion) {
     EXPECT_NE(Editor().Status().find("is not a level name"), std::string::npos)
         << Editor().Status();
     game.Click("Entry1Rename");
-    for (int i = 0; i < 4; ++i) game.Tap(Engine::Key::Backspace);
+    for (int i = 0; i < 4; ++i) game.Tap(KeyCalled("Backspace"));
     Engine::Input::State().Text = "two";
     game.Frames(1);
     game.Click("TextEntryOk");
@@ -476,7 +477,7 @@ TEST_F(LevelEditorTest, SignCaptionsAreTypedAndTheStyleGoesRound) {
     game.Click("Sign2Button");
     Engine::Input::State().Text = "Jump!\n";
     game.Frames(1);
-    game.Tap(Engine::Key::Enter);
+    game.Tap(KeyCalled("Enter"));
     EXPECT_EQ(Level().Caption(1), "Jump!") << "control characters are left out";
     EXPECT_FALSE(Engine::Input::TextInputActive()) << "the on-screen keyboard goes with the panel";
     for (int i = 0; i < 3; ++i) game.Click("StyleButton");

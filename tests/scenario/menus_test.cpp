@@ -12,6 +12,7 @@
 #include "game_core/stored_keys.h"
 #include "game_ui/notice_panel.h"
 #include "support/game_harness.h"
+#include "support/key_called.h"
 
 using namespace Skipmoor;
 using Engine::Settings;
@@ -196,19 +197,19 @@ TEST_F(MenusTest, ALockedSlotIgnoresClicks) {
 TEST_F(MenusTest, BackLeavesTheLevelSelectAndOnTheTitleQuits) {
     game.Open("Title");
     game.Open("LevelSelect");
-    game.Tap(Engine::Key::Escape);
+    game.Tap(KeyCalled("Escape"));
     game.Frames(1);
     EXPECT_EQ(game.World().ActiveSceneName(), "Title");
-    game.Tap(Engine::Key::Escape);
+    game.Tap(KeyCalled("Escape"));
     EXPECT_TRUE(Engine::Input::State().QuitRequested);
 }
 
 TEST_F(MenusTest, KeyboardFocusPressesTheFocusedButton) {
     game.Open("Title");
-    game.Tap(Engine::Key::Enter);  // the touch zone holds the focus first
+    game.Tap(KeyCalled("Enter"));  // the touch zone holds the focus first
     game.Frames(1);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
-    game.Tap(Engine::Key::Enter);  // then the first slot: level 1
+    game.Tap(KeyCalled("Enter"));  // then the first slot: level 1
     game.Frames(1);
     EXPECT_EQ(Session::Instance().GetLevelId(), 1);
 }

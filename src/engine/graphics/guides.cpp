@@ -1,8 +1,8 @@
 #include "engine/graphics/guides.h"
 
+#include "engine/actions/action_map.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
-#include "engine/input.h"
 
 namespace Engine {
 namespace {
@@ -13,14 +13,15 @@ void Guides::DrawLine(Vec3 from, Vec3 to, Color color) {
     if (g_collecting) g_collecting->_lines.push_back({from, to, color});
 }
 
-GuideOverlay::GuideOverlay(RenderService& renderer) : _renderer(renderer) {
+GuideOverlay::GuideOverlay(RenderService& renderer, std::optional<ActionId> toggle)
+    : _renderer(renderer), _toggle(toggle) {
     _renderer.AddOverlay(*this);
 }
 
 GuideOverlay::~GuideOverlay() { _renderer.RemoveOverlay(*this); }
 
 void GuideOverlay::BeginFrame() {
-    if (Input::GetKeyDown(Key::F3)) _visible = !_visible;
+    if (_toggle && Actions::Down(*_toggle)) _visible = !_visible;
 }
 
 void GuideOverlay::AppendTo(DrawList& list) {

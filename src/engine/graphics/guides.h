@@ -1,10 +1,13 @@
 #pragma once
 // Guide lines: what components draw in their OnDrawGuides hook, shown over the game while the
-// guide overlay is switched on (F3 in development builds). Guides never show in play otherwise.
+// guide overlay is switched on (its action, F3 in the game's development builds). Guides never show
+// in play otherwise.
 //
 //   void OnDrawGuides() override { Guides::DrawLine({0, 0, 0}, {4, 0, 0}); }
+#include <optional>
 #include <vector>
 
+#include "engine/actions/action_map.h"
 #include "engine/graphics/render_service.h"
 #include "engine/math.h"
 #include "engine/world.h"
@@ -19,12 +22,12 @@ public:
 };
 
 // Asks every active component for its guides and draws them as thin lines through the main
-// camera. Add it after the render service; F3 switches it on and off.
+// camera. Add it after the render service; the running action `toggle` switches it on and off.
 class GuideOverlay : public WorldService, public RenderOverlay {
 public:
     static constexpr float LINE_WIDTH = 2.0f;  // logical pixels
 
-    explicit GuideOverlay(RenderService& renderer);
+    explicit GuideOverlay(RenderService& renderer, std::optional<ActionId> toggle = std::nullopt);
     ~GuideOverlay() override;
 
     bool Visible() const { return _visible; }
@@ -44,6 +47,7 @@ private:
     friend class Guides;
 
     RenderService& _renderer;
+    std::optional<ActionId> _toggle;
     bool _visible = false;
     std::vector<Line> _lines;
 };

@@ -10,53 +10,22 @@
 namespace Engine {
 namespace {
 
-template <class E>
-size_t Bit(E value) {
-    return static_cast<size_t>(value);
-}
+static_assert(KEY_COUNT == SDL_NUM_SCANCODES);
+static_assert(static_cast<int>(GamepadButton::Count) == SDL_CONTROLLER_BUTTON_MAX);
+static_assert(static_cast<int>(GamepadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(static_cast<int>(PadAxis::Count) == SDL_CONTROLLER_AXIS_MAX);
+static_assert(static_cast<int>(PadAxis::TriggerRight) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
 
-// Where each game key sits, by physical place; the phone's back key counts as Escape.
-constexpr std::pair<SDL_Scancode, Key> KEYS[] = {
-    {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},
-    {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_D, Key::D},
-    {SDL_SCANCODE_S, Key::S},
-    {SDL_SCANCODE_W, Key::W},
-    {SDL_SCANCODE_P, Key::P},
-    {SDL_SCANCODE_F3, Key::F3},
-    {SDL_SCANCODE_F11, Key::F11},
-    {SDL_SCANCODE_F12, Key::F12},
-    {SDL_SCANCODE_LALT, Key::AltLeft},
-    {SDL_SCANCODE_RALT, Key::AltRight},
+// Keys that are one key to the game: the phone's back key is Escape, the keypad's Enter is Enter.
+constexpr std::pair<SDL_Scancode, SDL_Scancode> SAME_KEYS[] = {
+    {SDL_SCANCODE_AC_BACK, SDL_SCANCODE_ESCAPE},
+    {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_RETURN},
 };
 
 constexpr std::pair<Uint8, MouseButton> MOUSE_BUTTONS[] = {
     {SDL_BUTTON_LEFT, MouseButton::Left},
     {SDL_BUTTON_RIGHT, MouseButton::Right},
     {SDL_BUTTON_MIDDLE, MouseButton::Middle},
-};
-
-constexpr std::pair<SDL_GameControllerButton, GamepadButton> PAD_BUTTONS[] = {
-    {SDL_CONTROLLER_BUTTON_A, GamepadButton::A},
-    {SDL_CONTROLLER_BUTTON_B, GamepadButton::B},
-    {SDL_CONTROLLER_BUTTON_X, GamepadButton::X},
-    {SDL_CONTROLLER_BUTTON_Y, GamepadButton::Y},
-    {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
-    {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::Back},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::DpadLeft},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadButton::DpadUp},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GamepadButton::DpadDown},
 };
 
 template <class From, class To, size_t N, class Value>
@@ -88,7 +57,11 @@ void SdlInput::SetWindowSize(int width, int height) {
     _windowHeight = height;
 }
 
-std::optional<Key> SdlInput::KeyAt(SDL_Scancode scancode) { return Lookup(KEYS, scancode); }
+std::optional<Key> SdlInput::KeyAt(SDL_Scancode scancode) {
+    if (std::optional<SDL_Scancode> same = Lookup(SAME_KEYS, scancode)) scancode = *same;
+    if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return std::nullopt;
+    return static_cast<Key>(scancode);
+}
 
 void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, InputState& state) {
     switch (event.type) {
@@ -224,7 +197,7 @@ void SdlInput::RemovePad(SDL_JoystickID instance, InputState& state) {
     _pads.erase(pad);
     if (wasActive) {
         state.PadHeld.reset();
-        state.PadStickX = 0.0f;
+        state.PadAxes.fill(0.0f);
     }
     state.GamepadConnected = !_pads.empty();
     Log::Info("Game controller disconnected");
@@ -235,10 +208,8 @@ bool SdlInput::IsActivePad(SDL_JoystickID instance) const {
 }
 
 void SdlInput::HandlePadButton(const SDL_ControllerButtonEvent& button, InputState& state) const {
-    if (!IsActivePad(button.which)) return;
-    std::optional<GamepadButton> which = Lookup(PAD_BUTTONS, button.button);
-    if (!which) return;
-    size_t bit = Bit(*which);
+    if (!IsActivePad(button.which) || button.button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    auto bit = static_cast<size_t>(button.button);
     if (button.type == SDL_CONTROLLERBUTTONDOWN) {
         if (!state.PadHeld[bit]) state.PadDown[bit] = true;
         state.PadHeld[bit] = true;
@@ -249,9 +220,13 @@ void SdlInput::HandlePadButton(const SDL_ControllerButtonEvent& button, InputSta
 }
 
 void SdlInput::HandlePadAxis(const SDL_ControllerAxisEvent& axis, InputState& state) const {
-    if (!IsActivePad(axis.which) || axis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
-    state.PadStickX = StickValue(axis.value);
-    if (state.PadStickX != 0.0f) state.LastDevice = InputState::Device::Gamepad;
+    if (!IsActivePad(axis.which) || axis.axis >= SDL_CONTROLLER_AXIS_MAX) return;
+    float value = StickValue(axis.value);
+    // SDL's sticks grow downward; the game's y grows upward.
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY || axis.axis == SDL_CONTROLLER_AXIS_RIGHTY)
+        value = -value;
+    state.PadAxes[axis.axis] = value;
+    if (value != 0.0f) state.LastDevice = InputState::Device::Gamepad;
 }
 
 }  // namespace Engine

@@ -3,14 +3,16 @@
 // event to HandleEvent, with the viewport that the window shows the logical screen in.
 //
 // - Keys go by scancode (their physical place), so an AZERTY keyboard plays like a US one; key
-//   repeats are not new presses. The phone's back key arrives as Escape.
+//   repeats are not new presses. The phone's back key arrives as Escape, the keypad's Enter as
+//   Enter.
 // - The mouse comes in window points; they are scaled to drawable pixels by the window's
 //   point size (SetWindowSize, or the last size-changed event) and mapped through the viewport.
 // - Fingers are tracked one by one on every touch device, each under an id of its own for the
 //   length of its press; SDL's synthetic mouse-from-touch and touch-from-mouse events are dropped,
 //   so a tap is one touch and a click is one click.
 // - Game controllers plug in and out while running; the first one connected drives the state
-//   until it is unplugged, then the next one takes over with nothing held.
+//   until it is unplugged, then the next one takes over with nothing held. Every button and axis
+//   SDL knows is read; sticks have their y flipped to grow upward.
 #include <SDL.h>
 
 #include <cstdint>
@@ -41,7 +43,8 @@ public:
     // Adds one event's effect to the state; events that are not input leave it unchanged.
     void HandleEvent(const SDL_Event& event, const Viewport& viewport, InputState& state);
 
-    // The key at a physical position, if the game knows it.
+    // The key at a physical position (the back key and the keypad's Enter fold into Escape and
+    // Enter), or nothing for SDL's unknown scancode.
     static std::optional<Key> KeyAt(SDL_Scancode scancode);
 
     size_t ConnectedGamepadCount() const { return _pads.size(); }

@@ -13,30 +13,27 @@ namespace {
 // button straight ahead over a nearer one off to the side.
 constexpr float SIDEWAYS_WEIGHT = 2.0f;
 
-bool AnyDown(const InputState& input, Key key, GamepadButton pad) {
-    return input.KeysDown[static_cast<size_t>(key)] || input.PadDown[static_cast<size_t>(pad)];
-}
+constexpr UiRole ROLES[] = {UiRole::Left, UiRole::Right, UiRole::Up, UiRole::Down, UiRole::Press};
 
 // The presses that moved the focus or pressed a button are the menu's, not the game's.
 void TakeNavigationPresses(InputState& input) {
-    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Enter}) input.Take(key);
-    for (GamepadButton pad : {GamepadButton::DpadLeft, GamepadButton::DpadRight,
-                              GamepadButton::DpadUp, GamepadButton::DpadDown, GamepadButton::A})
-        input.Take(pad);
+    const ActionMap& map = Actions::Map();
+    for (UiRole role : ROLES)
+        if (std::optional<ActionId> action = map.ForRole(role)) map.Take(*action, input);
 }
 
 }  // namespace
 
 std::optional<Vec2> UiNavigation::Direction(const InputState& input) {
-    if (AnyDown(input, Key::Left, GamepadButton::DpadLeft)) return Vec2{-1.0f, 0.0f};
-    if (AnyDown(input, Key::Right, GamepadButton::DpadRight)) return Vec2{1.0f, 0.0f};
-    if (AnyDown(input, Key::Up, GamepadButton::DpadUp)) return Vec2{0.0f, 1.0f};
-    if (AnyDown(input, Key::Down, GamepadButton::DpadDown)) return Vec2{0.0f, -1.0f};
+    if (Actions::RoleDown(UiRole::Left, input)) return Vec2{-1.0f, 0.0f};
+    if (Actions::RoleDown(UiRole::Right, input)) return Vec2{1.0f, 0.0f};
+    if (Actions::RoleDown(UiRole::Up, input)) return Vec2{0.0f, 1.0f};
+    if (Actions::RoleDown(UiRole::Down, input)) return Vec2{0.0f, -1.0f};
     return std::nullopt;
 }
 
 bool UiNavigation::HasInput(const InputState& input) {
-    return Direction(input).has_value() || AnyDown(input, Key::Enter, GamepadButton::A);
+    return Direction(input).has_value() || Actions::RoleDown(UiRole::Press, input);
 }
 
 Button* UiNavigation::Nearest(const ScreenRect& from, Vec2 direction,
@@ -76,7 +73,7 @@ void UiNavigation::Navigate(InputState& input, const std::vector<Candidate>& can
         TakeNavigationPresses(input);
         return;
     }
-    if (focused != candidates.end() && AnyDown(input, Key::Enter, GamepadButton::A)) {
+    if (focused != candidates.end() && Actions::RoleDown(UiRole::Press, input)) {
         TakeNavigationPresses(input);
         Button& button = *focused->Target;
         button.PointerDown();

@@ -1,12 +1,14 @@
 #pragma once
-// Keyboard and gamepad focus over the buttons of the active canvases: the arrow keys or the
-// d-pad move the focus to the nearest navigable, interactable button within 45 degrees of that
-// direction (the first one in hierarchy order when nothing has the focus), and Enter or the
-// gamepad's A button presses, releases and clicks the focused one. A frame is drawn around the
+// Keyboard and gamepad focus over the buttons of the active canvases: the running actions that
+// play the roles Left, Right, Up and Down (the arrow keys and the d-pad in the game's table) move
+// the focus to the nearest navigable, interactable button within 45 degrees of that direction
+// (the first one in hierarchy order when nothing has the focus), and the one playing Press (Enter
+// or the gamepad's A) presses, releases and clicks the focused one. A frame is drawn around the
 // focused button while the last device used is a keyboard or a gamepad.
 #include <optional>
 #include <vector>
 
+#include "engine/actions/action_map.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/handle.h"
 #include "engine/input.h"

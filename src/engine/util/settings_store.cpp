@@ -214,6 +214,7 @@ void Settings::Open(const std::filesystem::path& path) {
     Current() = std::make_unique<SettingsStore>(path);
 }
 void Settings::Close() { Current().reset(); }
+bool Settings::IsOpen() { return Current() != nullptr; }
 
 SettingsStore& Settings::Store() {
     assert(Current() && "Settings::Open runs at start-up before the store is used");

@@ -86,6 +86,7 @@ public:
     static void Open(const std::filesystem::path& path);
     static void Close();
     static SettingsStore& Store();
+    static bool IsOpen();
     static int32_t GetInt(const std::string& key) { return Store().GetInt(key); }
     static void SetInt(const std::string& key, int32_t value) { Store().SetInt(key, value); }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/input.h"
+#include "support/key_called.h"
 
 using namespace Engine;
 
@@ -15,10 +16,13 @@ public:
     void OnDrawGuides() override { Guides::DrawLine({-1, 0, 0}, {1, 0, 0}, {1, 0, 0, 1}); }
 };
 
+constexpr ActionSpec TOGGLE[] = {{"toggle_guides", 0, {"F3", nullptr}}};
+
 TEST(GuidesTest, GuidesShowOnlyWhileSwitchedOnAndNeverOutsideTheirPass) {
+    Actions::Use(TOGGLE);
     World world;
     auto& renderer = world.AddService(std::make_unique<HeadlessRenderService>());
-    auto& guides = world.AddService(std::make_unique<GuideOverlay>(renderer));
+    auto& guides = world.AddService(std::make_unique<GuideOverlay>(renderer, 0));
     SceneObject& camera = world.CreateObject("Camera");
     camera.SetPosition({0, 0, -10});
     camera.AddComponent<Camera>();
@@ -29,17 +33,18 @@ TEST(GuidesTest, GuidesShowOnlyWhileSwitchedOnAndNeverOutsideTheirPass) {
     EXPECT_TRUE(guides.LastLines().empty());
     size_t quadsWithout = renderer.LastDrawList().Indices().size();
 
-    Input::State().Press(Key::F3);
+    Input::State().Press(KeyCalled("F3"));
     world.Frame(1.0 / 60.0);
     ASSERT_EQ(guides.LastLines().size(), 1u);
     EXPECT_EQ(guides.LastLines()[0].To, Vec3(1, 0, 0));
     EXPECT_EQ(renderer.LastDrawList().Indices().size(), quadsWithout + 6);
 
-    Input::State().Release(Key::F3);
-    Input::State().Press(Key::F3);
+    Input::State().Release(KeyCalled("F3"));
+    Input::State().Press(KeyCalled("F3"));
     world.Frame(1.0 / 60.0);
     EXPECT_FALSE(guides.Visible());
     EXPECT_TRUE(guides.LastLines().empty());
+    Actions::Use({});
 }
 
 }  // namespace

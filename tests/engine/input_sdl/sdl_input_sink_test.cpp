@@ -1,5 +1,6 @@
 // The sink on a real window of SDL's dummy video driver.
 #include "engine/input_sdl/sdl_input_sink.h"
+#include "support/key_called.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(SdlInputSinkTest, TheWindowsEventsReachTheInputStateControllersIncluded) {
                                             SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(pad, 0) << SDL_GetError();
         window.PumpEvents();
-        EXPECT_TRUE(Input::GetKey(Key::Space));
+        EXPECT_TRUE(Input::GetKey(KeyCalled("Space")));
         EXPECT_TRUE(Input::State().GamepadConnected);
         EXPECT_EQ(sink.Translator().ConnectedGamepadCount(), 1u);
         SDL_JoystickDetachVirtual(pad);
@@ -34,7 +35,7 @@ TEST(SdlInputSinkTest, TheWindowsEventsReachTheInputStateControllersIncluded) {
     key.key.keysym.scancode = SDL_SCANCODE_A;
     SDL_PushEvent(&key);
     window.PumpEvents();
-    EXPECT_FALSE(Input::GetKey(Key::A));
+    EXPECT_FALSE(Input::GetKey(KeyCalled("A")));
 }
 
 }  // namespace

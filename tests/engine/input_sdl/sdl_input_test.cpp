@@ -1,4 +1,5 @@
 #include "engine/input_sdl/sdl_input.h"
+#include "support/key_called.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +71,15 @@ TEST_F(SdlInputTest, AKeyHeldThroughKeyRepeatsWentDownOnlyInItsFirstFrame) {
     Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE));
     for (int frame = 0; frame < 4; ++frame) {
         if (frame > 0) Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, true));
-        downs += state.KeysDown[static_cast<size_t>(Key::Space)];
-        helds += state.KeysHeld[static_cast<size_t>(Key::Space)];
+        downs += state.KeysDown[static_cast<size_t>(KeyCalled("Space"))];
+        helds += state.KeysHeld[static_cast<size_t>(KeyCalled("Space"))];
         EndFrame();
     }
     Feed(KeyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE));
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(helds, 4);
-    EXPECT_TRUE(state.KeysUp[static_cast<size_t>(Key::Space)]);
-    EXPECT_FALSE(state.KeysHeld[static_cast<size_t>(Key::Space)]);
+    EXPECT_TRUE(state.KeysUp[static_cast<size_t>(KeyCalled("Space"))]);
+    EXPECT_FALSE(state.KeysHeld[static_cast<size_t>(KeyCalled("Space"))]);
     EXPECT_EQ(state.LastDevice, InputState::Device::Keyboard);
 }
 
@@ -89,11 +90,13 @@ TEST_F(SdlInputTest, KeysGoByPhysicalPlaceWhateverTheLayoutCallsThem) {
         Key key;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_A, SDLK_q, Key::A},  // AZERTY's Q sits where a US board has A
-        {SDL_SCANCODE_W, SDLK_z, Key::W},
-        {SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, Key::Escape},
-        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, Key::Enter},
-        {SDL_SCANCODE_RALT, SDLK_MODE, Key::AltRight},
+        {SDL_SCANCODE_A, SDLK_q, KeyCalled("A")},  // AZERTY's Q sits where a US board has A
+        {SDL_SCANCODE_W, SDLK_z, KeyCalled("W")},
+        {SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, KeyCalled("Escape")},
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KeyCalled("Enter")},
+        {SDL_SCANCODE_RALT, SDLK_MODE, KeyCalled("Right Alt")},
+        {SDL_SCANCODE_Q, SDLK_a, KeyCalled("Q")},  // every key counts, named by the game or not
+        {SDL_SCANCODE_F7, SDLK_F7, KeyCalled("F7")},
     };
     for (const Case& c : cases) {
         InputState fresh;
@@ -101,8 +104,8 @@ TEST_F(SdlInputTest, KeysGoByPhysicalPlaceWhateverTheLayoutCallsThem) {
         EXPECT_EQ(fresh.KeysHeld.count(), 1u) << SDL_GetScancodeName(c.scancode);
         EXPECT_TRUE(fresh.KeysHeld[static_cast<size_t>(c.key)]) << SDL_GetScancodeName(c.scancode);
     }
-    // AZERTY's A key is the US Q place, which the game does not use.
-    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_a));
+    // SDL's unknown scancode is no key.
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN));
     EXPECT_TRUE(state.KeysHeld.none());
 }
 
@@ -239,6 +242,7 @@ struct GamepadTest : SdlInputTest {
     }
     bool Held(GamepadButton button) const { return state.PadHeld[static_cast<size_t>(button)]; }
     bool Down(GamepadButton button) const { return state.PadDown[static_cast<size_t>(button)]; }
+    float Axis(PadAxis axis) const { return state.PadAxes[static_cast<size_t>(axis)]; }
 };
 
 TEST_F(GamepadTest, APadPluggedInWhileRunningDrivesTheStateUntilItIsUnplugged) {
@@ -249,11 +253,15 @@ TEST_F(GamepadTest, APadPluggedInWhileRunningDrivesTheStateUntilItIsUnplugged) {
 
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_PRESSED);
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
     Pump();
     EXPECT_TRUE(Held(GamepadButton::A) && Down(GamepadButton::A));
     EXPECT_TRUE(Held(GamepadButton::DpadLeft));
-    EXPECT_FLOAT_EQ(state.PadStickX, 1.0f);
+    EXPECT_TRUE(Held(GamepadButton::RightShoulder));
+    EXPECT_FLOAT_EQ(Axis(PadAxis::LeftX), 1.0f);
+    EXPECT_FLOAT_EQ(Axis(PadAxis::LeftY), 1.0f) << "y grows upward";
     EXPECT_EQ(state.LastDevice, InputState::Device::Gamepad);
     EndFrame();
     Pump();
@@ -263,7 +271,8 @@ TEST_F(GamepadTest, APadPluggedInWhileRunningDrivesTheStateUntilItIsUnplugged) {
     Unplug(pad);
     EXPECT_FALSE(state.GamepadConnected);
     EXPECT_TRUE(state.PadHeld.none());
-    EXPECT_EQ(state.PadStickX, 0.0f);
+    EXPECT_EQ(Axis(PadAxis::LeftX), 0.0f);
+    EXPECT_EQ(Axis(PadAxis::LeftY), 0.0f);
 
     Plug();
     EXPECT_TRUE(state.GamepadConnected);
@@ -299,7 +308,7 @@ TEST_F(GamepadTest, TheStickReadsZeroInsideTheDeadZoneAndStretchesBeyondIt) {
     for (const Case& c : cases) {
         SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, c.raw);
         Pump();
-        EXPECT_NEAR(state.PadStickX, c.value, 1e-3f) << c.raw;
+        EXPECT_NEAR(Axis(PadAxis::LeftX), c.value, 1e-3f) << c.raw;
     }
     Unplug(pad);
 }

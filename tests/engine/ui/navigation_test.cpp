@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/key_called.h"
 #include "ui_fixture.h"
 
 using namespace Engine;
@@ -12,9 +13,19 @@ using Engine::Testing::UiTest;
 
 namespace {
 
+// The actions that play the navigation's roles, bound as the game binds them.
+constexpr ActionSpec MENU_ACTIONS[] = {
+    {"left", 0, {"Left", nullptr}, GamepadButton::DpadLeft, {}, nullptr, UiRole::Left},
+    {"right", 0, {"Right", nullptr}, GamepadButton::DpadRight, {}, nullptr, UiRole::Right},
+    {"up", 0, {"Up", nullptr}, GamepadButton::DpadUp, {}, nullptr, UiRole::Up},
+    {"down", 0, {"Down", nullptr}, GamepadButton::DpadDown, {}, nullptr, UiRole::Down},
+    {"press", 0, {"Enter", nullptr}, GamepadButton::A, {}, nullptr, UiRole::Press},
+};
+
 struct NavigationTest : UiTest {
     // Six slots in two rows of three, and an on-screen control that focus must skip.
     NavigationTest() {
+        Actions::Use(MENU_ACTIONS);
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 3; ++column)
                 slots.push_back(AddButton("Slot", {400.0f + 200.0f * column, 500.0f - 200.0f * row},
@@ -32,6 +43,7 @@ struct NavigationTest : UiTest {
         In().LastDevice = InputState::Device::Gamepad;
         Frame();
     }
+    ~NavigationTest() override { Actions::Use({}); }
     Button* Focused() { return ui->Navigation().Focused(); }
 
     std::vector<std::unique_ptr<Counted>> slots;
@@ -42,16 +54,16 @@ struct NavigationTest : UiTest {
 
 TEST_F(NavigationTest, ArrowsAndPadMoveTheFocusToTheNearestButtonThatWay) {
     EXPECT_EQ(Focused(), nullptr);
-    Tap(Key::Right);  // nothing focused: the first button
+    Tap(KeyCalled("Right"));  // nothing focused: the first button
     EXPECT_EQ(Focused(), slots[0]->Target);
-    Tap(Key::Right);
+    Tap(KeyCalled("Right"));
     EXPECT_EQ(Focused(), slots[1]->Target);
-    Tap(Key::Down);
+    Tap(KeyCalled("Down"));
     EXPECT_EQ(Focused(), slots[4]->Target);
-    Tap(Key::Down);  // only the non-navigable control lies below
+    Tap(KeyCalled("Down"));  // only the non-navigable control lies below
     EXPECT_EQ(Focused(), slots[4]->Target);
     slots[5]->Target->SetInteractable(false);
-    Tap(Key::Right);  // a disabled button takes no focus, and the next row is not that way
+    Tap(KeyCalled("Right"));  // a disabled button takes no focus, and the next row is not that way
     EXPECT_EQ(Focused(), slots[4]->Target);
     Pad(GamepadButton::DpadLeft);
     EXPECT_EQ(Focused(), slots[3]->Target);
@@ -60,9 +72,9 @@ TEST_F(NavigationTest, ArrowsAndPadMoveTheFocusToTheNearestButtonThatWay) {
 }
 
 TEST_F(NavigationTest, EnterAndPadAClickTheFocusedButton) {
-    Tap(Key::Enter);  // no focus yet: nothing
-    Tap(Key::Down);
-    Tap(Key::Enter);
+    Tap(KeyCalled("Enter"));  // no focus yet: nothing
+    Tap(KeyCalled("Down"));
+    Tap(KeyCalled("Enter"));
     EXPECT_EQ(slots[0]->Presses, 1);
     EXPECT_EQ(slots[0]->Releases, 1);
     EXPECT_EQ(slots[0]->Clicks, 1);
@@ -70,7 +82,7 @@ TEST_F(NavigationTest, EnterAndPadAClickTheFocusedButton) {
     EXPECT_EQ(slots[0]->Clicks, 2);
     // The focused button's panel hidden: its button is not pressed any more.
     slots[0]->Target->Owner().SetActive(false);
-    Tap(Key::Enter);
+    Tap(KeyCalled("Enter"));
     EXPECT_EQ(slots[0]->Clicks, 2);
 }
 
