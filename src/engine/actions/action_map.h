@@ -68,7 +68,10 @@ public:
     // The table's defaults; a key name that is no key is a programming error (asserted).
     explicit ActionMap(std::span<const ActionSpec> actions);
 
+    // How many actions the table has; their numbers run from 0.
     size_t Count() const { return _specs.size(); }
+    // The table's line, the player's binding and the table's default of an action; a number
+    // that is no action throws std::out_of_range.
     const ActionSpec& Spec(ActionId action) const { return _specs.at(Index(action)); }
     const ActionBinding& Binding(ActionId action) const { return _bindings.at(Index(action)); }
     const ActionBinding& Default(ActionId action) const { return _defaults.at(Index(action)); }
@@ -114,7 +117,9 @@ public:
     // The game's table, read from Settings::Store() at the first question after this call (so a
     // test may write stored bindings before the first frame).
     static void Use(std::span<const ActionSpec> actions);
+    // The running map; valid for the whole run (Use replaces what it holds).
     static ActionMap& Map();
+    // The running map's answers for this frame's input.
     static bool Held(ActionId action) { return Map().Held(action, Input::State()); }
     static bool Down(ActionId action) { return Map().Down(action, Input::State()); }
     static void Take(ActionId action) { Map().Take(action, Input::State()); }
