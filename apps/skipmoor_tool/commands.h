@@ -33,4 +33,8 @@ int RunRenderLevel(CommandArgs args);
 // check-level CONTENT SETTINGS [--assets DIR] [--segments N]: the playtest bot's verdict
 int RunCheckLevel(CommandArgs args);
 
+// level-code encode NAME [--data DIR] | encode CONTENT SETTINGS [--name NAME]
+// level-code decode CODE_OR_FILE --out DIR: a level as a line of text and back
+int RunLevelCode(CommandArgs args);
+
 }  // namespace SkipmoorTool

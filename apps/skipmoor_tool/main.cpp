@@ -30,6 +30,10 @@ constexpr Command COMMANDS[] = {
      &SkipmoorTool::RunRenderLevel},
     {"check-level", "check-level CONTENT SETTINGS [--assets DIR] [--segments N]",
      &SkipmoorTool::RunCheckLevel},
+    {"level-code",
+     "level-code encode NAME [--data DIR] | encode CONTENT SETTINGS [--name NAME] | "
+     "decode CODE_OR_FILE --out DIR",
+     &SkipmoorTool::RunLevelCode},
     {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
     {"soak", "soak --minutes M [--seed S] [--assets DIR]", &SkipmoorTool::RunSoak},
 };

@@ -87,10 +87,15 @@ void LevelLibrary::RequireExisting(std::string_view name) const {
 }
 
 void LevelLibrary::Save(std::string_view name, const LevelDocument& level) {
+    SaveTexts(name, Editor::ContentText(level), Editor::SettingsText(level));
+}
+
+void LevelLibrary::SaveTexts(std::string_view name, std::string_view content,
+                             std::string_view settings) {
     const fs::path folder = _folder / Folder(name).filename();
     RequireWritable();
-    Require(_area.WriteFolder(folder, {{CONTENT_FILE, Editor::ContentText(level)},
-                                       {SETTINGS_FILE, Editor::SettingsText(level)}}));
+    Require(_area.WriteFolder(
+        folder, {{CONTENT_FILE, std::string(content)}, {SETTINGS_FILE, std::string(settings)}}));
 }
 
 std::string LevelLibrary::ContentText(std::string_view name) const {
@@ -144,13 +149,14 @@ void LevelLibrary::SetVerdict(std::string_view name, const std::string& verdictJ
 }
 
 std::string LevelLibrary::FreeName(std::string_view base) const {
-    std::string name(base.substr(0, MAX_NAME - 4));
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (!IsSafeName(name)) name = "Level";
-    if (!Exists(name) && !fs::exists(_root / name)) return name;
-    for (int i = 2;; ++i) {
-        std::string candidate = name + " " + std::to_string(i);
-        if (!fs::exists(_root / candidate)) return candidate;
+    for (int i = 1;; ++i) {
+        const std::string suffix = i == 1 ? "" : " (" + std::to_string(i) + ")";
+        std::string name(base.substr(0, MAX_NAME - suffix.size()));
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (!IsSafeName(name)) name = "Level";
+        name += suffix;
+        std::error_code error;
+        if (!fs::exists(_root / name, error)) return name;
     }
 }
 

@@ -52,6 +52,8 @@ public:
     std::vector<std::string> Names() const;
     bool Exists(std::string_view name) const;
     void Save(std::string_view name, const LevelDocument& level);
+    // Saves the two texts as they are, byte for byte; they must be a pair the game reads.
+    void SaveTexts(std::string_view name, std::string_view content, std::string_view settings);
     // Reads a level as play would; a bad pair raises the same errors as in play.
     LevelDocument Open(std::string_view name) const;
     // The two texts of a saved level, for play and the bot.
@@ -72,7 +74,7 @@ public:
     std::filesystem::path SettingsPath(std::string_view name) const;
     const std::filesystem::path& Root() const { return _root; }
 
-    // A name not yet taken: base, then "base 2", "base 3"...
+    // A name not yet taken: base, then "base (2)", "base (3)"... (base cut to make room).
     std::string FreeName(std::string_view base) const;
 
     static constexpr const char* CONTENT_FILE = "LevelContent.txt";

@@ -86,7 +86,7 @@ TEST(LevelLibrary, DuplicatesRenamesAndDeletesWithTheirVerdicts) {
     EXPECT_EQ(library.Names(), std::vector<std::string>{"Three"});
     EXPECT_FALSE(library.Verdict("One"));
     EXPECT_THROW(library.Delete("One"), LevelLibraryError);
-    EXPECT_EQ(library.FreeName("Three"), "Three 2");
+    EXPECT_EQ(library.FreeName("Three"), "Three (2)");
 }
 
 TEST(LevelLibrary, ABadPairOnDiskGivesTheReadersError) {

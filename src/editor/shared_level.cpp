@@ -1,0 +1,52 @@
+#include "editor/shared_level.h"
+
+#include "editor/level_file_texts.h"
+#include "editor/level_verdict.h"
+
+namespace Skipmoor::Editor {
+
+namespace {
+
+// The verdict a code carries: what a receiver shows, without the route.
+std::optional<std::string> SharedVerdict(const LevelLibrary& library, std::string_view name) {
+    std::optional<std::string> text = library.Verdict(name);
+    if (!text) return std::nullopt;
+    try {
+        LevelVerdict verdict = ParseVerdictJson(*text);
+        verdict.RouteX.clear();
+        verdict.RouteY.clear();
+        return VerdictJson(verdict);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a verdict that no longer reads is not worth sharing
+    }
+}
+
+}  // namespace
+
+::Level::SharedLevel ShareSavedLevel(const LevelLibrary& library, std::string_view name) {
+    if (!library.Exists(name)) {
+        throw LevelLibraryError("there is no level named '" + std::string(name) + "'");
+    }
+    return {std::string(name), library.ContentText(name), library.SettingsText(name),
+            SharedVerdict(library, name)};
+}
+
+LevelDocument SharedLevelDocument(const ::Level::SharedLevel& level) {
+    using ::Level::LevelCode;
+    return ReadLevelTexts(level.ContentText, std::string(LevelCode::CONTENT_SOURCE),
+                          level.SettingsText, std::string(LevelCode::SETTINGS_SOURCE));
+}
+
+::Level::SharedLevel ReadLevelCodeText(std::string_view text) {
+    ::Level::SharedLevel level = ::Level::LevelCode::Decode(::Level::LevelCode::CodeOfText(text));
+    SharedLevelDocument(level);
+    return level;
+}
+
+std::string SaveSharedLevel(LevelLibrary& library, const ::Level::SharedLevel& level) {
+    std::string name = library.FreeName(level.Name);
+    library.SaveTexts(name, level.ContentText, level.SettingsText);
+    return name;
+}
+
+}  // namespace Skipmoor::Editor
