@@ -85,7 +85,9 @@ void InputState::Take(Key key) {
     if (std::optional<size_t> i = KeyBit(key)) KeysDown[*i] = false;
 }
 
-void InputState::Take(GamepadButton button) { PadDown[static_cast<size_t>(button)] = false; }
+void InputState::Take(GamepadButton button) {
+    if (const auto bit = static_cast<size_t>(button); bit < PadDown.size()) PadDown[bit] = false;
+}
 
 InputState& Input::State() {
     static InputState state;

@@ -28,9 +28,11 @@ std::string ButtonText(std::optional<GamepadButton> button) {
     return button ? std::string(PadButtonName(*button)) : "no button";
 }
 
-bool Marked(const std::bitset<KEY_COUNT>& keys, Key key) {
-    const auto bit = static_cast<size_t>(key);
-    return bit < KEY_COUNT && keys[bit];
+// Whether a key or button is marked; a value a binding was given that is none reads as unmarked.
+template <size_t N, class E>
+bool Marked(const std::bitset<N>& bits, E value) {
+    const auto bit = static_cast<size_t>(value);
+    return bit < N && bits[bit];
 }
 
 void ReportBadValue(const std::string& key, int32_t value, const std::string& readAs) {
@@ -135,7 +137,7 @@ bool ActionMap::Held(ActionId action, const InputState& input) const {
     for (Key key : KeysOf(action))
         if (Marked(input.KeysHeld, key)) return true;
     const ActionBinding& binding = Binding(action);
-    if (binding.Button && input.PadHeld[static_cast<size_t>(*binding.Button)]) return true;
+    if (binding.Button && Marked(input.PadHeld, *binding.Button)) return true;
     const std::optional<AxisDirection>& axis = Spec(action).Axis;
     return axis && input.PadAxes[static_cast<size_t>(axis->Axis)] * axis->Sign > 0.0f;
 }
@@ -145,7 +147,7 @@ bool ActionMap::Down(ActionId action, const InputState& input) const {
     for (Key key : KeysOf(action))
         if (Marked(input.KeysDown, key)) return true;
     const ActionBinding& binding = Binding(action);
-    return binding.Button && input.PadDown[static_cast<size_t>(*binding.Button)];
+    return binding.Button && Marked(input.PadDown, *binding.Button);
 }
 
 void ActionMap::Take(ActionId action, InputState& input) const {

@@ -56,6 +56,13 @@ TEST_F(ActionMapTest, KeysButtonsAndTheAxisAnswerAsHeldAndOnlyKeysAndButtonsAsPr
     EXPECT_FALSE(map.Held(-1, input) || map.Down(99, input)) << "no such action";
     EXPECT_EQ(map.ForRole(UiRole::Press), PRESS);
     EXPECT_FALSE(map.ForRole(UiRole::Up));
+
+    // Values that are no key and no button, handed to Bind, answer as nothing held.
+    map.Bind(JUMP, {{static_cast<Key>(60000)}, static_cast<GamepadButton>(77)}, store);
+    input.PadDown.set();
+    input.PadHeld.set();
+    EXPECT_FALSE(map.Down(JUMP, input) || map.Held(JUMP, input));
+    map.Take(JUMP, input);
 }
 
 TEST_F(ActionMapTest, StoredValuesReadAsBoundAndBadOnesAsTheDefaultWithOneLineEach) {
