@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
         using Scene = Skipmoor::BaseScene::Scene;
         if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
         if (!options.Edit.empty()) {
-            Skipmoor::Editor::OpenLevelArgument(
-                Skipmoor::Editor::LevelLibrary(Skipmoor::CustomLevelsFolder()), options.Edit);
+            const Skipmoor::Editor::LevelLibrary levels = Skipmoor::CustomLevels();
+            levels.ClearInterrupted();  // a level a killed save left aside is back first
+            Skipmoor::Editor::OpenLevelArgument(levels, options.Edit);
             options.Scene = Skipmoor::BaseScene::SceneName(Scene::LevelEditor);
         }
         if (options.Scene.empty()) {

@@ -39,6 +39,7 @@ public:
 
     static constexpr const char* READ_ONLY_REASON =
         "Skipmoor is open in another window: levels are saved there, not here";
+    LibraryUse Use() const { return _use; }
     bool IsReadOnly() const { return _use == LibraryUse::ReadOnly; }
     // Clears what saves stopped by a crash left (engine FileArea::ClearInterrupted); once at
     // start by the data folder's one writer. Nothing when read-only.

@@ -23,6 +23,14 @@ std::filesystem::path CustomLevelsFolder() {
     return Engine::Settings::Store().Path().parent_path() / "levels";
 }
 
+Editor::LevelLibrary CustomLevels() {
+    // The data folder has one writer, the game holding the settings store.
+    const bool heldElsewhere =
+        Engine::Settings::Store().WriteAccess() == Engine::SettingsStore::Access::HeldElsewhere;
+    return Editor::LevelLibrary(CustomLevelsFolder(), heldElsewhere ? Editor::LibraryUse::ReadOnly
+                                                                    : Editor::LibraryUse::Write);
+}
+
 void BuildLevelEditor(Engine::World& world) {
     Engine::Camera& camera = world.CreateObject("Camera").AddComponent<Engine::Camera>();
     camera.SetOrthographic(true);
@@ -34,10 +42,9 @@ void BuildLevelEditor(Engine::World& world) {
     editor.Grid = &world.CreateObject("Grid").AddComponent<Editor::EditorGridView>();
     editor.Grid->View = &camera;
     editor.Interface = &UiKit::Canvas(world, "EditorCanvas");
-    editor.LibraryRoot = CustomLevelsFolder();
-    // The data folder has one writer, the game holding the settings store.
-    if (Engine::Settings::Store().WriteAccess() == Engine::SettingsStore::Access::HeldElsewhere)
-        editor.LibraryUse = Editor::LibraryUse::ReadOnly;
+    const Editor::LevelLibrary levels = CustomLevels();
+    editor.LibraryRoot = levels.Root();
+    editor.LibraryUse = levels.Use();
     editor.BotSetup = {1, INFINITY_LEVEL_SCENE, &AddSimulationServices};
 }
 

@@ -2,6 +2,7 @@
 // Every authored scene of the game, registered by name.
 #include <filesystem>
 
+#include "editor/level_library.h"
 #include "engine/world.h"
 
 namespace Skipmoor {
@@ -13,6 +14,8 @@ void BuildLevelHandler(Engine::World& world);
 void BuildLevelEditor(Engine::World& world);
 // Where "My levels" are kept: the folder "levels" beside the settings file.
 std::filesystem::path CustomLevelsFolder();
+// "My levels" as this game may use it: read-only when another game holds the data folder.
+Editor::LevelLibrary CustomLevels();
 // The developer scene "Shop", reached only by name (skipmoor --scene Shop).
 void BuildShop(Engine::World& world);
 
