@@ -87,23 +87,28 @@ JsonValue JsonValue::At(size_t index) const {
     return JsonValue(&N(_node)[index], where, _source);
 }
 
-int32_t JsonValue::AsInt() const {
+int64_t JsonValue::AsInt64() const {
     const nlohmann::json& node = N(_node);
-    if (node.is_number_integer()) {
-        int64_t value = node.is_number_unsigned() && node.get<uint64_t>() > INT64_MAX
-                            ? INT64_MAX
-                            : node.get<int64_t>();
-        if (value < std::numeric_limits<int32_t>::min() ||
-            value > std::numeric_limits<int32_t>::max())
-            Fail("integer out of the 32-bit range");
-        return static_cast<int32_t>(value);
+    if (node.is_number_unsigned()) {
+        if (node.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+            Fail("integer out of the 64-bit range");
+        return node.get<int64_t>();
     }
+    if (node.is_number_integer()) return node.get<int64_t>();
     if (node.is_number_float()) {
-        double value = node.get<double>();
-        if (value == std::floor(value) && std::abs(value) <= 2147483647.0)
-            return static_cast<int32_t>(value);
+        // Every double below 2^63 in size is an int64_t; 2^63 itself is not.
+        const double value = node.get<double>();
+        if (value == std::floor(value) && std::abs(value) < 9223372036854775808.0)
+            return static_cast<int64_t>(value);
     }
     Fail("expected an integer");
+}
+
+int32_t JsonValue::AsInt() const {
+    const int64_t value = AsInt64();
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        Fail("integer out of the 32-bit range");
+    return static_cast<int32_t>(value);
 }
 
 float JsonValue::AsFloat() const {

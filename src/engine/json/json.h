@@ -8,8 +8,11 @@
 // Every field a record names must be present with the right type; otherwise a JsonError names
 // the source and the field ("Levels/LevelSettings3: field 'Goals[1].Count': expected an
 // integer"). A field read with f.Optional(name, field) may be absent: the field then keeps its
-// value and Optional returns false. Supported field types: 32-bit integers, floats, bools, strings,
-// enumerations (as their number), std::vector of these, and nested records.
+// value and Optional returns false. Supported field types: integers (up to 64 bits), floats, bools,
+// strings, enumerations (as their number), std::vector of these, and nested records. The same
+// field list writes the record (json_writer.h): a number format given beside a field is the
+// writer's, f.WriteOnly fields are skipped here, and f.Optional(name, field, present) clears
+// present when the name is absent.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +20,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "engine/json/json_format.h"
 
 namespace Engine {
 
@@ -35,6 +40,7 @@ public:
     size_t Size() const;
     JsonValue At(size_t index) const;
     int32_t AsInt() const;
+    int64_t AsInt64() const;
     float AsFloat() const;
     bool AsBool() const;
     std::string AsString() const;
@@ -70,11 +76,6 @@ private:
 
 namespace detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
 class JsonFieldReader;
 
 template <class T>
@@ -84,16 +85,23 @@ class JsonFieldReader {
 public:
     explicit JsonFieldReader(const JsonValue& object) : _object(object) {}
     template <class T>
-    void operator()(std::string_view name, T& field) {
+    void operator()(std::string_view name, T& field, JsonNumberFormat = JSON_FLOAT) {
         ReadValue(_object.Member(name), field);
     }
     // Reads the field when the object has it; returns whether it did.
     template <class T>
-    bool Optional(std::string_view name, T& field) {
+    bool Optional(std::string_view name, T& field, JsonNumberFormat = JSON_FLOAT) {
         if (!_object.Has(name)) return false;
         ReadValue(_object.Member(name), field);
         return true;
     }
+    // Reads the field when the object has it; clears present when it has not.
+    template <class T>
+    void Optional(std::string_view name, T& field, bool& present, JsonNumberFormat = JSON_FLOAT) {
+        if (!Optional(name, field)) present = false;
+    }
+    template <class T>
+    void WriteOnly(std::string_view, const T&) {}
 
 private:
     const JsonValue& _object;
@@ -103,13 +111,15 @@ template <class T>
 void ReadValue(const JsonValue& value, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         out = value.AsBool();
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) > sizeof(int32_t)) {
+        out = static_cast<T>(value.AsInt64());
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         out = static_cast<T>(value.AsInt());
     } else if constexpr (std::is_floating_point_v<T>) {
         out = static_cast<T>(value.AsFloat());
     } else if constexpr (std::is_same_v<T, std::string>) {
         out = value.AsString();
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsJsonVector<T>::value) {
         if (!value.IsArray()) value.Fail("expected an array");
         out.clear();
         out.resize(value.Size());
