@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/graphics/sprite_sheet_layout.h"
+#include "engine/json/json_writer.h"
 #include "wav.h"
 
 namespace AssetGen {
@@ -18,12 +20,6 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
 }
 
 std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string Number(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 }  // namespace
 
@@ -56,8 +52,9 @@ void AssetSink::AddPicture(const std::string& path, Canvas picture, const std::s
     }
     Store(path + ".png", picture.EncodePng());
     if (frames > 1 || pivot.X != 0.5 || pivot.Y != 0.5) {
-        Store(path + ".json", Bytes("{\"frames\": " + std::to_string(frames) + ", \"pivotX\": " +
-                                    Number(pivot.X) + ", \"pivotY\": " + Number(pivot.Y) + "}\n"));
+        const Engine::SpriteSheetLayout layout{frames, static_cast<float>(pivot.X),
+                                               static_cast<float>(pivot.Y)};
+        Store(path + ".json", Bytes(Engine::ToJson(layout) + "\n"));
     }
     _pictures.push_back({path, description, frames, pivot, std::move(picture)});
 }

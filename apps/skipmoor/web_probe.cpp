@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/graphics/camera.h"
+#include "engine/json/json_writer.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
 #include "entities/interactive_sign_controller.h"
@@ -14,43 +15,38 @@
 
 namespace {
 
-std::string Point(Engine::Vec3 position) {
-    return "[" + std::to_string(position.x) + "," + std::to_string(position.y) + "]";
+// Six decimals, as the page's tests have always read them.
+void Point(Engine::JsonWriter& json, const char* key, Engine::Vec3 position) {
+    json.Key(key).BeginArray();
+    json.Number(position.x, Engine::JsonDecimals(6)).Number(position.y, Engine::JsonDecimals(6));
+    json.EndArray();
 }
 
-const char* Shown(const Engine::SceneObject* part) {
-    return part && part->ActiveInHierarchy() ? "true" : "false";
-}
+bool Shown(const Engine::SceneObject* part) { return part && part->ActiveInHierarchy(); }
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* skipmoor_probe() {
     static std::string text;
-    text = "{";
+    Engine::JsonWriter json;
+    json.BeginObject();
     if (Engine::World::HasCurrent()) {
         Engine::World& world = Engine::World::Current();
-        // Scene names are the game's own identifiers: no quoting needed.
-        text += "\"scene\":\"" + world.ActiveSceneName() + "\",";
+        json.Field("scene", world.ActiveSceneName());
         if (const auto* level = world.FindObjectOfType<Skipmoor::LevelHandlerScene>()) {
-            text += std::string("\"state\":\"") +
-                    Skipmoor::LevelHandlerScene::StateName(level->GetGameState()) + "\",";
-            text += std::string("\"winPanel\":") +
-                    Shown(level->GoalMenu ? &level->GoalMenu->Owner() : nullptr) + ",";
-            text +=
-                std::string("\"gameOverPanel\":") +
-                Shown(level->Transition ? level->Transition->GameOverContainer.Get() : nullptr) +
-                ",";
-            text += "\"signs\":" +
-                    std::to_string(
-                        world.FindObjectsOfType<Skipmoor::InteractiveSignController>().size()) +
-                    ",";
+            json.Field("state", Skipmoor::LevelHandlerScene::StateName(level->GetGameState()));
+            json.Field("winPanel", Shown(level->GoalMenu ? &level->GoalMenu->Owner() : nullptr));
+            json.Field(
+                "gameOverPanel",
+                Shown(level->Transition ? level->Transition->GameOverContainer.Get() : nullptr));
+            json.Field("signs",
+                       world.FindObjectsOfType<Skipmoor::InteractiveSignController>().size());
         }
         if (Engine::Camera* camera = Engine::Camera::Main())
-            text += "\"camera\":" + Point(camera->Owner().Position()) + ",";
+            Point(json, "camera", camera->Owner().Position());
         if (Engine::SceneObject* player = world.FindWithTag("Player"))
-            text += "\"player\":" + Point(player->Position()) + ",";
+            Point(json, "player", player->Position());
     }
-    if (text.back() == ',') text.pop_back();
-    text += "}";
+    text = json.EndObject().Text();
     return text.c_str();
 }

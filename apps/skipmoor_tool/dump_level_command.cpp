@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/json/json_writer.h"
 #include "engine/util/log.h"
 #include "engine/util/resources.h"
 #include "engine/util/settings_store.h"
 #include "engine/world.h"
 #include "flow/session.h"
 #include "game_core/level_goals_receiver.h"
-#include "json_writer.h"
 #include "level_content/level_generate.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
@@ -35,6 +35,16 @@ struct DumpedPiece {
     std::string Template;
     Engine::Vec3 Position;
     bool Removed;
+
+    template <class F>
+    void Fields(F& f) {
+        f("template", Template);
+        f("x", Position.x);
+        f("y", Position.y);
+        f("z", Position.z);
+        // Only a piece removed says so.
+        f.Optional("removed", Removed, Removed);
+    }
 };
 
 class LevelRecorder : public Engine::Component, public Skipmoor::ILevelGoalsReceiver {
@@ -65,29 +75,18 @@ public:
 };
 
 std::string ToJson(int32_t level, bool fromFile, const LevelRecorder& recorder) {
-    JsonWriter json;
-    json.Raw("{").Key("level", true).Int(level);
-    json.Key("source").String(fromFile ? "file" : "generated");
-    json.Key("style").String(Level::Enums::ToString(Level::LevelStyleHandler::Style()));
-    json.Key("difficulty").Number(recorder.Difficulty);
-    json.Key("player").Raw("[").Number(recorder.Player.x).Raw(",").Number(recorder.Player.y);
-    json.Raw("]").Key("goals").Raw("[");
-    for (size_t i = 0; i < recorder.Goals.size(); ++i) {
-        json.Raw(i == 0 ? "{" : ",{").Key("type", true);
-        json.Int(static_cast<int32_t>(recorder.Goals[i].Type));
-        json.Key("count").Int(recorder.Goals[i].Count).Raw("}");
+    Engine::JsonWriter json;
+    json.BeginObject().Field("level", level).Field("source", fromFile ? "file" : "generated");
+    json.Field("style", Level::Enums::ToString(Level::LevelStyleHandler::Style()));
+    json.Field("difficulty", recorder.Difficulty);
+    json.Field("player", std::vector<float>{recorder.Player.x, recorder.Player.y});
+    json.Key("goals").BeginArray();
+    for (const Level::LevelGoal& goal : recorder.Goals) {
+        json.BeginObject().Field("type", goal.Type).Field("count", goal.Count).EndObject();
     }
-    json.Raw("],\n").Key("pieces", true).Raw("[");
-    for (size_t i = 0; i < recorder.Pieces.size(); ++i) {
-        const DumpedPiece& piece = recorder.Pieces[i];
-        json.Raw(i == 0 ? "\n{" : ",\n{").Key("template", true).String(piece.Template);
-        json.Key("x").Number(piece.Position.x).Key("y").Number(piece.Position.y);
-        json.Key("z").Number(piece.Position.z);
-        if (piece.Removed) json.Key("removed").Raw("true");
-        json.Raw("}");
-    }
-    json.Raw("]}\n");
-    return json.Text();
+    json.EndArray().LineBreak().Key("pieces").BeginArray();
+    for (const DumpedPiece& piece : recorder.Pieces) json.LineBreak().Value(piece);
+    return json.EndArray().EndObject().Text() + "\n";
 }
 
 }  // namespace

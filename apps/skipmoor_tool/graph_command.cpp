@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/json/json_writer.h"
 #include "engine/util/random.h"
 #include "graph_generator/graph_helper.h"
 #include "graph_generator/level_graph_point.h"
 #include "graph_generator/level_graph_postprocessor.h"
 #include "graph_generator/level_graph_processor.h"
 #include "graph_png.h"
-#include "json_writer.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {
@@ -44,39 +44,23 @@ std::vector<GraphLine> UndirectedEdges(const Graph::Graph<LevelGraphPoint>& grap
 
 std::string ToJson(const Graph::Graph<LevelGraphPoint>& graph, const std::vector<GraphLine>& lines,
                    const LevelGeneration::SceneItemList& tiles) {
-    JsonWriter json;
-    json.Raw("{\"points\":[");
+    Engine::JsonWriter json;
+    json.BeginObject().Key("points").BeginArray();
     for (int i = 0; i < graph.Count(); ++i) {
-        json.Raw(i == 0 ? "{\"id\":" : ",{\"id\":");
-        json.Int(graph[i].Id());
-        json.Raw(",\"x\":");
-        json.Number(graph[i].X);
-        json.Raw(",\"y\":");
-        json.Number(graph[i].Y);
-        json.Raw("}");
+        json.BeginObject().Field("id", graph[i].Id()).Field("x", graph[i].X);
+        json.Field("y", graph[i].Y).EndObject();
     }
-    json.Raw("],\n\"edges\":[");
-    for (size_t i = 0; i < lines.size(); ++i) {
-        json.Raw(i == 0 ? "{\"from\":" : ",{\"from\":");
-        json.Int(lines[i].From);
-        json.Raw(",\"to\":");
-        json.Int(lines[i].To);
-        json.Raw(",\"length\":");
-        json.Number(lines[i].Length);
-        json.Raw("}");
+    json.EndArray().LineBreak().Key("edges").BeginArray();
+    for (const GraphLine& line : lines) {
+        json.BeginObject().Field("from", line.From).Field("to", line.To);
+        json.Field("length", line.Length).EndObject();
     }
-    json.Raw("],\n\"tiles\":[");
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        json.Raw(i == 0 ? "{\"type\":\"" : ",{\"type\":\"");
-        json.Raw(TypeName(tiles[i].Type));
-        json.Raw("\",\"x\":");
-        json.Number(tiles[i].Position.x);
-        json.Raw(",\"y\":");
-        json.Number(tiles[i].Position.y);
-        json.Raw("}");
+    json.EndArray().LineBreak().Key("tiles").BeginArray();
+    for (const LevelGeneration::SceneItem& tile : tiles) {
+        json.BeginObject().Field("type", TypeName(tile.Type)).Field("x", tile.Position.x);
+        json.Field("y", tile.Position.y).EndObject();
     }
-    json.Raw("]}\n");
-    return json.Text();
+    return json.EndArray().EndObject().Text() + "\n";
 }
 
 }  // namespace

@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/json/json.h"
+#include "engine/json/json_writer.h"
 #include "engine/process/children.h"
 #include "engine/util/regular_file.h"
-#include "json_writer.h"
 #include "level_tool_setup.h"
 #include "playtest/playtest_bot.h"
 #include "progress_line.h"
@@ -88,23 +89,32 @@ std::string PlayOne(int32_t level, const SearchSettings& settings) {
     return ReportJson(PlayLevel(setup, settings));
 }
 
+bool Completed(const std::string& reportLine) {
+    try {
+        return ParseReportJson(reportLine).Completed;
+    } catch (const Engine::JsonError&) {
+        return false;
+    }
+}
+
+// The line of a level whose child process ended without a report.
+std::string FailedLine(int32_t level) {
+    Engine::JsonWriter json;
+    json.BeginObject().Field("level", level).Field("completed", false);
+    return json.Field("error", "the bot's process failed").EndObject().Text();
+}
+
 std::string Summary(size_t levels, const std::vector<int32_t>& notCompleted, double wallSeconds,
                     int jobs) {
-    JsonWriter json;
+    Engine::JsonWriter json;
     const size_t completed = levels - notCompleted.size();
-    json.Raw("{")
-        .Key("summary", true)
-        .Raw("true")
-        .Key("levels")
-        .Int(static_cast<long long>(levels));
-    json.Key("completed").Int(static_cast<long long>(completed));
-    json.Key("share").Number(static_cast<float>(completed) / static_cast<float>(levels));
-    json.Key("not_completed").Raw("[");
-    for (size_t i = 0; i < notCompleted.size(); ++i)
-        json.Raw(i == 0 ? "" : ",").Int(notCompleted[i]);
-    json.Raw("]").Key("wall_seconds").Number(static_cast<float>(wallSeconds));
-    json.Key("jobs").Int(jobs).Raw("}\n");
-    return json.Text();
+    json.BeginObject().Field("summary", true).Field("levels", levels);
+    json.Field("completed", completed);
+    json.Field("share", static_cast<float>(completed) / static_cast<float>(levels));
+    json.Field("not_completed", notCompleted);
+    json.Field("wall_seconds", static_cast<float>(wallSeconds));
+    json.Field("jobs", jobs).EndObject();
+    return json.Text() + "\n";
 }
 
 }  // namespace
@@ -130,13 +140,9 @@ int RunPlaytest(CommandArgs args) {
         levels.Count, levels.At, jobs, [&](int32_t level) { return PlayOne(level, settings); },
         [&](int32_t level, const std::optional<std::string>& line) {
             // A child that failed reports nothing; its level counts as not completed.
-            const bool completed = line && line->find("\"completed\":true") != std::string::npos;
+            const bool completed = line && Completed(*line);
             if (!completed) notCompleted.push_back(level);
-            std::printf("%s\n",
-                        line ? line->c_str()
-                             : ("{\"level\":" + std::to_string(level) +
-                                ",\"completed\":false,\"error\":\"the bot's process failed\"}")
-                                   .c_str());
+            std::printf("%s\n", line ? line->c_str() : FailedLine(level).c_str());
             std::fflush(stdout);
             progress.Step();
         });

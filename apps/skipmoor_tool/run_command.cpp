@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/json/json_writer.h"
 #include "engine/util/log.h"
 #include "gameplay/level_handler_scene.h"
 #include "headless/headless_game.h"
 #include "headless/script.h"
-#include "json_writer.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {
@@ -34,39 +34,38 @@ public:
     }
 
     void PrintStatus() const {
-        JsonWriter json;
+        Engine::JsonWriter json = Line();
         Engine::World& world = _game.World();
-        json.Raw("{").Key("t", true).Raw(Seconds()).Key("scene").String(world.ActiveSceneName());
+        json.Field("scene", world.ActiveSceneName());
         const auto* controller = world.FindObjectOfType<Skipmoor::LevelHandlerScene>();
         if (!controller) {
-            json.Key("state").Raw("null");
+            json.Key("state").Null();
         } else {
-            json.Key("state").String(
-                Skipmoor::LevelHandlerScene::StateName(controller->GetGameState()));
+            json.Field("state", Skipmoor::LevelHandlerScene::StateName(controller->GetGameState()));
             const Skipmoor::GameInfoPanel& hud = *controller->GameInfo;
-            json.Key("lives").String(hud.LivesValue->GetText());
-            json.Key("score").String(hud.ScoreValue->GetText());
-            json.Key("time").String(hud.TimeValue->GetText());
+            json.Field("lives", hud.LivesValue->GetText());
+            json.Field("score", hud.ScoreValue->GetText());
+            json.Field("time", hud.TimeValue->GetText());
         }
-        std::puts(json.Raw("}").Text().c_str());
+        std::puts(json.EndObject().Text().c_str());
     }
 
 private:
     void PrintLog() {
         for (const Engine::LogLine& line : _log.Lines()) {
-            JsonWriter json;
-            json.Raw("{").Key("t", true).Raw(Seconds());
-            json.Key("log").String(line.Level == Engine::LogLevel::Error ? "error" : "info");
-            json.Key("text").String(line.Text);
-            std::puts(json.Raw("}").Text().c_str());
+            Engine::JsonWriter json = Line();
+            json.Field("log", line.Level == Engine::LogLevel::Error ? "error" : "info");
+            json.Field("text", line.Text);
+            std::puts(json.EndObject().Text().c_str());
         }
         _log.Clear();
     }
 
-    std::string Seconds() const {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.3f", _game.Seconds());
-        return text;
+    // A line begun with the simulated time.
+    Engine::JsonWriter Line() const {
+        Engine::JsonWriter json;
+        json.BeginObject().Field("t", _game.Seconds(), Engine::JsonDecimals(3));
+        return json;
     }
 
     HeadlessGame& _game;

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "commands.h"
+#include "engine/json/json_writer.h"
 #include "engine/util/log.h"
 #include "headless/headless_game.h"
 #include "headless/memory_watch.h"
 #include "headless/soak.h"
-#include "json_writer.h"
 #include "tool_args.h"
 
 namespace SkipmoorTool {
@@ -28,44 +28,38 @@ using Skipmoor::Headless::SoakOutcome;
 
 double Megabytes(long long kb) { return static_cast<double>(kb) / 1024.0; }
 
-void WriteMemory(JsonWriter& json, const MemoryWatch& memory) {
+void WriteMemory(Engine::JsonWriter& json, const MemoryWatch& memory) {
     using Skipmoor::Headless::StatusKb;
-    json.Key("peak_rss_mb").Int(std::lround(Megabytes(StatusKb("VmHWM"))));
-    json.Key("rss_after_first_minute_mb")
-        .Int(std::lround(Megabytes(memory.RssAfterFirstMinuteKb())));
-    json.Key("rss_end_mb").Int(std::lround(Megabytes(StatusKb("VmRSS"))));
-    json.Key("watched").String(MemoryWatch::Watched());
-    json.Key("allowed_growth_mb").Int(MemoryWatch::ALLOWED_GROWTH_KB / 1024);
-    json.Key("memory_checked").Raw(memory.Checked() ? "true" : "false");
-    json.Key("watched_samples_mb").Raw("[");
-    const std::vector<long long>& samples = memory.Samples();
-    for (size_t i = 0; i < samples.size(); ++i)
-        json.Raw(i ? "," : "").Int(std::lround(Megabytes(samples[i])));
-    json.Raw("]");
+    json.Field("peak_rss_mb", std::lround(Megabytes(StatusKb("VmHWM"))));
+    json.Field("rss_after_first_minute_mb", std::lround(Megabytes(memory.RssAfterFirstMinuteKb())));
+    json.Field("rss_end_mb", std::lround(Megabytes(StatusKb("VmRSS"))));
+    json.Field("watched", MemoryWatch::Watched());
+    json.Field("allowed_growth_mb", MemoryWatch::ALLOWED_GROWTH_KB / 1024);
+    json.Field("memory_checked", memory.Checked());
+    json.Key("watched_samples_mb").BeginArray();
+    for (const long long kb : memory.Samples()) json.Int(std::lround(Megabytes(kb)));
+    json.EndArray();
 }
 
 std::string Report(uint32_t seed, double minutes, const HeadlessGame& game,
                    const SoakOutcome& outcome, const MemoryWatch& memory) {
     const Skipmoor::Headless::SoakCounts& counts = outcome.Counts;
-    JsonWriter json;
-    char minutesText[32];
-    std::snprintf(minutesText, sizeof minutesText, "%g", minutes);
-    json.Raw("{").Key("seed", true).Int(seed).Key("minutes").Raw(minutesText);
-    json.Key("wall_seconds").Int(std::lround(outcome.WallSeconds));
-    json.Key("attempts").Int(counts.Attempts).Key("frames").Int(game.FrameCount());
-    json.Key("simulated_seconds").Int(std::lround(game.Seconds()));
-    json.Key("scenes_opened").Int(counts.ScenesOpened).Key("wins").Int(counts.Wins);
-    json.Key("deaths").Int(counts.Deaths).Key("game_overs").Int(counts.GameOvers);
-    json.Key("pauses").Int(counts.Pauses).Key("quits").Int(counts.Quits);
-    json.Key("nexts").Int(counts.Nexts).Key("flag_events").Int(counts.FlagEvents);
-    json.Key("highest_level").Int(counts.HighestLevel);
+    Engine::JsonWriter json;
+    json.BeginObject().Field("seed", seed).Field("minutes", minutes, Engine::JsonSignificant(6));
+    json.Field("wall_seconds", std::lround(outcome.WallSeconds));
+    json.Field("attempts", counts.Attempts).Field("frames", game.FrameCount());
+    json.Field("simulated_seconds", std::lround(game.Seconds()));
+    json.Field("scenes_opened", counts.ScenesOpened).Field("wins", counts.Wins);
+    json.Field("deaths", counts.Deaths).Field("game_overs", counts.GameOvers);
+    json.Field("pauses", counts.Pauses).Field("quits", counts.Quits);
+    json.Field("nexts", counts.Nexts).Field("flag_events", counts.FlagEvents);
+    json.Field("highest_level", counts.HighestLevel);
     WriteMemory(json, memory);
     json.Key("failure");
-    if (outcome.Failure.empty()) return json.Raw("null}").Text();
-    json.String(outcome.Failure).Key("last_log").Raw("[");
-    for (const std::string& line : outcome.Recent)
-        json.Raw(&line == &outcome.Recent.front() ? "" : ",").String(line);
-    return json.Raw("]}").Text();
+    if (outcome.Failure.empty()) return json.Null().EndObject().Text();
+    json.String(outcome.Failure).Key("last_log").BeginArray();
+    for (const std::string& line : outcome.Recent) json.String(line);
+    return json.EndArray().EndObject().Text();
 }
 
 }  // namespace

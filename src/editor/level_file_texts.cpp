@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json/json_writer.h"
 #include "engine/util/regular_file.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
@@ -10,24 +11,8 @@ namespace Skipmoor::Editor {
 
 namespace {
 
-// A JSON string with the characters JSON requires escaped; other bytes (UTF-8) pass unchanged.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char HEX[] = "0123456789abcdef";
-            out += "\\u00";
-            out += HEX[(c >> 4) & 0xf];
-            out += HEX[c & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
+// The layout of the level files kept with the game: CRLF, four spaces, a goal on one line.
+constexpr Engine::JsonLayout SETTINGS_LAYOUT{"\r\n", 4, 2};
 
 std::string Place(const std::string& source, size_t row, size_t column) {
     return source + ", line " + std::to_string(row + 1) + ", cell " + std::to_string(column + 1);
@@ -73,22 +58,7 @@ std::string SettingsText(const LevelDocument& level) {
                          : level.CountOf(LevelItemType::Table1) > 0 ? 1
                                                                     : 0;
     if (settings.TableCaptions.size() < signs) settings.TableCaptions.resize(signs);
-    std::string text =
-        "{\r\n    \"LevelStyle\": " + std::to_string(static_cast<int32_t>(settings.LevelStyle)) +
-        ",\r\n    \"TableCaptions\": [";
-    for (size_t i = 0; i < settings.TableCaptions.size(); ++i) {
-        text += (i ? ",\r\n        " : "\r\n        ") + Quoted(settings.TableCaptions[i]);
-    }
-    text += settings.TableCaptions.empty() ? "],\r\n" : "\r\n    ],\r\n";
-    text += "    \"LevelGoals\": [";
-    for (size_t i = 0; i < settings.LevelGoals.size(); ++i) {
-        const ::Level::LevelGoal& goal = settings.LevelGoals[i];
-        text += std::string(i ? "," : "") +
-                "\r\n        { \"Type\": " + std::to_string(static_cast<int32_t>(goal.Type)) +
-                ", \"Count\": " + std::to_string(goal.Count) + " }";
-    }
-    text += settings.LevelGoals.empty() ? "]\r\n}\r\n" : "\r\n    ]\r\n}\r\n";
-    return text;
+    return Engine::ToJson(settings, SETTINGS_LAYOUT) + "\r\n";
 }
 
 LevelDocument ReadLevelTexts(std::string_view content, const std::string& contentSource,

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/json/json.h"
+#include "engine/json/json_writer.h"
 #include "game_core/player_possibility.h"
 #include "playtest/playtest_moves.h"
 #include "playtest/playtest_search.h"
@@ -140,30 +141,6 @@ void AppendPlace(LevelVerdict& verdict, Engine::Vec2 at) {
     verdict.RouteY.push_back(at.y);
 }
 
-std::string Numbers(const std::vector<float>& values) {
-    std::string text = "[";
-    char buffer[32];
-    for (size_t i = 0; i < values.size(); ++i) {
-        std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "",
-                      static_cast<double>(values[i]));
-        text += buffer;
-    }
-    return text + "]";
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            out += ' ';
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 LevelVerdict VerdictOf(const Playtest::RouteSearch& search) {
@@ -198,37 +175,7 @@ LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSe
     }
 }
 
-std::string VerdictJson(const LevelVerdict& verdict) {
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers,
-                  "\"finishable\":%s,\"seconds\":%.2f,\"segments\":%d,\"budget_spent\":%s,"
-                  "\"unfinished\":%s,\"end_x\":%.3f,",
-                  verdict.Finishable ? "true" : "false", static_cast<double>(verdict.Seconds),
-                  verdict.Segments, verdict.BudgetSpent ? "true" : "false",
-                  verdict.Unfinished ? "true" : "false", static_cast<double>(verdict.EndX));
-    // An end of unknown place stays unknown when the verdict is kept again.
-    char endCell[120] = "";
-    if (verdict.EndCellKnown) {
-        std::snprintf(endCell, sizeof endCell, "\"end_y\":%.3f,\"end_column\":%d,\"end_row\":%d,",
-                      static_cast<double>(verdict.EndY), verdict.EndColumn, verdict.EndRow);
-    }
-    std::string targets = "[";
-    for (const VerdictTarget& target : verdict.UnreachedTargets) {
-        char place[160];
-        std::snprintf(place, sizeof place, ",\"column\":%d,\"row\":%d,\"x\":%.3f,\"y\":%.3f}",
-                      target.Column, target.Row, static_cast<double>(target.X),
-                      static_cast<double>(target.Y));
-        if (targets.size() > 1) targets += ',';
-        targets += "{\"kind\":" + Quoted(target.Kind) + place;
-    }
-    const char* word = verdict.Finishable   ? "\"finishable\","
-                       : verdict.Unfinished ? "\"not finished searching\","
-                                            : "\"not finishable\",";
-    return std::string("{\"verdict\":") + word + numbers + endCell +
-           "\"unreached\":" + Quoted(verdict.Unreached) + ",\"unreached_targets\":" + targets +
-           "],\"error\":" + Quoted(verdict.Error) + ",\"route_x\":" + Numbers(verdict.RouteX) +
-           ",\"route_y\":" + Numbers(verdict.RouteY) + "}";
-}
+std::string VerdictJson(const LevelVerdict& verdict) { return Engine::ToJson(verdict); }
 
 LevelVerdict ParseVerdictJson(const std::string& text) {
     LevelVerdict verdict = Engine::FromJson<LevelVerdict>(text, "the bot's verdict");

@@ -13,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_format.h"
 #include "flow/custom_level.h"
 #include "level_attempt/level_attempt.h"
 #include "playtest/playtest_search.h"
 
 namespace Skipmoor::Editor {
+
+// Places in world units are kept to a thousandth.
+inline constexpr Engine::JsonNumberFormat VERDICT_PLACE = Engine::JsonDecimals(3);
 
 // A place the bot could not reach.
 struct VerdictTarget {
@@ -34,8 +38,8 @@ struct VerdictTarget {
         f("kind", Kind);
         f("column", Column);
         f("row", Row);
-        f("x", X);
-        f("y", Y);
+        f("x", X, VERDICT_PLACE);
+        f("y", Y, VERDICT_PLACE);
     }
 };
 
@@ -68,24 +72,28 @@ struct LevelVerdict {
     // Set when the level could not be built; nothing else is then meaningful.
     std::string Error;
 
+    // The verdict's JSON object, in the order it is written: "verdict" first for a person.
     template <class F>
     void Fields(F& f) {
+        f.WriteOnly("verdict", Finishable   ? "finishable"
+                               : Unfinished ? "not finished searching"
+                                            : "not finishable");
         f("finishable", Finishable);
-        f("seconds", Seconds);
+        f("seconds", Seconds, Engine::JsonDecimals(2));
         f("segments", Segments);
         f("budget_spent", BudgetSpent);
-        f("route_x", RouteX);
-        f("route_y", RouteY);
-        f("unreached", Unreached);
-        f("end_x", EndX);
-        f("error", Error);
-        // Verdicts kept by an older release were searched to the end, have no unreached places
-        // and only the end's x.
+        // Verdicts kept by an older release were searched to the end, have only the end's x and
+        // no unreached places.
         f.Optional("unfinished", Unfinished);
+        f("end_x", EndX, VERDICT_PLACE);
+        f.Optional("end_y", EndY, EndCellKnown, VERDICT_PLACE);
+        f.Optional("end_column", EndColumn, EndCellKnown);
+        f.Optional("end_row", EndRow, EndCellKnown);
+        f("unreached", Unreached);
         f.Optional("unreached_targets", UnreachedTargets);
-        EndCellKnown = f.Optional("end_y", EndY);
-        EndCellKnown = f.Optional("end_column", EndColumn) && EndCellKnown;
-        EndCellKnown = f.Optional("end_row", EndRow) && EndCellKnown;
+        f("error", Error);
+        f("route_x", RouteX, VERDICT_PLACE);
+        f("route_y", RouteY, VERDICT_PLACE);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/playtest_bot.h"
 
-#include <cstdio>
+#include "engine/json/json.h"
+#include "engine/json/json_writer.h"
 
 namespace Skipmoor::Playtest {
 
@@ -23,16 +24,10 @@ PlaytestReport PlayLevel(const Attempts::AttemptSetup& setup, const SearchSettin
     return report;
 }
 
-std::string ReportJson(const PlaytestReport& report) {
-    char numbers[256];
-    std::snprintf(numbers, sizeof numbers,
-                  "{\"level\":%d,\"completed\":%s,\"seconds\":%.2f,\"deaths\":%lld,\"coins\":%d,"
-                  "\"x\":%.2f,\"segments\":%lld,\"budget_spent\":%s,",
-                  report.Level, report.Completed ? "true" : "false", report.Seconds,
-                  static_cast<long long>(report.Deaths), report.Coins, report.X,
-                  static_cast<long long>(report.Segments), report.BudgetSpent ? "true" : "false");
-    // The letters need no escaping in JSON.
-    return std::string(numbers) + "\"plan\":\"" + PlanText(report.Plan) + "\"}";
+std::string ReportJson(const PlaytestReport& report) { return Engine::ToJson(report); }
+
+PlaytestReport ParseReportJson(const std::string& text) {
+    return Engine::FromJson<PlaytestReport>(text, "the bot's report");
 }
 
 }  // namespace Skipmoor::Playtest

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_format.h"
 #include "level_attempt/level_attempt.h"
+#include "playtest/playtest_moves.h"
 #include "playtest/playtest_search.h"
 
 namespace Skipmoor::Playtest {
@@ -27,12 +29,28 @@ struct PlaytestReport {
     int64_t Segments = 0;
     bool BudgetSpent = false;
     std::vector<Move> Plan;
+
+    // The report's JSON line, in the order written; the plan is written as its letters (see
+    // MoveLetter) and not read back.
+    template <class F>
+    void Fields(F& f) {
+        f("level", Level);
+        f("completed", Completed);
+        f("seconds", Seconds, Engine::JsonDecimals(2));
+        f("deaths", Deaths);
+        f("coins", Coins);
+        f("x", X, Engine::JsonDecimals(2));
+        f("segments", Segments);
+        f("budget_spent", BudgetSpent);
+        f.WriteOnly("plan", PlanText(Plan));
+    }
 };
 
 PlaytestReport PlayLevel(const Attempts::AttemptSetup& setup, const SearchSettings& settings);
 
-// One JSON object on one line: level, completed, seconds, deaths, coins, x, segments,
-// budget_spent and plan (the moves as letters, see MoveLetter).
+// One JSON object on one line (the fields above).
 std::string ReportJson(const PlaytestReport& report);
+// The report of such a line, without its plan; an Engine::JsonError when it is not one.
+PlaytestReport ParseReportJson(const std::string& text);
 
 }  // namespace Skipmoor::Playtest

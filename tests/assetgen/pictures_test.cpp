@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "asset_files.h"
+#include "engine/graphics/sprite_sheet_layout.h"
+#include "engine/json/json.h"
 
 using namespace AssetTest;
 
@@ -125,11 +127,11 @@ TEST(Pictures, EveryListedPictureExistsWithItsSizeFramesAndSidecar) {
         const bool hasSidecar = std::filesystem::exists(AssetDir() / (p.Path + ".json"));
         EXPECT_EQ(hasSidecar, needsSidecar);
         if (hasSidecar) {
-            const std::string json = ReadText(p.Path + ".json");
-            EXPECT_NE(json.find("\"frames\": " + std::to_string(p.Frames) + ","), std::string::npos)
-                << json;
-            EXPECT_NE(json.find("\"pivotX\""), std::string::npos) << json;
-            EXPECT_NE(json.find("\"pivotY\""), std::string::npos) << json;
+            const auto layout = Engine::FromJson<Engine::SpriteSheetLayout>(
+                ReadText(p.Path + ".json"), p.Path + ".json");
+            EXPECT_EQ(layout.Frames, p.Frames);
+            EXPECT_FLOAT_EQ(layout.PivotX, static_cast<float>(p.PivotX));
+            EXPECT_FLOAT_EQ(layout.PivotY, static_cast<float>(p.PivotY));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/graphics/sprite_sheet_layout.h"
 #include "engine/json/json.h"
 #include "engine/util/log.h"
 #include "engine/util/resources.h"
@@ -57,33 +58,20 @@ Bounds Sprite::Bounds() const {
 
 namespace {
 
-struct SheetLayout {
-    int32_t frames = 1;
-    float pivotX = 0.5f;
-    float pivotY = 0.5f;
-};
-
 // The sidecar of a picture; a broken sidecar is reported and the picture is read as one frame.
-SheetLayout ReadLayout(const std::optional<std::string>& text, std::string_view path) {
-    SheetLayout layout;
-    if (!text) return layout;
+SpriteSheetLayout ReadLayout(const std::optional<std::string>& text, std::string_view path) {
+    if (!text) return {};
     try {
-        JsonDocument document(*text, std::string(path) + ".json");
-        JsonValue root = document.Root();
-        if (!root.IsObject()) root.Fail("expected an object");
-        if (root.Has("frames")) layout.frames = root.Member("frames").AsInt();
-        if (root.Has("pivotX")) layout.pivotX = root.Member("pivotX").AsFloat();
-        if (root.Has("pivotY")) layout.pivotY = root.Member("pivotY").AsFloat();
+        return FromJson<SpriteSheetLayout>(*text, std::string(path) + ".json");
     } catch (const JsonError& error) {
         Log::Error(error.what());
         return {};
     }
-    return layout;
 }
 
-std::vector<SpritePtr> Slice(const std::shared_ptr<const Image>& image, const SheetLayout& layout,
-                             std::string_view path) {
-    int frames = layout.frames;
+std::vector<SpritePtr> Slice(const std::shared_ptr<const Image>& image,
+                             const SpriteSheetLayout& layout, std::string_view path) {
+    int frames = layout.Frames;
     if (frames < 1 || frames > image->Width()) {
         Log::Error(std::string(path) + ".json: frames " + std::to_string(frames) +
                    " does not fit a picture " + std::to_string(image->Width()) +
@@ -96,7 +84,7 @@ std::vector<SpritePtr> Slice(const std::shared_ptr<const Image>& image, const Sh
     for (int i = 0; i < frames; ++i) {
         PixelRect rect{i * frameWidth, 0, frameWidth, image->Height()};
         std::string name = frames == 1 ? image->Name() : image->Name() + "_" + std::to_string(i);
-        sprites.push_back(std::make_shared<Sprite>(image, rect, Vec2{layout.pivotX, layout.pivotY},
+        sprites.push_back(std::make_shared<Sprite>(image, rect, Vec2{layout.PivotX, layout.PivotY},
                                                    Sprite::DEFAULT_PIXELS_PER_UNIT, name));
     }
     return sprites;
