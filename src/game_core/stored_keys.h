@@ -1,5 +1,7 @@
 #pragma once
 // The keys of the persistent settings store, and reading them back within their valid range.
+// The player's key and button bindings are stored too, under keys made from the action names of
+// game_actions.h ("bind_jump_key1"), read and checked by engine/actions/action_map.h.
 #include <cstdint>
 #include <string>
 
