@@ -1,5 +1,6 @@
 #include "engine/actions/action_map.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cassert>
 
@@ -68,17 +69,16 @@ std::string ActionMap::StoredKey(ActionId action, const char* value) const {
     return std::string("bind_") + Spec(action).Name + "_" + value;
 }
 
-std::vector<Key> ActionMap::KeysOf(ActionId action) const {
-    std::vector<Key> keys;
-    if (_fixed[Index(action)] != Key::None) keys.push_back(_fixed[Index(action)]);
-    for (Key key : Binding(action).Keys)
-        if (key != Key::None) keys.push_back(key);
+std::array<Key, KEYS_PER_ACTION + 1> ActionMap::KeysOf(ActionId action) const {
+    std::array<Key, KEYS_PER_ACTION + 1> keys{_fixed[Index(action)]};
+    std::copy(Binding(action).Keys.begin(), Binding(action).Keys.end(), keys.begin() + 1);
     return keys;
 }
 
 Key ActionMap::FirstKey(ActionId action) const {
-    std::vector<Key> keys = KeysOf(action);
-    return keys.empty() ? Key::None : keys.front();
+    for (Key key : KeysOf(action))
+        if (key != Key::None) return key;
+    return Key::None;
 }
 
 std::optional<ActionId> ActionMap::ForRole(UiRole role) const {
@@ -135,7 +135,7 @@ void ActionMap::ResetToDefaults(SettingsStore& store) {
 bool ActionMap::Held(ActionId action, const InputState& input) const {
     if (!Has(action)) return false;
     for (Key key : KeysOf(action))
-        if (Marked(input.KeysHeld, key)) return true;
+        if (key != Key::None && Marked(input.KeysHeld, key)) return true;
     const ActionBinding& binding = Binding(action);
     if (binding.Button && Marked(input.PadHeld, *binding.Button)) return true;
     const std::optional<AxisDirection>& axis = Spec(action).Axis;
@@ -145,7 +145,7 @@ bool ActionMap::Held(ActionId action, const InputState& input) const {
 bool ActionMap::Down(ActionId action, const InputState& input) const {
     if (!Has(action)) return false;
     for (Key key : KeysOf(action))
-        if (Marked(input.KeysDown, key)) return true;
+        if (key != Key::None && Marked(input.KeysDown, key)) return true;
     const ActionBinding& binding = Binding(action);
     return binding.Button && Marked(input.PadDown, *binding.Button);
 }

@@ -100,8 +100,8 @@ public:
 private:
     size_t Index(ActionId action) const { return static_cast<size_t>(action); }
     bool Has(ActionId action) const { return action >= 0 && Index(action) < _specs.size(); }
-    // The fixed key, then the slots.
-    std::vector<Key> KeysOf(ActionId action) const;
+    // The fixed key, then the slots; Key::None where there is none.
+    std::array<Key, KEYS_PER_ACTION + 1> KeysOf(ActionId action) const;
     Key LoadKey(const SettingsStore& store, ActionId action, size_t slot) const;
     std::optional<GamepadButton> LoadButton(const SettingsStore& store, ActionId action) const;
 
