@@ -104,7 +104,7 @@ void BM_EditorFramePanAndPaint(benchmark::State& state) {
     session.Load(editor.level, LEVEL_NAME);
     session.kind = K::Coin;
     // The editor's widest view: the most cells a frame draws.
-    session.cellsAcross = LevelEditorScene::MAX_CELLS_ACROSS;
+    session.cellsAcross = EditorSession::MAX_CELLS_ACROSS;
     const float hills = EditorGridView::CellCenter({editor.level.Rows() - 20, 0}).y;
     editor.game.Frames(1);
     std::vector<double> milliseconds;

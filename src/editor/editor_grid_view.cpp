@@ -164,35 +164,42 @@ void EditorGridView::Mark(const EditorSession& session) {
     if (verdict && verdict->Error.empty()) {
         Engine::LineRenderer& mark = Line(line++);
         mark.SetWidth(0.12f);
-        if (verdict->Finishable) {
-            std::vector<Engine::Vec3> route;
-            for (size_t i = 0; i < verdict->RouteX.size(); ++i) {
-                // Drawn through the player's middle rather than its feet.
-                route.emplace_back(verdict->RouteX[i], verdict->RouteY[i] + HALF, MARK_Z);
-            }
-            mark.SetPositions(std::move(route));
-            mark.SetColor(ROUTE_COLOR);
-        } else {
-            // A ring round the player's middle where the search ended (when its place is known),
-            // and a box round every place it could not reach.
-            if (verdict->EndCellKnown) {
-                const Engine::Vec2 end(verdict->EndX, verdict->EndY + HALF);
-                mark.SetPositions(Ring(end, HALF));
-                _endRing = CellAt(end);
-            } else {
-                mark.SetPositions({});
-            }
-            mark.SetColor(STOP_COLOR);
-            for (const VerdictTarget& target : verdict->UnreachedTargets) {
-                Engine::LineRenderer& box = Line(line++);
-                const Cell cell = FileCell(target);
-                box.SetPositions(Around(cell, cell));
-                box.SetColor(STOP_COLOR);
-                box.SetWidth(0.08f);
-            }
-        }
+        if (verdict->Finishable) MarkRoute(*verdict, mark);
+        else line = MarkStop(*verdict, mark, line);
     }
     HideLinesFrom(line);
+}
+
+void EditorGridView::MarkRoute(const LevelVerdict& verdict, Engine::LineRenderer& mark) {
+    std::vector<Engine::Vec3> route;
+    for (size_t i = 0; i < verdict.RouteX.size(); ++i) {
+        // Drawn through the player's middle rather than its feet.
+        route.emplace_back(verdict.RouteX[i], verdict.RouteY[i] + HALF, MARK_Z);
+    }
+    mark.SetPositions(std::move(route));
+    mark.SetColor(ROUTE_COLOR);
+}
+
+// A ring round the player's middle where the search ended (when its place is known), and a box
+// round every place it could not reach, from the line `line` on.
+size_t EditorGridView::MarkStop(const LevelVerdict& verdict, Engine::LineRenderer& mark,
+                                size_t line) {
+    if (verdict.EndCellKnown) {
+        const Engine::Vec2 end(verdict.EndX, verdict.EndY + HALF);
+        mark.SetPositions(Ring(end, HALF));
+        _endRing = CellAt(end);
+    } else {
+        mark.SetPositions({});
+    }
+    mark.SetColor(STOP_COLOR);
+    for (const VerdictTarget& target : verdict.UnreachedTargets) {
+        Engine::LineRenderer& box = Line(line++);
+        const Cell cell = FileCell(target);
+        box.SetPositions(Around(cell, cell));
+        box.SetColor(STOP_COLOR);
+        box.SetWidth(0.08f);
+    }
+    return line;
 }
 
 Engine::LineRenderer& EditorGridView::Line(size_t index) {

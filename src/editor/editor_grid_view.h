@@ -52,6 +52,9 @@ private:
     void Rebuild(const EditorSession& session, Window window);
     void DrawGridLines(const LevelDocument& level, Window window);
     void Mark(const EditorSession& session);
+    static void MarkRoute(const LevelVerdict& verdict, Engine::LineRenderer& mark);
+    // Returns the first line not used.
+    size_t MarkStop(const LevelVerdict& verdict, Engine::LineRenderer& mark, size_t line);
     Engine::LineRenderer& Line(size_t index);
     void HideLinesFrom(size_t index);
 

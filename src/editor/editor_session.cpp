@@ -1,5 +1,7 @@
 #include "editor/editor_session.h"
 
+#include <algorithm>
+
 #include "game_core/player_possibility.h"
 
 namespace Skipmoor::Editor {
@@ -76,6 +78,21 @@ bool EditorSession::Redo() {
 
 LevelItemType EditorSession::PaintKind() const {
     return tool == Tool::Eraser ? LevelItemType::None : kind;
+}
+
+void EditorSession::ChooseTool(Tool newTool, LevelItemType newKind) {
+    CancelStroke();
+    if (newKind == LevelItemType::None) {
+        tool = newTool;
+        return;
+    }
+    // A kind is painted with the pencil or the rectangle, whichever is in hand.
+    kind = newKind;
+    if (tool == Tool::Eraser) tool = Tool::Pencil;
+}
+
+void EditorSession::ZoomBy(float factor) {
+    cellsAcross = std::clamp(cellsAcross * factor, MIN_CELLS_ACROSS, MAX_CELLS_ACROSS);
 }
 
 void EditorSession::BeginStroke(Cell cell) {

@@ -53,6 +53,14 @@ public:
 
     // The kind the pencil and the rectangle place (None for the eraser).
     LevelItemType PaintKind() const;
+    // Takes a tool (kind None), or a kind to paint with the pencil or the rectangle in hand.
+    void ChooseTool(Tool tool, LevelItemType kind);
+    // Zooms the view by a factor of the cells across it, within the limits.
+    void ZoomBy(float factor);
+
+    // The zoom's limits, in cells across the screen.
+    static constexpr float MIN_CELLS_ACROSS = 6.0f;
+    static constexpr float MAX_CELLS_ACROSS = 160.0f;
 
     Tool tool = Tool::Pencil;
     LevelItemType kind = LevelItemType::Land;

@@ -54,10 +54,10 @@ void LevelEditorScene::UpdateFocus() {
     if (focused && focused->Navigable && focused->IsInteractable() &&
         focused->Owner().ActiveInHierarchy()) {
         // Where the focus comes back to when it leaves the grid again.
-        _firstFocus = focused;
+        FirstFocus = focused;
         return;
     }
-    Engine::Button* first = _firstFocus.Get();
+    Engine::Button* first = FirstFocus.Get();
     if (!first || !first->Owner().ActiveInHierarchy()) {
         const auto buttons = ButtonsBelow(*scope, false);
         auto usable = std::find_if(buttons.begin(), buttons.end(),

@@ -1,12 +1,10 @@
 #include "editor/level_editor_scene.h"
 
-#include <algorithm>
-
-#include "editor/cell_pictures.h"
 #include "editor/level_file_texts.h"
 #include "engine/util/log.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
+#include "game_core/game_actions.h"
 #include "game_ui/kit_widgets.h"
 
 namespace Skipmoor::Editor {
@@ -24,13 +22,6 @@ void LevelEditorScene::Start() {
     // Back from playing: numbered levels are the game's again until the next Play.
     CustomLevel::Clear();
     Library().ClearInterrupted();
-    LoadCellPictures(EditorSession::Current().Level().Settings().LevelStyle);
-    Engine::SceneObject& canvas = *Interface;
-    BuildToolbar(canvas);
-    BuildPalette(canvas);
-    BuildGoals(canvas);
-    BuildBottomBar(canvas);
-    BuildMyLevels(canvas);
     EditorSession& session = EditorSession::Current();
     if (Library().IsReadOnly()) {
         Say(LevelLibrary::READ_ONLY_REASON);
@@ -38,29 +29,38 @@ void LevelEditorScene::Start() {
         Say(session.verdict ? VerdictSummary(*session.verdict)
                             : "Paint with the palette; Play tries the level at once.");
     }
-    RefreshInterface();
-    ApplyCamera();
+    Palette->Refresh();
+    Goals->Refresh();
+    GridInput->ApplyCamera();
 }
 
 void LevelEditorScene::Update() {
     PollCheck();
     // An open panel takes the keys for itself (game_ui/modal_panel.h).
     if (!ModalOpen()) HandleGridInput();
-    RefreshInterface();
+    Palette->Refresh();
+    Goals->Refresh();
     UpdateFocus();
-    ApplyCamera();
+    GridInput->ApplyCamera();
+}
+
+void LevelEditorScene::HandleGridInput() {
+    GridInput->HandlePointers();
+    if (HandleFocusKeys()) return;
+    GridInput->HandleKeys();
+    if (Controls::Down(Action::EditPlay)) PlayButtonOnClick();
+    else if (BackPressed()) BackButtonOnClick();
 }
 
 void LevelEditorScene::OnDestroy() { _check->Cancel(); }
 
 bool LevelEditorScene::ModalOpen() const {
-    return (_textEntry && _textEntry->IsOpen()) || (_confirm && _confirm->IsOpen()) ||
-           (_myLevels && _myLevels->List->IsOpen());
+    return TextEntry->IsOpen() || Confirm->IsOpen() || Levels->List->IsOpen();
 }
 
 void LevelEditorScene::Say(std::string message) {
     _status = std::move(message);
-    if (_statusText) UiKit::SetFittedText(*_statusText, _status, STATUS_FONT, STATUS_SIZE.x);
+    if (StatusText) UiKit::SetFittedText(*StatusText, _status, STATUS_FONT, STATUS_SIZE.x);
 }
 
 CustomLevelFiles LevelEditorScene::Files() const {
@@ -78,11 +78,11 @@ void LevelEditorScene::NewButtonOnClick() {
         EditorSession::Current().Load(StarterLevel(), "");
         Say("A new level.");
     };
-    if (EditorSession::Current().unsaved) _confirm->Ask("Drop the changes not saved?", start);
+    if (EditorSession::Current().unsaved) Confirm->Ask("Drop the changes not saved?", start);
     else start();
 }
 
-void LevelEditorScene::LevelsButtonOnClick() { _myLevels->Show(0); }
+void LevelEditorScene::LevelsButtonOnClick() { Levels->Show(0); }
 
 void LevelEditorScene::SaveButtonOnClick() {
     EditorSession& session = EditorSession::Current();
@@ -90,8 +90,8 @@ void LevelEditorScene::SaveButtonOnClick() {
         SaveAs(session.name);
         return;
     }
-    _textEntry->Ask("Name of the level", Library().FreeName("My level"), LevelLibrary::MAX_NAME,
-                    UiKit::Call(*this, &LevelEditorScene::SaveAs));
+    TextEntry->Ask("Name of the level", Library().FreeName("My level"), LevelLibrary::MAX_NAME,
+                   UiKit::Call(*this, &LevelEditorScene::SaveAs));
 }
 
 void LevelEditorScene::SaveAs(const std::string& name) {
@@ -120,7 +120,7 @@ void LevelEditorScene::OpenSaved(const std::string& name) {
                 session.verdict.reset();
             }
         }
-        _myLevels->List->Close();
+        Levels->List->Close();
         Say("Opened \"" + name + "\".");
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());
@@ -193,15 +193,9 @@ void LevelEditorScene::StyleButtonOnClick() {
     });
 }
 
-void LevelEditorScene::ZoomBy(float factor) {
-    EditorSession& session = EditorSession::Current();
-    session.cellsAcross =
-        std::clamp(session.cellsAcross * factor, MIN_CELLS_ACROSS, MAX_CELLS_ACROSS);
-}
-
 void LevelEditorScene::EditCaption(size_t index) {
     const std::string title = "Caption of the signs " + std::to_string(index + 1);
-    _textEntry->Ask(
+    TextEntry->Ask(
         title, EditorSession::Current().Level().Caption(index), 200,
         [index](const std::string& text) {
             EditorSession::Current().Change([&](LevelDocument& level) {
@@ -212,18 +206,6 @@ void LevelEditorScene::EditCaption(size_t index) {
                 return true;
             });
         });
-}
-
-void LevelEditorScene::ChooseTool(Tool tool, LevelItemType kind) {
-    EditorSession& session = EditorSession::Current();
-    session.CancelStroke();
-    if (kind == LevelItemType::None) {
-        session.tool = tool;
-        return;
-    }
-    // A kind is painted with the pencil or the rectangle, whichever is in hand.
-    session.kind = kind;
-    if (session.tool == Tool::Eraser) session.tool = Tool::Pencil;
 }
 
 }  // namespace Skipmoor::Editor

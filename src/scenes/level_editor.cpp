@@ -1,13 +1,23 @@
 // The level editor scene as a designer would lay it out:
 //
-//   Camera          orthographic, over the grid; the editor moves and zooms it
-//   LevelEditor     LevelEditorScene: the toolbar, palette, goals and panels in EditorCanvas,
-//                   input, files and the bot's check
+//   Camera          orthographic, over the grid; the grid input moves and zooms it
+//   LevelEditor     LevelEditorScene (the toolbar's actions, the status line, files, the
+//                   bot's check) and EditorGridInput (pointer, touch and cursor on the grid)
 //   Grid            EditorGridView: the level's cells as they will be built, the marks
-//   EditorCanvas    the interface (built by LevelEditorScene when it starts)
+//   EditorCanvas    the interface, laid out on the logical screen of 1280 x 720
+//   ├── Toolbar     Back New Levels Save Play Check Undo Redo Style Sign1 Sign2 Zoom+ Zoom-
+//   ├── Palette     EditorPalette: Pencil, Rectangle, Eraser, then a button per cell kind
+//   ├── Goals       EditorGoals: a row per goal kind placed, its count with - and +
+//   ├── BottomBar   the status line, and + / - rows or columns at each edge
+//   ├── MyLevels    ListPanel and MyLevels: the saved levels, five a page: picture, name,
+//   │               verdict, Open Copy Rename Delete
+//   ├── TextEntry   TextEntryPanel: a title, the text typed, OK and Cancel
+//   └── Confirm     ConfirmPanel: a question, Yes and No
 //
+// The grid is drawn in the world between the palette, the toolbar, the goals and the bottom bar.
 // The bot checks the level in the level scene "Infinity_level" with the simulation services,
 // and "My levels" live in the folder "levels" beside the settings file.
+#include "editor/cell_pictures.h"
 #include "editor/editor_grid_view.h"
 #include "editor/level_editor_scene.h"
 #include "engine/graphics/camera.h"
@@ -15,6 +25,7 @@
 #include "game_ui/ui_kit.h"
 #include "scenes/game_services.h"
 #include "scenes/infinity_level.h"
+#include "scenes/level_editor_parts.h"
 #include "scenes/scenes.h"
 
 namespace Skipmoor {
@@ -38,14 +49,24 @@ void BuildLevelEditor(Engine::World& world) {
 
     Engine::SceneObject& host = world.CreateObject("LevelEditor");
     Editor::LevelEditorScene& editor = host.AddComponent<Editor::LevelEditorScene>();
-    editor.GridCamera = &camera;
+    editor.GridInput = &host.AddComponent<Editor::EditorGridInput>();
+    editor.GridInput->View = &camera;
     editor.Grid = &world.CreateObject("Grid").AddComponent<Editor::EditorGridView>();
     editor.Grid->View = &camera;
-    editor.Interface = &UiKit::Canvas(world, "EditorCanvas");
     const Editor::LevelLibrary levels = CustomLevels();
     editor.LibraryRoot = levels.Root();
     editor.LibraryUse = levels.Use();
     editor.BotSetup = {1, INFINITY_LEVEL_SCENE, &AddSimulationServices};
+
+    // The palette shows the pictures of the level's style.
+    Editor::LoadCellPictures(Editor::EditorSession::Current().Level().Settings().LevelStyle);
+    Engine::SceneObject& canvas = UiKit::Canvas(world, "EditorCanvas");
+    editor.Interface = &canvas;
+    Engine::Text& styleCaption = EditorParts::BuildToolbar(canvas, editor);
+    EditorParts::BuildPalette(canvas, editor, styleCaption);
+    EditorParts::BuildGoals(canvas, editor);
+    EditorParts::BuildBottomBar(canvas, editor);
+    EditorParts::BuildPanels(canvas, editor);
 }
 
 }  // namespace Skipmoor

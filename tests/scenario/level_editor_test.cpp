@@ -54,7 +54,7 @@ struct LevelEditorTest : ::testing::Test {
     LevelEditorScene& Editor() { return *game.World().FindObjectOfType<LevelEditorScene>(); }
     Engine::Vec2 ScreenOf(Cell cell) {
         return Editor()
-            .GridCamera->WorldToScreen(Engine::Vec3(EditorGridView::CellCenter(cell), 0.0f))
+            .Grid->View->WorldToScreen(Engine::Vec3(EditorGridView::CellCenter(cell), 0.0f))
             .XY();
     }
     // Presses the mouse on one cell, drags over the cells between and lets go on the last.
@@ -197,7 +197,7 @@ TEST_F(LevelEditorTest, OnALevelAtTheCapTheGridDrawsTheViewOnlyAndFollowsItToPai
     const Cell target{rows / 2 - 1, columns - 3};
     session.viewCenter = EditorGridView::CellCenter({rows / 2, columns - 10});
     game.Frames(1);
-    const Engine::Rect view = Editor().GridCamera->VisibleArea(0.0f);
+    const Engine::Rect view = Editor().Grid->View->VisibleArea(0.0f);
     const Cell corner = EditorGridView::CellAt(view.Min());
     const Cell other = EditorGridView::CellAt(view.Max());
     const std::vector<Cell> drawn = DrawnCells(grid);
@@ -702,7 +702,7 @@ TEST_F(LevelEditorTest, TheToolCaptionsFitTheirButtons) {
     for (const char* tool : {"Pencil", "Rectangle", "Eraser"}) {
         const std::string name = std::string("Tool") + tool;
         const auto* caption = game.Find(name + "Caption")->GetComponent<Engine::Text>();
-        EXPECT_LE(caption->PreferredSize().x, LevelEditorScene::TOOL_CAPTION_WIDTH)
+        EXPECT_LE(caption->PreferredSize().x, EditorPalette::TOOL_CAPTION_WIDTH)
             << caption->GetText();
     }
     const auto* style = game.Find("StyleButtonCaption")->GetComponent<Engine::Text>();
@@ -710,8 +710,7 @@ TEST_F(LevelEditorTest, TheToolCaptionsFitTheirButtons) {
     for (int click = 0; click < static_cast<int>(Level::Enums::LevelStyle::Last); ++click) {
         game.Click("StyleButton");
         shown.insert(style->GetText());
-        EXPECT_LE(style->PreferredSize().x, LevelEditorScene::STYLE_CAPTION_WIDTH)
-            << style->GetText();
+        EXPECT_LE(style->PreferredSize().x, EditorPalette::STYLE_CAPTION_WIDTH) << style->GetText();
     }
     EXPECT_EQ(shown.size(), static_cast<size_t>(Level::Enums::LevelStyle::Last))
         << "the caption follows the style";

@@ -1,10 +1,10 @@
-// The grid's input: the mouse (left paints, right or middle drags the view), touches (one finger
-// paints, two pan and pinch-zoom), and the keyboard or gamepad cursor.
+#include "editor/editor_grid_input.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/level_editor_scene.h"
+#include "editor/editor_grid_view.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -31,34 +31,33 @@ using Engine::Input;
 
 }  // namespace
 
-bool LevelEditorScene::InEditingArea(Engine::Vec2 screen, float margin) const {
+bool EditorGridInput::InEditingArea(Engine::Vec2 screen, float margin) const {
     const Engine::Vec2 size = Engine::Canvas::AreaRect().Size;
     return screen.x >= AREA_LEFT + margin && screen.x <= size.x - RIGHT_PANEL - margin &&
            screen.y >= AREA_BOTTOM + margin && screen.y <= size.y - TOOLBAR - margin;
 }
 
-Cell LevelEditorScene::CellUnder(Engine::Vec2 screen) const {
-    return EditorGridView::CellAt(GridCamera->ScreenToWorld(screen, 0.0f).XY());
+Cell EditorGridInput::CellUnder(Engine::Vec2 screen) const {
+    return EditorGridView::CellAt(View->ScreenToWorld(screen, 0.0f).XY());
 }
 
-void LevelEditorScene::ApplyCamera() {
-    if (!GridCamera) return;
+void EditorGridInput::ApplyCamera() {
+    if (!View) return;
     const EditorSession& session = EditorSession::Current();
     const float aspect = static_cast<float>(Engine::Screen::HEIGHT) / Engine::Screen::WIDTH;
-    GridCamera->SetOrthographicSize(session.cellsAcross * CELL * aspect * 0.5f);
-    GridCamera->Owner().SetPosition(Engine::Vec3(session.viewCenter, CAMERA_Z));
+    View->SetOrthographicSize(session.cellsAcross * CELL * aspect * 0.5f);
+    View->Owner().SetPosition(Engine::Vec3(session.viewCenter, CAMERA_Z));
 }
 
-void LevelEditorScene::HandleGridInput() {
+void EditorGridInput::HandlePointers() {
     if (!Input::Touches().empty() || _touchStroke || _pinch) {
         HandleTouches();
     } else {
         HandleMouse();
     }
-    if (!HandleFocusKeys()) HandleKeys();
 }
 
-void LevelEditorScene::StrokeTo(Cell cell) {
+void EditorGridInput::StrokeTo(Cell cell) {
     EditorSession& session = EditorSession::Current();
     // Every cell on the way from the last one, so a quick stroke leaves no gaps.
     const Cell from = _lastStrokeCell.value_or(cell);
@@ -73,7 +72,7 @@ void LevelEditorScene::StrokeTo(Cell cell) {
     session.cursor = cell;
 }
 
-void LevelEditorScene::HandleMouse() {
+void EditorGridInput::HandleMouse() {
     EditorSession& session = EditorSession::Current();
     const Engine::Vec2 pointer = Input::PointerPosition();
     const Cell cell = CellUnder(pointer);
@@ -93,42 +92,26 @@ void LevelEditorScene::HandleMouse() {
                          Input::GetMouseButton(Engine::MouseButton::Middle);
     const bool panStarts = Input::GetMouseButtonDown(Engine::MouseButton::Right) ||
                            Input::GetMouseButtonDown(Engine::MouseButton::Middle);
-    if (panStarts && InEditingArea(pointer))
-        _panFrom = GridCamera->ScreenToWorld(pointer, 0.0f).XY();
+    if (panStarts && InEditingArea(pointer)) _panFrom = View->ScreenToWorld(pointer, 0.0f).XY();
     if (!panning) _panFrom.reset();
     if (_panFrom) {
-        const Engine::Vec2 now = GridCamera->ScreenToWorld(pointer, 0.0f).XY();
+        const Engine::Vec2 now = View->ScreenToWorld(pointer, 0.0f).XY();
         session.viewCenter = session.viewCenter + (*_panFrom - now);
     }
 }
 
-void LevelEditorScene::HandleTouches() {
-    EditorSession& session = EditorSession::Current();
+void EditorGridInput::HandleTouches() {
     const auto& touches = Input::Touches();
     std::vector<const Engine::Touch*> held;
     for (const Engine::Touch& touch : touches) {
         if (!touch.Ended) held.push_back(&touch);
     }
     if (held.size() >= 2) {
-        // A second finger turns a stroke into a pan: the stroke is taken back.
-        session.CancelStroke();
-        _touchStroke = false;
-        _lastStrokeCell.reset();
-        const Engine::Vec2 a = held[0]->Position;
-        const Engine::Vec2 b = held[1]->Position;
-        const float distance = std::max(1.0f, Engine::Vec2::Distance(a, b));
-        const Engine::Vec2 middle = (a + b) * 0.5f;
-        if (_pinch) {
-            const Engine::Vec2 before = GridCamera->ScreenToWorld(_pinch->second, 0.0f).XY();
-            ZoomBy(_pinch->first / distance);
-            ApplyCamera();
-            const Engine::Vec2 after = GridCamera->ScreenToWorld(middle, 0.0f).XY();
-            session.viewCenter = session.viewCenter + (before - after);
-        }
-        _pinch = {distance, middle};
+        Pinch(held[0]->Position, held[1]->Position);
         return;
     }
     _pinch.reset();
+    EditorSession& session = EditorSession::Current();
     if (held.empty()) {
         // The finger lifted: its last place ends the stroke.
         if (_touchStroke && !touches.empty()) {
@@ -152,7 +135,25 @@ void LevelEditorScene::HandleTouches() {
     }
 }
 
-void LevelEditorScene::HandleKeys() {
+void EditorGridInput::Pinch(Engine::Vec2 a, Engine::Vec2 b) {
+    EditorSession& session = EditorSession::Current();
+    // A second finger turns a stroke into a pan: the stroke is taken back.
+    session.CancelStroke();
+    _touchStroke = false;
+    _lastStrokeCell.reset();
+    const float distance = std::max(1.0f, Engine::Vec2::Distance(a, b));
+    const Engine::Vec2 middle = (a + b) * 0.5f;
+    if (_pinch) {
+        const Engine::Vec2 before = View->ScreenToWorld(_pinch->second, 0.0f).XY();
+        session.ZoomBy(_pinch->first / distance);
+        ApplyCamera();
+        const Engine::Vec2 after = View->ScreenToWorld(middle, 0.0f).XY();
+        session.viewCenter = session.viewCenter + (before - after);
+    }
+    _pinch = {distance, middle};
+}
+
+void EditorGridInput::HandleKeys() {
     EditorSession& session = EditorSession::Current();
     Cell& cursor = session.cursor;
     const Cell before = cursor;
@@ -178,17 +179,15 @@ void LevelEditorScene::HandleKeys() {
         auto at = std::find(kinds.begin(), kinds.end(), session.kind);
         const size_t next =
             at == kinds.end() ? 0 : (static_cast<size_t>(at - kinds.begin()) + 1) % kinds.size();
-        ChooseTool(Tool::Pencil, kinds[next]);
+        session.ChooseTool(Tool::Pencil, kinds[next]);
     }
-    if (Down(Action::EditEraser)) ChooseTool(Tool::Eraser, LevelItemType::None);
-    if (Down(Action::EditPlay)) PlayButtonOnClick();
-    else if (BackPressed()) BackButtonOnClick();
+    if (Down(Action::EditEraser)) session.ChooseTool(Tool::Eraser, LevelItemType::None);
 }
 
-void LevelEditorScene::KeepCursorInView() {
+void EditorGridInput::KeepCursorInView() {
     EditorSession& session = EditorSession::Current();
     const Engine::Vec2 at = EditorGridView::CellCenter(session.cursor);
-    const Engine::Vec3 screen = GridCamera->WorldToScreen(Engine::Vec3(at, 0.0f));
+    const Engine::Vec3 screen = View->WorldToScreen(Engine::Vec3(at, 0.0f));
     if (!InEditingArea(screen.XY(), CURSOR_MARGIN)) {
         session.viewCenter = at;
     }

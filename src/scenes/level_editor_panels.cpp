@@ -1,18 +1,18 @@
-// The editor's panels from the kit: text entry (level names and sign captions), confirmations,
-// and "My levels" (editor/my_levels.h) in a list.
-#include "editor/level_editor_scene.h"
-#include "engine/ui/rect_layout.h"
+// The level editor's panels from the kit: "My levels" in a list, the text field for level names
+// and sign captions, and the question (the tree in scenes/level_editor.cpp).
 #include "game_ui/kit_widgets.h"
 #include "game_ui/list_panel.h"
+#include "scenes/level_editor_parts.h"
 
-namespace Skipmoor::Editor {
+namespace Skipmoor::EditorParts {
 
 namespace {
 
 using namespace UiKit;
+using Editor::MyLevels;
 
 // A row of "My levels": the picture, the name, the verdict and a button for each action.
-MyLevels::Row BuildLevelRow(MyLevels& levels, Engine::SceneObject& row, size_t index) {
+MyLevels::Row LevelRow(MyLevels& levels, Engine::SceneObject& row, size_t index) {
     const std::string& name = row.Name();
     MyLevels::Row parts;
     parts.Picture = &Group(row, name + "Picture", {{0.0f, 0.5f}, {110, 0}, {210, 80}})
@@ -38,23 +38,23 @@ MyLevels::Row BuildLevelRow(MyLevels& levels, Engine::SceneObject& row, size_t i
 
 }  // namespace
 
-void LevelEditorScene::BuildMyLevels(Engine::SceneObject& canvas) {
+void BuildPanels(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) {
     ListPanel& list =
         MakeListPanel(canvas, "MyLevels", "My levels", {CENTER, {0, 0}, {1100, 640}}, ListRows{});
     MyLevels& levels = list.Owner().AddComponent<MyLevels>();
     levels.List = &list;
     for (size_t i = 0; i < list.Rows.size(); ++i)
-        levels.Rows.push_back(BuildLevelRow(levels, *list.Rows[i], i));
-    _textEntry = &MakeTextEntryPanel(canvas, "TextEntry", {CENTER, {0, 40}, {760, 260}});
-    _confirm = &MakeConfirmPanel(canvas, "Confirm", {CENTER, {0, 40}, {640, 220}});
-    levels.TextEntry = _textEntry;
-    levels.Confirm = _confirm;
-    levels.LibraryRoot = LibraryRoot;
-    levels.LibraryUse = LibraryUse;
-    levels.BotSetup = BotSetup;
-    levels.OnOpen = Call(*this, &LevelEditorScene::OpenSaved);
-    levels.Say = Call(*this, &LevelEditorScene::Say);
-    _myLevels = &levels;
+        levels.Rows.push_back(LevelRow(levels, *list.Rows[i], i));
+    editor.TextEntry = &MakeTextEntryPanel(canvas, "TextEntry", {CENTER, {0, 40}, {760, 260}});
+    editor.Confirm = &MakeConfirmPanel(canvas, "Confirm", {CENTER, {0, 40}, {640, 220}});
+    levels.TextEntry = editor.TextEntry;
+    levels.Confirm = editor.Confirm;
+    levels.LibraryRoot = editor.LibraryRoot;
+    levels.LibraryUse = editor.LibraryUse;
+    levels.BotSetup = editor.BotSetup;
+    levels.OnOpen = Call(editor, &Editor::LevelEditorScene::OpenSaved);
+    levels.Say = Call(editor, &Editor::LevelEditorScene::Say);
+    editor.Levels = &levels;
 }
 
-}  // namespace Skipmoor::Editor
+}  // namespace Skipmoor::EditorParts

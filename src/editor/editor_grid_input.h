@@ -1,0 +1,46 @@
+#pragma once
+// The grid's input in the level editor: the mouse (left paints, right or middle drags the view),
+// touches (one finger paints, two pan and pinch-zoom), and the keyboard or gamepad cursor (by
+// the actions' default keys: arrows or d-pad move it, Space or A applies the tool there, Tab or X
+// picks the next kind, Backspace or Y the eraser); and the camera over the grid, placed from the
+// session's view. The editor scene calls it while no panel is open and the keys are the grid's.
+#include <optional>
+#include <utility>
+
+#include "editor/editor_session.h"
+#include "engine/component.h"
+#include "engine/graphics/camera.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace Skipmoor::Editor {
+
+class EditorGridInput : public Engine::Component {
+    SKIPMOOR_COMPONENT(EditorGridInput)
+public:
+    // The camera over the grid. Set by the scene's builder.
+    Engine::Ref<Engine::Camera> View;
+
+    void HandlePointers();
+    void HandleKeys();
+    void ApplyCamera();
+
+private:
+    void HandleTouches();
+    void HandleMouse();
+    // Two fingers held: pan and zoom so that the world under their middle follows it.
+    void Pinch(Engine::Vec2 a, Engine::Vec2 b);
+    // Whether a screen point lies on the grid's part of the screen, at least margin inside it.
+    bool InEditingArea(Engine::Vec2 screen, float margin = 0.0f) const;
+    Cell CellUnder(Engine::Vec2 screen) const;
+    void StrokeTo(Cell cell);
+    void KeepCursorInView();
+
+    std::optional<Cell> _lastStrokeCell;
+    std::optional<Engine::Vec2> _panFrom;
+    // Two fingers: their distance and middle in the previous frame.
+    std::optional<std::pair<float, Engine::Vec2>> _pinch;
+    bool _touchStroke = false;
+};
+
+}  // namespace Skipmoor::Editor

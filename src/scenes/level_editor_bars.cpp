@@ -1,0 +1,96 @@
+// The level editor's toolbar along the top and its bottom bar: the status line and the buttons
+// that add or remove a row or a column at each edge (the tree in scenes/level_editor.cpp).
+#include <functional>
+#include <string>
+
+#include "game_ui/kit_widgets.h"
+#include "scenes/level_editor_parts.h"
+
+namespace Skipmoor::EditorParts {
+
+namespace {
+
+using namespace UiKit;
+using Editor::EditorSession;
+using Editor::LevelEditorScene;
+
+struct ToolbarEntry {
+    const char* Name;
+    const char* Caption;
+    std::function<void(LevelEditorScene&)> Action;
+    float Width = 84.0f;
+};
+
+std::vector<ToolbarEntry> ToolbarEntries() {
+    constexpr float STYLE_WIDTH = Editor::EditorPalette::STYLE_BUTTON_WIDTH;
+    return {
+        {"BackButton", "Back", &LevelEditorScene::BackButtonOnClick},
+        {"NewButton", "New", &LevelEditorScene::NewButtonOnClick},
+        {"LevelsButton", "Levels", &LevelEditorScene::LevelsButtonOnClick},
+        {"SaveButton", "Save", &LevelEditorScene::SaveButtonOnClick},
+        {"PlayButton", "Play", &LevelEditorScene::PlayButtonOnClick},
+        {"CheckButton", "Check", &LevelEditorScene::CheckButtonOnClick},
+        {"UndoButton", "Undo", &LevelEditorScene::UndoButtonOnClick},
+        {"RedoButton", "Redo", &LevelEditorScene::RedoButtonOnClick},
+        {"StyleButton", "Style", &LevelEditorScene::StyleButtonOnClick, STYLE_WIDTH},
+        {"Sign1Button", "Sign 1", [](auto& s) { s.EditCaption(0); }},
+        {"Sign2Button", "Sign 2", [](auto& s) { s.EditCaption(1); }},
+        {"ZoomInButton", "+", [](auto&) { EditorSession::Current().ZoomBy(1.0f / 1.25f); }, 50},
+        {"ZoomOutButton", "-", [](auto&) { EditorSession::Current().ZoomBy(1.25f); }, 50},
+    };
+}
+
+}  // namespace
+
+Engine::Text& BuildToolbar(Engine::SceneObject& canvas, LevelEditorScene& editor) {
+    Engine::SceneObject& bar = Panel(canvas, "Toolbar", {TOP, {0, -32}, {1280, 64}});
+    Engine::Text* styleCaption = nullptr;
+    float x = 40.0f;
+    for (const ToolbarEntry& entry : ToolbarEntries()) {
+        x += entry.Width * 0.5f;
+        Engine::Button& button =
+            TextButton(bar, entry.Name, entry.Caption, {{0.0f, 0.5f}, {x, 0}, {entry.Width, 50}},
+                       Call(editor, entry.Action));
+        x += entry.Width * 0.5f + 5.0f;
+        const std::string name = entry.Name;
+        if (name == "StyleButton") styleCaption = CaptionOf(button);
+        if (name == "SaveButton") editor.FirstFocus = &button;
+    }
+    return *styleCaption;
+}
+
+void BuildBottomBar(Engine::SceneObject& canvas, LevelEditorScene& editor) {
+    Engine::SceneObject& bar = Panel(canvas, "BottomBar", {BOTTOM, {0, 34}, {1280, 68}});
+    editor.StatusText = &Label(bar, "EditorStatus", "", LevelEditorScene::STATUS_FONT,
+                               {BOTTOM_LEFT, {400, 34}, LevelEditorScene::STATUS_SIZE});
+    using Editor::Edge;
+    struct Resize {
+        const char* Name;
+        const char* Caption;
+        Edge Side;
+        int32_t Count;
+    };
+    const Resize buttons[] = {
+        {"GrowTop", "Top +", Edge::Top, 1},          {"ShrinkTop", "Top -", Edge::Top, -1},
+        {"GrowBottom", "Bottom +", Edge::Bottom, 1}, {"ShrinkBottom", "Bottom -", Edge::Bottom, -1},
+        {"GrowLeft", "Left +", Edge::Left, 1},       {"ShrinkLeft", "Left -", Edge::Left, -1},
+        {"GrowRight", "Right +", Edge::Right, 1},    {"ShrinkRight", "Right -", Edge::Right, -1},
+    };
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const Resize b = buttons[i];
+        const size_t column = i / 2;
+        const Place place{
+            BOTTOM_RIGHT,
+            {-418.0f + 106.0f * static_cast<float>(column), i % 2 == 0 ? 50.0f : 18.0f},
+            {100, 30}};
+        TextButton(
+            bar, b.Name, b.Caption, place,
+            [b] {
+                EditorSession::Current().Change(
+                    [b](Editor::LevelDocument& level) { return level.Resize(b.Side, b.Count); });
+            },
+            16.0f);
+    }
+}
+
+}  // namespace Skipmoor::EditorParts
