@@ -3,9 +3,9 @@
 // a text field, a list. Its object is active while it is open. Of the panels open, the one
 // opened last is on top: it alone answers the keys, and it takes what it answers (Escape, Enter)
 // so that neither a panel below it nor the scene sees the same press. While a panel is open only
-// its own buttons take the keyboard and gamepad focus, from the button it names first; when it
-// closes, every button's navigation and the focus return to what they were when it opened, so
-// that closing a question reopened over a list finds the list as it was.
+// its own buttons, of those on its canvas, take the keyboard and gamepad focus, from the button
+// it names first; when it closes, every button's navigation and the focus return to what they
+// were when it opened, so that closing a question opened over a list finds the list as it was.
 #include <cstdint>
 #include <utility>
 #include <vector>
