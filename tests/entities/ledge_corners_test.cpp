@@ -56,18 +56,22 @@ TEST_F(LedgeCornersTest, ARunningJumpPastALedgesCornerIsNeverCutShort) {
         PlayerController& player = RunningPlayer({takeoff - 0.7f, 0}, 6);
         Jump();
         ASSERT_NEAR(Feet(player).x, takeoff, 1e-3f);
-        // Until the top of the jump the speed upwards falls by a step of gravity at a time, or a
-        // little more where the side brushes the corner; never all at once.
+        // Until the top of the jump the speed upwards falls by a step of gravity (0.5) at a time,
+        // or rises where the round foot runs over the corner: never stopped dead, nor slowed
+        // by a corner caught at the side.
         float before = Velocity(player).y;
         while (before > 1.0f) {
             Step();
             const float now = Velocity(player).y;
-            if (now <= 0.0f) stops += " " + std::to_string(takeoff - 10 * CELL);
+            if (now < before - 1.0f) {
+                stops += " " + std::to_string(takeoff - 10 * CELL);
+                break;
+            }
             before = now;
         }
         Remove(player);
     }
-    EXPECT_EQ(stops, "") << "take-offs (from the edge) whose rise stopped dead";
+    EXPECT_EQ(stops, "") << "take-offs (from the edge) whose rise was cut";
 }
 
 // Pressed against a wall three blocks high: a ground jump, then the air jump after 1 to 19

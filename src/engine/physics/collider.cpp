@@ -94,17 +94,18 @@ void CapsuleCollider::SetSize(Vec2 size) {
 
 // Two end circles joined by the box between their centres, its four corners cut at 45 degrees.
 // A contact between two polygons reaches as far as both of Box2D's polygon skins together, square
-// at the corners: a box corner level with the lower circle's centre would meet a ledge's corner
-// with its flat bottom and rest on it there. Cut, the corners stay inside the circles, so past the
-// centre of an end the outline is that end's round alone; the sides stay flush with the circles.
+// at the corners: an uncut box corner, level with the lower circle's centre, would meet a ledge's
+// corner with its flat bottom and rest on it there. Cut by twice both skins, the box reaches no
+// farther than the circle below that centre (and above the upper one's), so there the outline is
+// the round end alone; its sides stay as wide as the circles.
 std::vector<ColliderShape> CapsuleCollider::Shapes() const {
     bool upright = _size.y >= _size.x;
     float radius = std::min(_size.x, _size.y) * 0.5f;
     float reach = std::max(_size.x, _size.y) * 0.5f - radius;  // centre to each end circle
     if (reach <= 0.0f) return {Round(Offset(), radius)};
     // Across and along the axis, as for an upright capsule.
-    const float across = std::max(radius - b2_polygonRadius, radius * 0.5f);
-    const float cut = std::min(2.0f * b2_polygonRadius, std::min(across, reach) * 0.5f);
+    const float across = radius;
+    const float cut = std::min(4.0f * b2_polygonRadius, std::min(across, reach) * 0.5f);
     const Vec2 corners[8] = {{cut - across, -reach}, {across - cut, -reach}, {across, cut - reach},
                              {across, reach - cut},  {across - cut, reach},  {cut - across, reach},
                              {-across, reach - cut}, {-across, cut - reach}};
