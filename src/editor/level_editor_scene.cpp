@@ -6,6 +6,7 @@
 #include "flow/session.h"
 #include "game_core/game_actions.h"
 #include "game_ui/kit_widgets.h"
+#include "level_content/level_loader.h"
 
 namespace Skipmoor::Editor {
 
@@ -194,9 +195,11 @@ void LevelEditorScene::StyleButtonOnClick() {
 }
 
 void LevelEditorScene::EditCaption(size_t index) {
-    const std::string title = "Caption of the signs " + std::to_string(index + 1);
+    constexpr size_t most = ::LevelLoader::LevelLoader::MAX_CAPTION_BYTES;
+    const std::string title = "Caption of the signs " + std::to_string(index + 1) + " (at most " +
+                              std::to_string(most) + " bytes)";
     TextEntry->Ask(
-        title, EditorSession::Current().Level().Caption(index), 200,
+        title, EditorSession::Current().Level().Caption(index), most,
         [index](const std::string& text) {
             EditorSession::Current().Change([&](LevelDocument& level) {
                 if (level.Caption(index) == text && level.Settings().TableCaptions.size() > index) {

@@ -13,7 +13,7 @@ void InteractiveGoalFlagController::OnTriggerEnter(Engine::Collider& /*other*/) 
 void InteractiveSignController::OnTriggerEnter(Engine::Collider& /*other*/) {
     if (StartInteractionEvent.Count() == 0) return;
     AudioPlayer::Instance().PlaySfx(SignFx);
-    StartInteractionEvent.Invoke(Message);
+    StartInteractionEvent.Invoke(Message ? *Message : std::string());
 }
 
 void InteractiveSignController::OnTriggerExit(Engine::Collider& /*other*/) {

@@ -1,7 +1,9 @@
 #pragma once
 // A sign at which the player reads a hint: every entry raises StartInteractionEvent with the
 // caption (after the sign's sound), every exit StopInteractionEvent, while somebody listens. The
-// level builder writes the caption into the sign template before cloning it.
+// level builder writes the caption into the sign template before cloning it; every sign of a
+// caption holds the one shared text, so a level of many signs holds each caption once.
+#include <memory>
 #include <string>
 
 #include "engine/physics/collider.h"
@@ -16,8 +18,8 @@ public:
     using StartInteractionDelegate = void(std::string);
     using StopInteractionDelegate = void();
     Clip SignFx;
-    // The hint shown while the player stands at the sign.
-    std::string Message;
+    // The hint shown while the player stands at the sign; none shows an empty hint.
+    std::shared_ptr<const std::string> Message;
     static inline EventOf<StartInteractionDelegate> StartInteractionEvent;
     static inline EventOf<StopInteractionDelegate> StopInteractionEvent;
 

@@ -1,6 +1,7 @@
 #include "level_content/level_generate.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,16 @@ T& TemplateComponent(const Engine::Prefab& prefab, Level_generate::Template fiel
     return *found;
 }
 
+// One shared text per caption, which every sign showing it holds.
+std::vector<std::shared_ptr<const std::string>> SharedCaptions(
+    const std::vector<std::string>& captions) {
+    std::vector<std::shared_ptr<const std::string>> shared;
+    shared.reserve(captions.size());
+    for (const std::string& caption : captions)
+        shared.push_back(std::make_shared<const std::string>(caption));
+    return shared;
+}
+
 }  // namespace
 
 std::vector<Level_generate::Template> Level_generate::AllTemplates() {
@@ -178,6 +189,9 @@ void Level_generate::SetLevelStyle(LevelStyle levelStyle) {
 }
 
 void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
+    const std::vector<std::shared_ptr<const std::string>> captions =
+        levelStructure.levelSettings ? SharedCaptions(levelStructure.levelSettings->TableCaptions)
+                                     : std::vector<std::shared_ptr<const std::string>>{};
     for (::Level::LevelItem& item : levelStructure.levelItems) {
         if (item.Type == LevelItemType::None) continue;
         if (item.Type == LevelItemType::Start) {
@@ -194,7 +208,6 @@ void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
             item.Position = item.Position - Engine::Vec2(0.0f, piece->Offset * BLOCK_SIZE);
         }
         if (item.Type == LevelItemType::Table1 || item.Type == LevelItemType::Table2) {
-            const auto& captions = levelStructure.levelSettings.value().TableCaptions;
             const size_t entry = static_cast<size_t>(item.Type) - 101;
             if (entry >= captions.size()) {
                 throw ::Level::IndexError(

@@ -162,6 +162,15 @@ Grid LevelLoader::ParseContent(std::string_view text, const std::string& source)
 ::Level::LevelSettings LevelLoader::ParseSettings(std::string_view text,
                                                   const std::string& source) {
     ::Level::LevelSettings settings = Engine::FromJson<::Level::LevelSettings>(text, source);
+    for (size_t i = 0; i < settings.TableCaptions.size(); ++i) {
+        const size_t bytes = settings.TableCaptions[i].size();
+        if (bytes > MAX_CAPTION_BYTES) {
+            throw ::Level::LevelFormatError(source + ": field 'TableCaptions[" + std::to_string(i) +
+                                            "]': " + std::to_string(bytes) +
+                                            " bytes where a caption holds at most " +
+                                            std::to_string(MAX_CAPTION_BYTES));
+        }
+    }
     // A goal of another kind could never be collected, so the level could never be won.
     for (size_t i = 0; i < settings.LevelGoals.size(); ++i) {
         const LevelItemType type = settings.LevelGoals[i].Type;

@@ -42,7 +42,11 @@ public:
     // size (bench_level_size: about 0.01 ms at 1,024 cells and at 1,048,576); the build and its
     // memory grow linearly with the cells (0.2 s and about 420 bytes a cell at the cap).
     static constexpr size_t MAX_CELLS = size_t{1} << 20;
+    // The settings of a settings text; a caption over MAX_CAPTION_BYTES is a LevelFormatError
+    // naming it.
     static ::Level::LevelSettings ParseSettings(std::string_view text, const std::string& source);
+    // The longest sign caption, in bytes of UTF-8; the editor's caption field takes as many.
+    static constexpr size_t MAX_CAPTION_BYTES = 200;
     // Adds the underground rows, turns surface ground into grass and fills below the lowest
     // ground cell of every column. The grid must be rectangular and have a row.
     static Grid ProcessContent(Grid content);

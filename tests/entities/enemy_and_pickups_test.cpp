@@ -124,7 +124,8 @@ TEST_F(PickupTest, AnEnemyWalkingThroughACoinLeavesItForThePlayer) {
 }
 
 TEST_F(PickupTest, TheSignAnnouncesItsMessageOnEveryEntryAndItsEndOnEveryExit) {
-    templates->Sign.Root().GetComponent<Skipmoor::InteractiveSignController>()->Message = "Jump!";
+    templates->Sign.Root().GetComponent<Skipmoor::InteractiveSignController>()->Message =
+        std::make_shared<const std::string>("Jump!");
     Place(templates->Sign, {0, 0.64f});
     PlayerController& player = Player({0, 20});
     using Sign = Skipmoor::InteractiveSignController;

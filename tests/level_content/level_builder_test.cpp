@@ -47,15 +47,21 @@ TEST_F(LevelBuilderTest, SignsShowTheirCaptionAndGoalsTheirKind) {
     Level::LevelStructure level = Level("102;202;101;207;102\r\n");
     builder->BuildLevel(level);
     std::vector<std::string> messages;
+    std::vector<const std::string*> texts;
     std::vector<LevelItemType> kinds;
     const Engine::SceneObject& owner = builder->Owner();
     for (size_t i = 0; i < owner.ChildCount(); ++i) {
-        if (auto* sign = owner.Child(i).GetComponent<Skipmoor::InteractiveSignController>())
-            messages.push_back(sign->Message);
+        if (auto* sign = owner.Child(i).GetComponent<Skipmoor::InteractiveSignController>()) {
+            ASSERT_TRUE(sign->Message);
+            messages.push_back(*sign->Message);
+            texts.push_back(sign->Message.get());
+        }
         if (auto* goal = owner.Child(i).GetComponent<Skipmoor::InteractiveGoalController>())
             kinds.push_back(goal->Type);
     }
     EXPECT_EQ(messages, (std::vector<std::string>{"one", "zero", "one"}));
+    // The signs of one caption share its text rather than each holding a copy.
+    EXPECT_EQ(texts[0], texts[2]);
     EXPECT_EQ(kinds, (std::vector<LevelItemType>{LevelItemType::MoneyBag, LevelItemType::Map}));
 }
 

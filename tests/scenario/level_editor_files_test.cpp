@@ -1,5 +1,6 @@
 // The level editor's files as a careless user or a crash leaves them: a link in the library's
-// folder, saves stopped midway, and a second game on the same data folder.
+// folder, saves stopped midway, a second game on the same data folder, and a caption as long as
+// a level file may hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/util/log.h"
 #include "engine/util/settings_store.h"
 #include "engine/util/temporary_folder.h"
+#include "level_content/level_loader.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -104,6 +106,22 @@ TEST_F(LevelEditorFilesTest, ASecondGamesEditorIsReadOnlyAndSaysSo) {
     game.Click("TextEntryOk");
     EXPECT_EQ(Status(), std::string("Not saved: ") + LevelLibrary::READ_ONLY_REASON);
     EXPECT_FALSE(fs::exists(Levels()));
+}
+
+// The caption field says how much it takes and takes no more, so what it saves reads back.
+TEST_F(LevelEditorFilesTest, TheCaptionFieldSaysItsCapAndWhatItSavesReadsBack) {
+    OpenEditor();
+    game.Click("Sign1Button");
+    EXPECT_EQ(game.TextOf("TextEntryTitle"), "Caption of the signs 1 (at most 200 bytes)");
+    Engine::Input::State().Text = std::string(250, 'x');
+    game.Frames(1);
+    game.Click("TextEntryOk");
+    EXPECT_EQ(EditorSession::Current().Level().Caption(0), std::string(200, 'x'));
+    LevelLibrary library(Levels());
+    library.Save("Signs", EditorSession::Current().Level());
+    const Level::LevelSettings read =
+        LevelLoader::LevelLoader::ParseSettings(library.SettingsText("Signs"), "LevelSettings");
+    EXPECT_EQ(read.TableCaptions.at(0), std::string(200, 'x'));
 }
 
 }  // namespace
