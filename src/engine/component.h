@@ -33,6 +33,8 @@ struct Collision;
 class PlayState {
 public:
     virtual ~PlayState() = default;
+    // Whether another play state holds the same values.
+    virtual bool Same(const PlayState& other) const = 0;
 };
 
 // The play state of a component whose state is a few plain values.
@@ -41,6 +43,10 @@ struct PlayValues final : PlayState {
     explicit PlayValues(const Values& values) : Saved(values) {}
     static const Values& Of(const PlayState& state) {
         return static_cast<const PlayValues&>(state).Saved;
+    }
+    bool Same(const PlayState& other) const override {
+        const auto* values = dynamic_cast<const PlayValues*>(&other);
+        return values && values->Saved == Saved;
     }
     Values Saved;
 };

@@ -65,6 +65,7 @@ struct EnemyPlay {
     bool FacingRight;
     float SinceTurn;
     Engine::Vec3 Scale;
+    bool operator==(const EnemyPlay&) const = default;
 };
 
 }  // namespace

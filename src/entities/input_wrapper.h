@@ -49,6 +49,7 @@ public:
 private:
     struct Flags {
         bool Left, Right, Up, Enabled;
+        bool operator==(const Flags&) const = default;
     };
     bool _virtualLeft = false;
     bool _virtualRight = false;

@@ -132,6 +132,7 @@ struct PlayerPlay {
     bool Grounded, Jumping, FacingRight, DoubleJump, PlayerDied;
     float XVel, YVel;
     Engine::Vec3 Scale;
+    bool operator==(const PlayerPlay&) const = default;
 };
 
 }  // namespace

@@ -67,6 +67,7 @@ public:
         std::vector<int32_t> GoalCounts;
         int32_t Coins, Treasures, Enemies;
         bool PlayerDied, FlagTouched, Finished;
+        bool operator==(const Counts&) const = default;
     };
     std::unique_ptr<Engine::PlayState> SavePlayState() const override {
         return std::make_unique<Engine::PlayValues<Counts>>(
@@ -147,11 +148,15 @@ void LevelAttempt::Rebuild() {
 void LevelAttempt::IndexObjects() {
     _objects.clear();
     _plays.clear();
+    _builtPlays.clear();
     _bodies.clear();
     _world->ForEachObject([&](Engine::SceneObject& object) {
         _objects.emplace_back(object);
         for (const auto& component : object.Components()) {
-            if (component->SavePlayState()) _plays.emplace_back(component.get());
+            if (std::unique_ptr<Engine::PlayState> play = component->SavePlayState()) {
+                _plays.emplace_back(component.get());
+                _builtPlays.push_back(std::move(play));
+            }
             auto* body = dynamic_cast<Engine::Rigidbody*>(component.get());
             if (body && body->Type() != Engine::BodyType::Static) _bodies.emplace_back(*body);
         }
@@ -163,9 +168,11 @@ AttemptSnapshot LevelAttempt::Save() const {
     AttemptSnapshot snapshot{_state, {}, {}, {}, _world->GetClock()};
     snapshot.Gone.reserve(_objects.size());
     for (const auto& object : _objects) snapshot.Gone.push_back(!object);
-    snapshot.Plays.reserve(_plays.size());
-    for (const auto& play : _plays)
-        snapshot.Plays.push_back(play ? play->SavePlayState() : nullptr);
+    for (size_t i = 0; i < _plays.size(); ++i) {
+        if (!_plays[i]) continue;
+        std::unique_ptr<Engine::PlayState> play = _plays[i]->SavePlayState();
+        if (!play->Same(*_builtPlays[i])) snapshot.Plays.emplace_back(i, std::move(play));
+    }
     snapshot.Motions.reserve(_bodies.size());
     for (const auto& body : _bodies)
         snapshot.Motions.push_back(body ? body->Motion() : Engine::BodyMotion{});
@@ -192,8 +199,11 @@ void LevelAttempt::Restore(const AttemptSnapshot& snapshot) {
         }
         _world->DestroyPendingNow();
     }
+    size_t changed = 0;
     for (size_t i = 0; i < _plays.size(); ++i) {
-        if (_plays[i] && snapshot.Plays[i]) _plays[i]->RestorePlayState(*snapshot.Plays[i]);
+        const bool saved = changed < snapshot.Plays.size() && snapshot.Plays[changed].first == i;
+        const Engine::PlayState& play = saved ? *snapshot.Plays[changed++].second : *_builtPlays[i];
+        if (_plays[i]) _plays[i]->RestorePlayState(play);
     }
     for (size_t i = 0; i < _bodies.size(); ++i) {
         if (_bodies[i]) _bodies[i]->SetMotion(snapshot.Motions[i]);

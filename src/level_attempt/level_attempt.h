@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/handle.h"
@@ -98,8 +99,9 @@ struct AttemptSnapshot {
     AttemptState State;
     // Per object of the build: whether it was gone.
     std::vector<bool> Gone;
-    // Per piece with a play state, and per moving body, in the attempt's order.
-    std::vector<std::unique_ptr<Engine::PlayState>> Plays;
+    // The play states that differ from the build's, by the piece's place in the attempt's order.
+    std::vector<std::pair<size_t, std::unique_ptr<Engine::PlayState>>> Plays;
+    // The motion of each moving body.
     std::vector<Engine::BodyMotion> Motions;
     Engine::World::Clock Clock;
 };
@@ -146,6 +148,8 @@ private:
     // Every object of the build, its pieces with a play state and its moving bodies.
     std::vector<Engine::Ref<Engine::SceneObject>> _objects;
     std::vector<Engine::Ref<Engine::Component>> _plays;
+    // Their play states as the level was built.
+    std::vector<std::unique_ptr<Engine::PlayState>> _builtPlays;
     std::vector<Engine::Ref<Engine::Rigidbody>> _bodies;
     int64_t _rebuilds = 0;
     LevelLayout _layout;
