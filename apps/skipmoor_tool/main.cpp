@@ -28,7 +28,7 @@ constexpr Command COMMANDS[] = {
      &SkipmoorTool::RunPlaytest},
     {"render-level", "render-level N|CONTENT SETTINGS OUT.png [--assets DIR] [--scale PX_PER_CELL]",
      &SkipmoorTool::RunRenderLevel},
-    {"check-level", "check-level CONTENT SETTINGS [--assets DIR] [--segments N]",
+    {"check-level", "check-level CONTENT SETTINGS [--assets DIR] [--segments N] [--seconds LIMIT]",
      &SkipmoorTool::RunCheckLevel},
     {"level-code",
      "level-code encode NAME [--data DIR] | encode CONTENT SETTINGS [--name NAME] | "

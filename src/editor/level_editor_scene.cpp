@@ -14,9 +14,6 @@ namespace {
 
 constexpr const char* NEW_LEVEL_NAME = "New level";
 
-// A walled-off level spends the whole budget in a second or two.
-const Playtest::SearchSettings BOT_SEARCH{15, 100.0f, 3000};
-
 }  // namespace
 
 void LevelEditorScene::Start() {

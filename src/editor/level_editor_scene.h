@@ -34,8 +34,9 @@ namespace Skipmoor::Editor {
 class LevelEditorScene : public BaseScene {
     SKIPMOOR_COMPONENT(LevelEditorScene)
 public:
-    // Wall seconds the bot may search before the check is stopped.
+    // Wall seconds the bot may search before the check is stopped, and the segments it may try.
     static constexpr double CHECK_SECONDS = 10.0;
+    static constexpr Playtest::SearchSettings BOT_SEARCH{15, 100.0f, 3000};
     // The status line at the bottom: its box in reference pixels and its font's size.
     static constexpr Engine::Vec2 STATUS_SIZE{780.0f, 60.0f};
     static constexpr float STATUS_FONT = 18.0f;

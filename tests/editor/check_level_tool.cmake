@@ -1,7 +1,8 @@
 # skipmoor-tool check-level and render-level on level file pairs: authored level 1 is finishable
 # with a route that ends right of where it starts, a level walled off by a column of land is not
 # (naming the flag and its cell, and ending the search beside the wall), nor is one with its goal
-# item boxed in (naming the item); a bad pair fails with the file, line and cell; render-level of
+# item boxed in (naming the item); a wide walled level searched for less time than it needs is
+# not finished searching; a bad pair fails with the file, line and cell; render-level of
 # the pair draws the same picture as render-level of the level's number.
 cmake_minimum_required(VERSION 3.20)
 set(levels ${SOURCE}/assets/Levels)
@@ -51,6 +52,39 @@ endif()
 expect_unreached(boxed "0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;0;0;0;0;0\r\n0;0;0;0;10;10;10;0;0\r\n0;66;0;0;10;202;10;88;0\r\n10;10;10;10;10;10;10;10;10\r\n"
                  "{\"LevelStyle\":1,\"TableCaptions\":[],\"LevelGoals\":[{\"Type\":202,\"Count\":1}]}"
                  600 MoneyBag 6 7 6 5)
+
+# A wide level walled off in front of its flag, with a time limit far too short to search it all:
+# the verdict says the search was not finished, exit 3.
+set(wide "")
+foreach(row RANGE 1 16)
+  set(line "")
+  foreach(column RANGE 1 120)
+    set(cell 0)
+    if(row EQUAL 16 OR column EQUAL 117)
+      set(cell 10)
+    elseif(row EQUAL 15 AND column EQUAL 2)
+      set(cell 66)
+    elseif(row EQUAL 15 AND column EQUAL 119)
+      set(cell 88)
+    endif()
+    if(column EQUAL 1)
+      set(line "${cell}")
+    else()
+      string(APPEND line ";${cell}")
+    endif()
+  endforeach()
+  string(APPEND wide "${line}\r\n")
+endforeach()
+file(WRITE ${WORK}/wide_content.txt "${wide}")
+file(WRITE ${WORK}/wide_settings.txt "${no_goals}")
+execute_process(COMMAND ${TOOL} check-level ${WORK}/wide_content.txt ${WORK}/wide_settings.txt
+                        --assets ${ASSETS} --segments 1000000 --seconds 0.2
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(JSON verdict GET "${out}" verdict)
+string(JSON unfinished GET "${out}" unfinished)
+if(NOT rc EQUAL 3 OR NOT verdict STREQUAL "not finished searching" OR NOT unfinished)
+  message(FATAL_ERROR "a search past its time: exit ${rc}, ${out}")
+endif()
 
 file(WRITE ${WORK}/bad_content.txt "0;66;zz\r\n")
 execute_process(COMMAND ${TOOL} check-level ${WORK}/bad_content.txt ${WORK}/walled_settings.txt
