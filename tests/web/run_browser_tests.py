@@ -9,7 +9,7 @@
 # leaves the page playing, the page is installable, it starts again with its server gone, on a
 # phone it fills the screen at the phone's pixel ratio without scrolling, and the level editor's
 # "My levels" shows a saved level's picture; a level saved in the editor is there, whole, after a
-# reload, and so are a rename and a delete.
+# reload, and so are a rename and a delete; the editor's "Can it be finished?" finds a route.
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -34,6 +34,7 @@ MUSIC_BUTTON = (90, 630)
 EDIT_BUTTON = (1084, 654)
 LEVELS_BUTTON = (260, 32)
 SAVE_BUTTON = (349, 32)
+CHECK_BUTTON = (527, 32)
 FIRST_LEVEL_PICTURE = (230, 150)
 # In "My levels", the buttons of the first two rows, and the question's Yes.
 COPY_FIRST = (880, 150)
@@ -452,6 +453,15 @@ class WebPage(unittest.TestCase):
         names = [name for name in self.levels() if name.startswith("My level")]
         self.assertEqual(names, ["My level 2"])
         self.assertEqual(self.level_texts("My level 2"), saved)
+
+    def test_15_can_it_be_finished_answers_in_the_page(self):
+        # The editor's new level: ground, the start and the flag. The bot searches in slices
+        # between the page's frames and draws its route.
+        self.browser.open(self.server.url)
+        self.open_editor()
+        self.click_at_rest(*CHECK_BUTTON)
+        self.browser.wait_for_console("The bot's verdict: finishable", 60)
+        self.browser.screenshot(os.path.join(self.shots, "editor-check.png"))
 
 if __name__ == "__main__":
     FOLDER = PhonePage.FOLDER = os.path.abspath(sys.argv.pop(1))
