@@ -63,57 +63,48 @@ public:
         EnemyYellowFaceController::StartInteractionEvent.Remove(this, &Recorder::Enemy);
         InteractiveGoalFlagController::StartInteractionEvent.Remove(this, &Recorder::Flag);
     }
+    // What the level's events have told so far: the recorder's whole play state.
     struct Counts {
         std::vector<int32_t> GoalCounts;
-        int32_t Coins, Treasures, Enemies;
-        bool PlayerDied, FlagTouched, Finished;
+        int32_t Coins = 0;
+        int32_t Treasures = 0;
+        int32_t Enemies = 0;
+        bool PlayerDied = false;
+        bool FlagTouched = false;
+        // Whether the player touched a flag while every goal count was met.
+        bool Finished = false;
         bool operator==(const Counts&) const = default;
     };
     std::unique_ptr<Engine::PlayState> SavePlayState() const override {
-        return std::make_unique<Engine::PlayValues<Counts>>(
-            Counts{GoalCounts, Coins, Treasures, Enemies, PlayerDied, FlagTouched, Finished});
+        return std::make_unique<Engine::PlayValues<Counts>>(Told);
     }
     void RestorePlayState(const Engine::PlayState& saved) override {
-        const Counts& counts = Engine::PlayValues<Counts>::Of(saved);
-        GoalCounts = counts.GoalCounts;
-        Coins = counts.Coins;
-        Treasures = counts.Treasures;
-        Enemies = counts.Enemies;
-        PlayerDied = counts.PlayerDied;
-        FlagTouched = counts.FlagTouched;
-        Finished = counts.Finished;
+        Told = Engine::PlayValues<Counts>::Of(saved);
     }
     void SetGoals(std::vector<::Level::LevelGoal> goals) override {
         Goals = std::move(goals);
-        GoalCounts.assign(Goals.size(), 0);
+        Told.GoalCounts.assign(Goals.size(), 0);
     }
 
     std::vector<::Level::LevelGoal> Goals;
-    std::vector<int32_t> GoalCounts;
-    int32_t Coins = 0;
-    int32_t Treasures = 0;
-    int32_t Enemies = 0;
-    bool PlayerDied = false;
-    bool FlagTouched = false;
-    // Whether the player touched a flag while every goal count was met.
-    bool Finished = false;
+    Counts Told;
 
 private:
-    void Died() { PlayerDied = true; }
-    void Coin() { ++Coins; }
-    void Treasure() { ++Treasures; }
-    void Enemy() { ++Enemies; }
+    void Died() { Told.PlayerDied = true; }
+    void Coin() { ++Told.Coins; }
+    void Treasure() { ++Told.Treasures; }
+    void Enemy() { ++Told.Enemies; }
     void Goal(LevelItemType type) {
         for (size_t i = 0; i < Goals.size(); ++i) {
-            if (Goals[i].Type == type) ++GoalCounts[i];
+            if (Goals[i].Type == type) ++Told.GoalCounts[i];
         }
     }
     void Flag() {
-        FlagTouched = true;
+        Told.FlagTouched = true;
         for (size_t i = 0; i < Goals.size(); ++i) {
-            if (GoalCounts[i] < Goals[i].Count) return;
+            if (Told.GoalCounts[i] < Goals[i].Count) return;
         }
-        Finished = true;
+        Told.Finished = true;
     }
 };
 
@@ -251,15 +242,15 @@ void LevelAttempt::ReadState() {
     _state.Player = player.Position().XY();
     if (auto* body = player.GetComponent<Engine::Rigidbody>()) _state.Velocity = body->Velocity();
     _state.Grounded = level->player->Get_Grounded();
-    _state.Coins = _recorder->Coins;
-    _state.Treasures = _recorder->Treasures;
-    _state.EnemiesDefeated = _recorder->Enemies;
-    _state.GoalCounts = _recorder->GoalCounts;
-    _state.FlagTouched = _recorder->FlagTouched;
+    _state.Coins = _recorder->Told.Coins;
+    _state.Treasures = _recorder->Told.Treasures;
+    _state.EnemiesDefeated = _recorder->Told.Enemies;
+    _state.GoalCounts = _recorder->Told.GoalCounts;
+    _state.FlagTouched = _recorder->Told.FlagTouched;
     for (size_t i = 0; i < _goalItems.size(); ++i) _state.GoalItemTaken[i] = !_goalItems[i];
-    if (_recorder->Finished) {
+    if (_recorder->Told.Finished) {
         _state.End = AttemptEnd::Completed;
-    } else if (_recorder->PlayerDied) {
+    } else if (_recorder->Told.PlayerDied) {
         _state.End = AttemptEnd::Died;
     } else if (_state.Player.y < _layout.Min.y - FALL_MARGIN) {
         _state.End = AttemptEnd::FellOut;
