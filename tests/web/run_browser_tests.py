@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from browser import Browser, Server  # noqa: E402
 from phone_page import PhonePage  # noqa: E402,F401
+from serving import Serving  # noqa: E402,F401
 
 FOLDER = None
 SETTINGS = "/libsdl/Skipmoor/Skipmoor/settings"
@@ -464,5 +465,5 @@ class WebPage(unittest.TestCase):
         self.browser.screenshot(os.path.join(self.shots, "editor-check.png"))
 
 if __name__ == "__main__":
-    FOLDER = PhonePage.FOLDER = os.path.abspath(sys.argv.pop(1))
+    FOLDER = PhonePage.FOLDER = Serving.FOLDER = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2, failfast=True)
