@@ -4,6 +4,7 @@
 var Module = (function () {
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
+  const loading = document.getElementById('loading');
   // Seen by the browser tests: when the first frame was drawn, and how many have been.
   window.skipmoorFrames = 0;
   window.skipmoorFirstFrame = null;
@@ -12,18 +13,20 @@ var Module = (function () {
   return {
     canvas: canvas,
     arguments: ['--assets', '/assets'].concat(level ? ['--level', level] : []),
-    setStatus: function (text) {
-      status.textContent = text;
-      status.style.display = text ? 'block' : 'none';
-    },
+    // The loading screen's bar says how far the download is (loading.js); the module's own
+    // words on it are not needed.
+    setStatus: function () {},
     postMainLoop: function () {
       if (window.skipmoorFrames++ === 0) {
         window.skipmoorFirstFrame = performance.now();
-        status.style.display = 'none';
+        loading.style.display = 'none';
       }
     },
     printErr: function (text) { console.error(text); },
-    onAbort: function (what) { status.textContent = 'Skipmoor stopped: ' + what; status.style.display = 'block'; },
+    onAbort: function (what) {
+      status.textContent = 'Skipmoor stopped: ' + what;
+      loading.style.display = 'flex';
+    },
   };
 })();
 

@@ -12,7 +12,7 @@ target_sources(skipmoor PRIVATE web_probe.cpp)
 set_target_properties(skipmoor PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${SKIPMOOR_WEB_OUT}"
   # Relinked (and the assets packed again) when scripts/build-web has copied them anew.
-  LINK_DEPENDS "${SKIPMOOR_WEB_ASSETS}/.stamp;${web}/shell.html;${web}/storage.js;${web}/text_field.js;${web}/page.js;${web}/sw.js.in;${web}/manifest.webmanifest;${web}/finish-page;${web}/library_functions.json")
+  LINK_DEPENDS "${SKIPMOOR_WEB_ASSETS}/.stamp;${web}/shell.html;${web}/storage.js;${web}/text_field.js;${web}/page.js;${web}/loading.js;${web}/sw.js.in;${web}/manifest.webmanifest;${web}/finish-page;${web}/library_functions.json")
 target_link_options(skipmoor PRIVATE
   "--shell-file=${web}/shell.html"
   "--pre-js=${web}/storage.js"

@@ -15,6 +15,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
+def standard_deviation(png):
+    """Spread of the picture's grey levels, 0 (one flat colour) to 1."""
+    out = subprocess.run(["convert", png, "-colorspace", "Gray", "-format",
+                          "%[fx:standard_deviation]", "info:"],
+                         check=True, capture_output=True, text=True).stdout
+    return float(out)
+
+
 class Server:
     """web/serve.py on a free port of 127.0.0.1."""
 

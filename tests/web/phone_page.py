@@ -1,11 +1,14 @@
 # The web page on a phone, by touch only, in a browser that keeps its own rule on sound (none
-# before the first gesture): the first tap starts the sound; held upright, the editor takes a
+# before the first gesture): on a slow network the loading screen counts the whole download;
+# the first tap starts the sound; held upright, the editor takes a
 # level's name from the phone's keyboard and saves the level; the back gesture pauses a level
 # and leaves the page only from the title.
+import os
+import tempfile
 import time
 import unittest
 
-from browser import Browser, Server
+from browser import Browser, Server, standard_deviation
 
 # A phone held sideways (915 x 412 points at 2.625 pixels a point) and upright.
 LANDSCAPE = (915, 412, 2.625)
@@ -30,6 +33,7 @@ class PhonePage(unittest.TestCase):
         cls.browser = Browser(autoplay=False)
         cls.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         cls.hold(LANDSCAPE)
+        cls.shots = tempfile.mkdtemp(prefix="skipmoor-phone-shots-")
 
     @classmethod
     def tearDownClass(cls):
@@ -49,6 +53,31 @@ class PhonePage(unittest.TestCase):
     def tap(self, point):
         self.browser.finger_down(0, point)
         self.browser.finger_up()
+
+    def test_0_the_loading_screen_counts_the_whole_download(self):
+        # A slow phone network: 100 ms each way, 1.5 MB a second.
+        self.browser.call("Network.enable")
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=100,
+                          downloadThroughput=1.5e6, uploadThroughput=0.5e6)
+        self.browser.open(self.server.url)
+        got = "Object.values(skipmoorDownload.received).reduce((a, b) => a + b, 0)"
+        self.browser.wait_for(f"window.skipmoorDownload && {got} > skipmoorDownload.total / 3",
+                              30, "a third of the download")
+        shot = os.path.join(self.shots, "loading.png")
+        self.browser.screenshot(shot)
+        fill = self.browser.evaluate("parseFloat(document.getElementById('loading-fill').style.width)")
+        self.browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                          downloadThroughput=-1, uploadThroughput=-1)
+        self.assertGreater(fill, 20, "the bar does not fill")
+        self.assertGreater(standard_deviation(shot), 0.05, f"no picture while loading ({shot})")
+        self.browser.wait_for("window.skipmoorFirstFrame", 120, "the first frame")
+        sizes = {name: os.path.getsize(os.path.join(self.FOLDER, name))
+                 for name in ("index.js", "index.wasm", "index.data")}
+        download = self.browser.evaluate("skipmoorDownload")
+        self.assertEqual(download["received"], sizes)
+        self.assertEqual(download["total"], sum(sizes.values()))
+        self.assertEqual(self.browser.evaluate(
+            "getComputedStyle(document.getElementById('loading')).display"), "none")
 
     def test_1_the_first_tap_starts_the_sound(self):
         self.open()

@@ -21,7 +21,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser, Server  # noqa: E402
+from browser import Browser, Server, standard_deviation  # noqa: E402
 from phone_page import PhonePage  # noqa: E402,F401
 from serving import Serving  # noqa: E402,F401
 
@@ -65,14 +65,6 @@ for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext,
   }
 }
 """
-
-
-def standard_deviation(png):
-    """Spread of the picture's grey levels, 0 (one flat colour) to 1."""
-    out = subprocess.run(["convert", png, "-colorspace", "Gray", "-format",
-                          "%[fx:standard_deviation]", "info:"],
-                         check=True, capture_output=True, text=True).stdout
-    return float(out)
 
 
 class WebPage(unittest.TestCase):
