@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game_core/cell_kinds.h"
 #include "level_content/level_loader.h"
 
 namespace Skipmoor::Editor {
@@ -22,16 +23,13 @@ int32_t MostBeside(int32_t other, int32_t most) {
 }  // namespace
 
 const std::vector<LevelItemType>& PaletteKinds() {
-    using K = LevelItemType;
-    static const std::vector<LevelItemType> kinds = {
-        K::Land,      K::Grass,     K::CollisionlessBlock,
-        K::Spike,     K::Enemy,     K::Coin,
-        K::SuperCoin, K::ExtraLife, K::Start,
-        K::Finish,    K::Table1,    K::Table2,
-        K::Food,      K::Citizen,   K::MoneyBag,
-        K::Page,      K::Citizen2,  K::CriminalDog,
-        K::CuteDog,   K::Map,       K::MinionDog,
-        K::BossDog};
+    static const std::vector<LevelItemType> kinds = [] {
+        std::vector<LevelItemType> offered;
+        for (const ::Level::CellKind& kind : ::Level::CELL_KINDS) {
+            if (kind.InPalette) offered.push_back(kind.Code);
+        }
+        return offered;
+    }();
     return kinds;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/json/json_writer.h"
 #include "engine/util/regular_file.h"
+#include "game_core/cell_kinds.h"
 #include "level_content/level_errors.h"
 #include "level_content/level_loader.h"
 
@@ -34,9 +35,8 @@ LevelDocument ReadLevelFiles(const std::filesystem::path& content,
 }
 
 bool IsBuildableKind(LevelItemType kind) {
-    if (kind == LevelItemType::None) return true;
-    const auto& kinds = PaletteKinds();
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    const ::Level::CellKind* found = ::Level::FindCellKind(kind);
+    return kind == LevelItemType::None || (found && !found->Piece.empty());
 }
 
 std::string ContentText(const LevelDocument& level) {

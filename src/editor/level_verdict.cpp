@@ -9,6 +9,7 @@
 
 #include "engine/json/json.h"
 #include "engine/json/json_writer.h"
+#include "game_core/cell_kinds.h"
 #include "game_core/player_possibility.h"
 #include "playtest/playtest_moves.h"
 #include "playtest/playtest_search.h"

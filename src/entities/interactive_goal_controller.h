@@ -15,7 +15,7 @@ public:
     ::Level::Enums::LevelItemType Type = ::Level::Enums::LevelItemType::Food;
     static inline EventOf<StartInteractionDelegate> StartInteractionEvent;
 
-    // Shows the picture "Images/Goals/<kind>" on the object's own renderer.
+    // Shows the picture of its kind (game_core/cell_kinds.h) on the object's own renderer.
     void Start() override;
     void OnTtiggerAction(Engine::Collider& collider) override;
     // Removes the item with no event and no sound.

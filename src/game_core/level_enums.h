@@ -1,6 +1,7 @@
 #pragma once
-// The vocabulary of a level: what a grid cell can hold and the visual styles. Header-only, so
-// that every library that speaks it can include it without linking this one.
+// The vocabulary of a level: what a grid cell can hold (game_core/cell_kinds.h lists what each
+// kind is) and the visual styles. Header-only, so that every library that speaks it can include
+// it without linking this one.
 #include <cstdint>
 #include <string>
 
@@ -53,35 +54,7 @@ inline constexpr bool IsGoalItem(LevelItemType type) {
     return type >= FIRST_GOAL_ITEM && type <= LAST_GOAL_ITEM;
 }
 
-// The member's name, or the decimal value for a value without a member (it names resources).
-inline std::string ToString(LevelItemType type) {
-    switch (type) {
-        case LevelItemType::None: return "None";
-        case LevelItemType::CollisionlessBlock: return "CollisionlessBlock";
-        case LevelItemType::Grass: return "Grass";
-        case LevelItemType::Land: return "Land";
-        case LevelItemType::Spike: return "Spike";
-        case LevelItemType::Enemy: return "Enemy";
-        case LevelItemType::Coin: return "Coin";
-        case LevelItemType::SuperCoin: return "SuperCoin";
-        case LevelItemType::ExtraLife: return "ExtraLife";
-        case LevelItemType::Table1: return "Table1";
-        case LevelItemType::Table2: return "Table2";
-        case LevelItemType::Start: return "Start";
-        case LevelItemType::Finish: return "Finish";
-        case LevelItemType::Food: return "Food";
-        case LevelItemType::Citizen: return "Citizen";
-        case LevelItemType::MoneyBag: return "MoneyBag";
-        case LevelItemType::Page: return "Page";
-        case LevelItemType::Citizen2: return "Citizen2";
-        case LevelItemType::CriminalDog: return "CriminalDog";
-        case LevelItemType::CuteDog: return "CuteDog";
-        case LevelItemType::Map: return "Map";
-        case LevelItemType::MinionDog: return "MinionDog";
-        case LevelItemType::BossDog: return "BossDog";
-    }
-    return std::to_string(static_cast<int32_t>(type));
-}
+// The name of a LevelItemType is in cell_kinds.h, with the rest of what a kind is.
 
 inline std::string ToString(LevelStyle style) {
     switch (style) {

@@ -20,6 +20,7 @@
 #include "entities/player_controller.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
+#include "game_core/cell_kinds.h"
 #include "game_core/game_actions.h"
 #include "monetisation/ad_manager.h"
 

@@ -4,6 +4,7 @@
 // so that a level number always yields the same level. Every piece is a clone of one of the
 // templates below and hangs below this component's object.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
     using Template = Engine::Prefab Level_generate::*;
     // The field's name ("SideWall") for messages.
     static std::string_view TemplateName(Template field);
+    // The template field of that name (a cell kind's piece); absent for another name.
+    static std::optional<Template> TemplateNamed(std::string_view name);
     // Every template field, in declaration order.
     static std::vector<Template> AllTemplates();
 

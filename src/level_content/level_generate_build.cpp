@@ -1,3 +1,4 @@
+#include "game_core/cell_kinds.h"
 #include "level_content/level_generate.h"
 
 #include <cmath>
@@ -52,38 +53,6 @@ constexpr TemplateField TEMPLATE_FIELDS[] = {
     {&Level_generate::Background, "Background"},
 };
 
-// The piece of each cell kind of a level file, and how far down (in cells) it is moved. Goal
-// items (200 to 209) all take the Goal template; None and Start place no piece.
-struct CellPiece {
-    LevelItemType Type;
-    Level_generate::Template Template;
-    float Offset;
-};
-
-constexpr CellPiece CELL_PIECES[] = {
-    {LevelItemType::Enemy, &Level_generate::Enemy, 0.5f},
-    {LevelItemType::Spike, &Level_generate::Spikes, 0.0f},
-    {LevelItemType::Coin, &Level_generate::Coin, 0.0f},
-    {LevelItemType::SuperCoin, &Level_generate::Treasure, 0.5f},
-    {LevelItemType::ExtraLife, &Level_generate::ExtraLife, 0.0f},
-    {LevelItemType::CollisionlessBlock, &Level_generate::CollisionlessBlock, 0.0f},
-    {LevelItemType::Grass, &Level_generate::Grass, 0.0f},
-    {LevelItemType::Land, &Level_generate::Land, 0.0f},
-    {LevelItemType::Finish, &Level_generate::GoalFlag, 0.1f},
-    {LevelItemType::Table1, &Level_generate::Sign, 0.15f},
-    {LevelItemType::Table2, &Level_generate::Sign, 0.15f},
-};
-
-constexpr CellPiece GOAL_PIECE = {LevelItemType::Food, &Level_generate::Goal, 0.0f};
-
-const CellPiece* FindPiece(LevelItemType type) {
-    if (::Level::Enums::IsGoalItem(type)) return &GOAL_PIECE;
-    for (const CellPiece& piece : CELL_PIECES) {
-        if (piece.Type == type) return &piece;
-    }
-    return nullptr;
-}
-
 // The level resource and the grid place of a cell, from the cell's position before any offset.
 std::string Describe(int32_t levelid, LevelItemType type, Engine::Vec2 cellPosition) {
     const long row = std::lround(-cellPosition.y / BLOCK_SIZE) + 1;
@@ -125,8 +94,15 @@ std::vector<Level_generate::Template> Level_generate::AllTemplates() {
 }
 
 float Level_generate::PieceOffset(LevelItemType type) {
-    const CellPiece* piece = FindPiece(type);
-    return piece ? piece->Offset : 0.0f;
+    const ::Level::CellKind* kind = ::Level::FindCellKind(type);
+    return kind ? kind->Offset : 0.0f;
+}
+
+std::optional<Level_generate::Template> Level_generate::TemplateNamed(std::string_view name) {
+    for (const TemplateField& entry : TEMPLATE_FIELDS) {
+        if (entry.Name == name) return entry.Field;
+    }
+    return std::nullopt;
 }
 
 std::string_view Level_generate::TemplateName(Template field) {
@@ -193,19 +169,20 @@ void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
         levelStructure.levelSettings ? SharedCaptions(levelStructure.levelSettings->TableCaptions)
                                      : std::vector<std::shared_ptr<const std::string>>{};
     for (::Level::LevelItem& item : levelStructure.levelItems) {
+        const ::Level::CellKind* kind = ::Level::FindCellKind(item.Type);
         if (item.Type == LevelItemType::None) continue;
-        if (item.Type == LevelItemType::Start) {
+        if (kind && kind->Piece == ::Level::PLAYER_PIECE) {
             Player().SetPosition(Engine::Vec3(item.Position, 0.0f));
             continue;
         }
         const Engine::Vec2 cellPosition = item.Position;
-        const CellPiece* piece = FindPiece(item.Type);
+        const std::optional<Template> piece = kind ? TemplateNamed(kind->Piece) : std::nullopt;
         if (!piece) {
             throw ::Level::NotImplementedError(
                 "Level_generate: " + Describe(levelid, item.Type, cellPosition) + " has no piece");
         }
-        if (piece->Offset != 0.0f) {
-            item.Position = item.Position - Engine::Vec2(0.0f, piece->Offset * BLOCK_SIZE);
+        if (kind->Offset != 0.0f) {
+            item.Position = item.Position - Engine::Vec2(0.0f, kind->Offset * BLOCK_SIZE);
         }
         if (item.Type == LevelItemType::Table1 || item.Type == LevelItemType::Table2) {
             const size_t entry = static_cast<size_t>(item.Type) - 101;
@@ -223,7 +200,7 @@ void Level_generate::BuildLevel(::Level::LevelStructure& levelStructure) {
                 Require(&Level_generate::Goal), &Level_generate::Goal, "InteractiveGoalController")
                 .Type = item.Type;
         }
-        Place(piece->Template, Engine::Vec3(item.Position, 0.0f));
+        Place(*piece, Engine::Vec3(item.Position, 0.0f));
     }
     // An empty level has no corners to frame.
     if (levelStructure.levelItems.empty()) return;

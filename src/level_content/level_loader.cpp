@@ -7,6 +7,7 @@
 #include "engine/json/json.h"
 #include "engine/util/log.h"
 #include "engine/util/resources.h"
+#include "game_core/cell_kinds.h"
 #include "game_core/player_possibility.h"
 #include "level_content/level_errors.h"
 
@@ -114,12 +115,13 @@ std::optional<::Level::LevelStructure> LevelLoader::Load(int32_t levelNumber) {
 }
 
 bool LevelLoader::IsPassable(LevelItemType item) {
-    return item != LevelItemType::Spike && item != LevelItemType::CollisionlessBlock &&
-           !IsGround(item);
+    const ::Level::CellKind* kind = ::Level::FindCellKind(item);
+    return !kind || !kind->Solid;
 }
 
 bool LevelLoader::IsGround(LevelItemType item) {
-    return item == LevelItemType::Grass || item == LevelItemType::Land;
+    const ::Level::CellKind* kind = ::Level::FindCellKind(item);
+    return kind && kind->Ground;
 }
 
 Grid LevelLoader::ParseContent(std::string_view text, const std::string& source) {

@@ -8,6 +8,7 @@
 // The templates are named after the builder's fields that hold them.
 #include "scenes/infinity_level.h"
 
+#include "game_core/cell_kinds.h"
 #include "scenes/level_templates.h"
 
 #include <string>
@@ -44,10 +45,16 @@ Prefab StyledPiece(const char* name) {
 }
 
 // A template that always shows the same picture.
-Prefab PicturePiece(const char* name, const char* picture) {
-    Prefab prefab = Prefab::Create(name);
+Prefab PicturePiece(std::string_view name, std::string_view picture) {
+    Prefab prefab = Prefab::Create(std::string(name));
     prefab.Root().AddComponent<SpriteRenderer>(Engine::Sprites::Load(picture));
     return prefab;
+}
+
+// The piece of a cell kind that always shows the kind's picture.
+Prefab KindPiece(::Level::Enums::LevelItemType type) {
+    const ::Level::CellKind& kind = ::Level::CellKindOf(type);
+    return PicturePiece(kind.Piece, kind.Picture);
 }
 
 // A wall or backdrop whose drawn size the builder sets; its picture repeats over it.
@@ -60,13 +67,14 @@ Prefab TiledPiece(Prefab prefab) {
 Prefab SpikesPiece() {
     Prefab prefab = StyledPiece<SpikesSpriteLoader>("Spikes");
     prefab.Root()
-        .AddComponent<SpriteRenderer>(Engine::Sprites::Load("Images/Pieces/Spikes"))
+        .AddComponent<SpriteRenderer>(Engine::Sprites::Load(
+            ::Level::CellKindOf(::Level::Enums::LevelItemType::Spike).Picture))
         .SetSortingOrder(OVERLAY_ORDER);
     return prefab;
 }
 
 Prefab SignPiece() {
-    Prefab prefab = PicturePiece("Sign", "Images/Pieces/Sign");
+    Prefab prefab = KindPiece(::Level::Enums::LevelItemType::Table1);
     prefab.Root().AddComponent<InteractiveSignController>();
     return prefab;
 }
@@ -82,15 +90,16 @@ Prefab GoalPiece() {
 void SetTemplates(Level_generate& builder) {
     builder.Enemy = EnemyPiece();
     builder.Spikes = SpikesPiece();
-    builder.Coin = PicturePiece("Coin", "Images/Pieces/Coin");
-    builder.GoalFlag = PicturePiece("GoalFlag", "Images/Pieces/GoalFlag");
+    using K = ::Level::Enums::LevelItemType;
+    builder.Coin = KindPiece(K::Coin);
+    builder.GoalFlag = KindPiece(K::Finish);
     builder.Sign = SignPiece();
     builder.Land = StyledPiece<LandSpriteLoader>("Land");
-    builder.CollisionlessBlock = PicturePiece("CollisionlessBlock", "Images/Pieces/Fill");
+    builder.CollisionlessBlock = KindPiece(K::CollisionlessBlock);
     builder.Grass = StyledPiece<GrassSpriteLoader>("Grass");
     builder.Treasure = TreasurePiece();
     builder.Goal = GoalPiece();
-    builder.ExtraLife = PicturePiece("ExtraLife", "Images/Pieces/ExtraLife");
+    builder.ExtraLife = KindPiece(K::ExtraLife);
     builder.SideWall = TiledPiece(PicturePiece("SideWall", "Images/Pieces/SideWall"));
     builder.BackWall = TiledPiece(PicturePiece("BackWall", "Images/Pieces/BackWall"));
     builder.Background = TiledPiece(StyledPiece<BackgroundSpriteLoader>("Background"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/cell_pictures.h"
+#include "game_core/cell_kinds.h"
 #include "game_ui/kit_widgets.h"
 #include "scenes/level_editor_parts.h"
 

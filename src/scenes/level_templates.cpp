@@ -38,6 +38,7 @@
 #include "entities/interactive_sign_controller.h"
 #include "entities/level.h"
 #include "entities/player_controller.h"
+#include "game_core/cell_kinds.h"
 #include "game_core/player_possibility.h"
 #include "level_content/sprite_loaders.h"
 
@@ -51,6 +52,7 @@ using Engine::AnimatorController;
 using Engine::Physics;
 using Engine::SceneObject;
 using Engine::Vec2;
+using ::Level::Enums::LevelItemType;
 
 constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
 // The number of style indices "level_style" can hold.
@@ -72,7 +74,7 @@ uint32_t Mask(std::initializer_list<int> layers) {
 
 // A copy of a picture whose pivot is the middle of its bottom edge, for pieces rooted at their
 // feet.
-Engine::SpritePtr StandingPicture(const char* path) {
+Engine::SpritePtr StandingPicture(std::string_view path) {
     Engine::SpritePtr picture = Engine::Sprites::Load(path);
     if (!picture) return nullptr;
     return std::make_shared<Engine::Sprite>(picture->GetImage(), picture->Rect(), Vec2{0.5f, 0.0f},
@@ -96,7 +98,7 @@ void SolidBlock(SceneObject& object) {
 }
 
 // A sheet that loops for as long as the piece lives.
-void Loop(SceneObject& object, const char* name, const char* sheet, float framesPerSecond) {
+void Loop(SceneObject& object, const char* name, std::string_view sheet, float framesPerSecond) {
     auto controller = std::make_shared<AnimatorController>(name);
     controller->AddState("Loop", AnimationClip::FromSheet(sheet, framesPerSecond, true));
     object.AddComponent<Engine::Animator>(controller);
@@ -129,7 +131,7 @@ void AddCollectible(Level_generate& builder) {
     SceneObject& coin = builder.Coin.Root();
     Trigger<Engine::CircleCollider>(coin, Layers::PICKUP).SetRadius(0.4f);
     coin.AddComponent<InteractiveCoinController>().CoinPickupFx = Sound("Sounds/Coin");
-    Loop(coin, "Coin", "Images/Pieces/Coin", 12.0f);
+    Loop(coin, "Coin", ::Level::CellKindOf(LevelItemType::Coin).Picture, 12.0f);
 
     SceneObject& life = builder.ExtraLife.Root();
     Trigger<Engine::CircleCollider>(life, Layers::PICKUP).SetRadius(0.45f);
@@ -147,7 +149,7 @@ void AddLevelEnd(Level_generate& builder) {
     pole.SetSize({0.8f, 2.4f});
     pole.SetOffset({0.0f, 0.7f});
     flag.AddComponent<InteractiveGoalFlagController>().PlayerWinFx = Sound("Sounds/PlayerWins");
-    Loop(flag, "GoalFlag", "Images/Pieces/GoalFlag", 8.0f);
+    Loop(flag, "GoalFlag", ::Level::CellKindOf(LevelItemType::Finish).Picture, 8.0f);
 
     SceneObject& sign = builder.Sign.Root();
     Trigger<Engine::BoxCollider>(sign, Layers::PICKUP).SetSize({CELL, 1.6f});
@@ -237,7 +239,8 @@ Engine::Prefab EnemyPiece() {
 Engine::Prefab TreasurePiece() {
     Engine::Prefab prefab = Engine::Prefab::Create("Treasure");
     SceneObject& treasure = prefab.Root();
-    treasure.AddComponent<Engine::SpriteRenderer>(StandingPicture("Images/Pieces/Treasure"));
+    treasure.AddComponent<Engine::SpriteRenderer>(
+        StandingPicture(::Level::CellKindOf(LevelItemType::SuperCoin).Picture));
     auto& box = Trigger<Engine::BoxCollider>(treasure, Layers::PICKUP);
     box.SetSize({1.1f, 1.0f});
     box.SetOffset({0.0f, 0.5f});
@@ -265,7 +268,9 @@ void AddPieceBehaviour(Level_generate& builder) {
     spikes.AddComponent<HazardSpikesController>().PlayerLoseFx = Sound("Sounds/PlayerLoses");
 
     auto& block = builder.CollisionlessBlock.Root().AddComponent<BlockController>();
-    block.texture.assign(STYLE_COUNT, Engine::Sprites::Load("Images/Pieces/Fill"));
+    block.texture.assign(
+        STYLE_COUNT,
+        Engine::Sprites::Load(::Level::CellKindOf(LevelItemType::CollisionlessBlock).Picture));
 
     AddCollectible(builder);
     AddLevelEnd(builder);

@@ -5,10 +5,13 @@
 //   ├── Goods                a row of the game's pickups in a grid layout, moved by ShopScene
 //   └── Hint                 what to do
 //   Shop                     ShopScene, the goods strip as its Goods
+#include <string>
+
 #include "dev_tools/shop_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene.h"
 #include "engine/ui/grid_layout.h"
+#include "game_core/cell_kinds.h"
 #include "game_ui/ui_kit.h"
 #include "scenes/scenes.h"
 
@@ -16,9 +19,8 @@ namespace Skipmoor {
 
 namespace {
 
-constexpr const char* GOODS[] = {"Images/Pieces/Coin",      "Images/Pieces/Treasure",
-                                 "Images/Pieces/ExtraLife", "Images/Goals/Food",
-                                 "Images/Goals/Map",        "Images/Goals/MoneyBag"};
+using K = ::Level::Enums::LevelItemType;
+constexpr K GOODS[] = {K::Coin, K::SuperCoin, K::ExtraLife, K::Food, K::Map, K::MoneyBag};
 constexpr float CELL = 140.0f;
 
 }  // namespace
@@ -32,7 +34,10 @@ void BuildShop(Engine::World& world) {
     grid.CellSize = {CELL, CELL};
     grid.Spacing = {20.0f, 0.0f};
     grid.Columns = static_cast<int>(std::size(GOODS));
-    for (const char* picture : GOODS) UiKit::Picture(goods, "Item", picture, {});
+    for (const K kind : GOODS) {
+        const std::string picture(::Level::CellKindOf(kind).Picture);
+        UiKit::Picture(goods, "Item", picture.c_str(), {});
+    }
     UiKit::Label(canvas, "Hint", "Hold the mouse button and move: the goods follow", 28.0f,
                  {UiKit::TOP, {0.0f, -60.0f}, {1000.0f, 50.0f}});
     world.CreateObject("Shop").AddComponent<ShopScene>().Goods = &goods;

@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "flow/session.h"
+#include "game_core/cell_kinds.h"
 #include "gameplay/level_handler_scene.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
