@@ -34,6 +34,10 @@ using namespace Skipmoor::Playtest;
 using namespace Skipmoor::Attempts;
 
 constexpr long long MAX_JOBS = 256;
+// A level's search ends by its segment budget in seconds (minutes under the sanitizers); a process
+// still at it after this is stuck, and its level counts as not completed rather than holding up
+// the run.
+constexpr auto LEVEL_WALL_LIMIT = std::chrono::minutes(10);
 constexpr float MAX_SECONDS = MAX_PLAN_MOVES * 15 * LevelAttempt::FRAME_SECONDS;
 // A list of a million level numbers is far more than a run can play.
 constexpr size_t MAX_LISTED_LEVELS = 1'000'000;
@@ -145,7 +149,8 @@ int RunPlaytest(CommandArgs args) {
             std::printf("%s\n", line ? line->c_str() : FailedLine(level).c_str());
             std::fflush(stdout);
             progress.Step();
-        });
+        },
+        LEVEL_WALL_LIMIT);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fputs(Summary(levels.Count, notCompleted, wall, jobs).c_str(), stdout);
