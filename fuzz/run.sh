@@ -10,8 +10,9 @@
 #
 # Seeds: the committed corpus, plus real files: the authored level files for the level readers
 # and the level build, the generated sounds' first 4 KiB for the WAV header reader and the
-# generated pictures' sidecars (from the build folder's assets) for the sidecar reader. The
-# script reader's seeds are scripts like the tests', committed in its corpus.
+# generated pictures' sidecars (from the build folder's assets) for the sidecar reader, and their
+# first bytes for the PNG header reader. The script reader's, the verdict reader's and the level
+# names' seeds are committed in their corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +22,8 @@ build=$1
 seconds=$2
 work=$build/fuzz/work
 targets=(fuzz_level_content fuzz_level_settings fuzz_level_code fuzz_settings_store fuzz_wav_header
-         fuzz_sprite_sidecar fuzz_levels_package fuzz_level_build fuzz_script)
+         fuzz_sprite_sidecar fuzz_levels_package fuzz_level_build fuzz_script fuzz_verdict
+         fuzz_png_header fuzz_level_name)
 # Only these run when named after the seconds: fuzz/run.sh BUILD 600 fuzz_wav_header
 if [ $# -gt 2 ]; then targets=("${@:3}"); fi
 
@@ -43,6 +45,10 @@ seeds_of() {
             done ;;
         fuzz_sprite_sidecar)
             find "$build/assets/Images" -name '*.json' -exec cp {} "$seeds"/ \; 2>/dev/null || true ;;
+        fuzz_png_header)
+            for picture in "$build"/assets/Images/Pieces/*.png; do
+                [ -f "$picture" ] && head -c 64 "$picture" > "$seeds/$(basename "$picture")"
+            done ;;
     esac
     echo "$seeds"
 }
