@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/scene.h"
 #include "entities/enemy_yellow_face_controller.h"
 #include "entities/input_wrapper.h"
 #include "entities/interactive_goal_controller.h"
@@ -90,16 +91,26 @@ public:
     Counts Told;
 
 private:
-    void Died() { Told.PlayerDied = true; }
-    void Coin() { ++Told.Coins; }
-    void Treasure() { ++Told.Treasures; }
-    void Enemy() { ++Told.Enemies; }
+    // The events are class-wide: another world beside this one (a level's picture drawn while a
+    // search waits for its next slice) announces its own through them.
+    bool Mine() const {
+        return Engine::World::HasCurrent() && Owner().GetScene() &&
+               Owner().GetScene()->GetWorld() == &Engine::World::Current();
+    }
+    void Died() {
+        if (Mine()) Told.PlayerDied = true;
+    }
+    void Coin() { Told.Coins += Mine() ? 1 : 0; }
+    void Treasure() { Told.Treasures += Mine() ? 1 : 0; }
+    void Enemy() { Told.Enemies += Mine() ? 1 : 0; }
     void Goal(LevelItemType type) {
+        if (!Mine()) return;
         for (size_t i = 0; i < Goals.size(); ++i) {
             if (Goals[i].Type == type) ++Told.GoalCounts[i];
         }
     }
     void Flag() {
+        if (!Mine()) return;
         Told.FlagTouched = true;
         for (size_t i = 0; i < Goals.size(); ++i) {
             if (Told.GoalCounts[i] < Goals[i].Count) return;

@@ -8,6 +8,7 @@
 #include "editor/level_document.h"
 #include "editor/level_file_texts.h"
 #include "flow/custom_level.h"
+#include "level_picture/level_picture.h"
 #include "playtest/playtest_search.h"
 #include "scenes/game_services.h"
 #include "scenes/infinity_level.h"
@@ -130,6 +131,22 @@ TEST_F(PlaytestSearchTest, AMomentPutBackBringsBackTheCoinTakenSince) {
     attempt.Restore(taken);
     EXPECT_EQ(attempt.Rebuilds(), 1) << "nothing taken since: put back in place";
     EXPECT_EQ(attempt.State().Player, taken.State.Player);
+}
+
+TEST_F(PlaytestSearchTest, ALevelBuiltBesideAnAttemptDoesNotSpeakForIt) {
+    // The editor draws pictures of levels while its check waits for its next slice: the coin the
+    // picture's player starts in is taken in the picture's world, not in the attempt's.
+    Use(Fair());
+    LevelAttempt attempt(SETUP);
+    LevelDocument coinAtStart = Fair();
+    coinAtStart.Set({7, 1}, K::Coin);
+    {
+        const Skipmoor::LevelPicture picture(
+            SETUP, Skipmoor::CustomLevelFiles{"coin", Skipmoor::Editor::ContentText(coinAtStart),
+                                              Skipmoor::Editor::SettingsText(coinAtStart), ""});
+    }
+    attempt.Frame({});
+    EXPECT_EQ(attempt.State().Coins, 0);
 }
 
 TEST_F(PlaytestSearchTest, ATimeLimitTooLongForAPlanIsRefused) {
