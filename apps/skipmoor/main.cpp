@@ -14,6 +14,7 @@
 #include "engine/system/asset_folder.h"
 #include "engine/system/uri_opener.h"
 #include "engine/system/user_data.h"
+#include "engine/system/vibrator.h"
 #include "engine/util/log.h"
 #include "engine/util/resources.h"
 #include "engine/util/settings_store.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
         world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer, data));
         world.AddService(Engine::CreateSystemUriOpener());
+        world.AddService(Engine::CreateSystemVibrator());
 
         Skipmoor::RegisterScenes(options.Dev);
         Skipmoor::RegisterGraphicsTestScene();

@@ -18,6 +18,8 @@ inline constexpr const char* LEVEL_STYLE = "level_style";
 // The title's music and sound switches: 1 when switched off, so that an absent key means on.
 inline constexpr const char* MUSIC_OFF = "music_off";
 inline constexpr const char* SOUND_OFF = "sound_off";
+// 1 when the player switched the phone's vibration off (a death, a stomp); absent means on.
+inline constexpr const char* VIBRATION_OFF = "vibration_off";
 
 // The lowest valid stored value of the keys that have one: level 1 is always unlocked, pages
 // and scores count from 0.

@@ -7,6 +7,7 @@
 #include "engine/graphics/screen_capture.h"
 #include "engine/physics/physics_service.h"
 #include "engine/system/uri_opener.h"
+#include "engine/system/vibrator.h"
 #include "engine/ui/ui_service.h"
 
 namespace Skipmoor {
@@ -22,6 +23,7 @@ void AddHeadlessServices(Engine::World& world) {
     world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Headless));
     world.AddService(std::make_unique<Engine::HeadlessScreenCapture>());
     world.AddService(std::make_unique<Engine::RecordingUriOpener>());
+    world.AddService(std::make_unique<Engine::RecordingVibrator>());
 }
 
 }  // namespace Skipmoor

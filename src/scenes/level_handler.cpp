@@ -1,7 +1,7 @@
 // The gameplay scene as a designer would lay it out:
 //
 //   Camera                   clears the screen until the level's own camera takes over
-//   LevelHandler             LevelHandlerScene, wired to the six panels below
+//   LevelHandler             LevelHandlerScene, wired to the six panels below; HapticFeedback
 //   └── AdsRateManager       AdManager: the interstitial offered at a win and at a game over
 //   LevelHandlerCanvas
 //   ├── GameInfo             HUD: lives, score and time with their icons; the pause button
@@ -19,6 +19,7 @@
 #include "engine/graphics/camera.h"
 #include "game_ui/device_words.h"
 #include "game_ui/ui_kit.h"
+#include "gameplay/haptic_feedback.h"
 #include "gameplay/level_handler_scene.h"
 #include "monetisation/ad_manager.h"
 #include "scenes/scenes.h"
@@ -173,6 +174,7 @@ void BuildLevelHandler(Engine::World& world) {
 
     SceneObject& host = world.CreateObject("LevelHandler");
     LevelHandlerScene& scene = host.AddComponent<LevelHandlerScene>();
+    host.AddComponent<HapticFeedback>();
     AdManager& ads = world.CreateObject("AdsRateManager", &host).AddComponent<AdManager>();
     ads.adId = INTERSTITIAL_UNIT;
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/system/vibrator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,7 @@
 #include "entities/level.h"
 #include "entities/player_controller.h"
 #include "game_core/stored_keys.h"
+#include "gameplay/haptic_feedback.h"
 #include "support/key_called.h"
 
 using namespace Skipmoor;
@@ -442,3 +444,16 @@ TEST_F(GameplayTest, TheCountdownStopsAtZeroOnTheHudAndTheLevelCanStillBeWon) {
 }
 
 }  // namespace
+
+TEST_F(GameplayTest, ADeathAndAStompPulseTheVibrationUntilThePlayerSwitchesItOff) {
+    const auto& pulses = game.World().GetService<Engine::RecordingVibrator>()->Pulses();
+    Visit(1);
+    for (bool off : {false, true}) {
+        Engine::Settings::SetInt(StoredKeys::VIBRATION_OFF, off ? 1 : 0);
+        ASSERT_TRUE(RunUntil(State::Playing));
+        EnemyYellowFaceController::StartInteractionEvent.Invoke();
+        ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Lose));
+    }
+    EXPECT_EQ(pulses,
+              (std::vector<int>{HapticFeedback::STOMP_PULSE_MS, HapticFeedback::DEATH_PULSE_MS}));
+}

@@ -66,6 +66,12 @@ for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext,
 }
 """
 
+# Keeps the pulses the page asks of the phone's vibration motor, as window.skipmoorVibrations.
+VIBRATION_RECORDER = """
+window.skipmoorVibrations = [];
+navigator.vibrate = (pattern) => { window.skipmoorVibrations.push(pattern); return true; };
+"""
+
 
 class WebPage(unittest.TestCase):
     @classmethod
@@ -73,6 +79,7 @@ class WebPage(unittest.TestCase):
         cls.server = Server(FOLDER)
         cls.browser = Browser()
         cls.browser.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_COUNTER)
+        cls.browser.call("Page.addScriptToEvaluateOnNewDocument", source=VIBRATION_RECORDER)
         cls.shots = tempfile.mkdtemp(prefix="skipmoor-web-shots-")
 
     @classmethod
@@ -282,6 +289,8 @@ class WebPage(unittest.TestCase):
             game_over, 90)
         self.assertTrue(game_over(probe), f"no game over in 90 s: {probe}")
         self.assertEqual(self.browser.console.count("RestartLevel called!"), 4)
+        self.assertEqual(self.browser.evaluate("window.skipmoorVibrations"), [150] * 4,
+                         "not one pulse of the vibration for each fall")
         shot = os.path.join(self.shots, "game-over.png")
         self.browser.screenshot(shot)
         self.assertGreater(standard_deviation(shot), 0.05, "the game-over screen is blank")
