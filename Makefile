@@ -115,11 +115,12 @@ playtest-sample: build
 bench-window: build
 	bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-window
 
-# The same beside SuperTux (installed for it if missing): its runs interleaved with the game's,
-# every program measured by the present counter; no idle menus.
+# The same beside SuperTux (installed for it if missing), at 1280x720 and 2400x1080: its runs
+# interleaved with the game's, every program measured by the present counter; no idle menus.
 bench-peer: build
 	scripts/install-deps --peer
-	PEER=1 MENUS= PRESENT_COUNTER=build/release/bench/libskipmoor_present_counter.so \
+	PEER=1 MENUS= RENDERERS=$${RENDERERS:-software} SIZES=$${SIZES:-"1280x720 2400x1080"} \
+	  PRESENT_COUNTER=build/release/bench/libskipmoor_present_counter.so \
 	  bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-peer
 
 bench: build

@@ -2,40 +2,52 @@
 # The real game under Xvfb, per renderer: exec to the first frame shown (the title), then CPU per
 # frame shown and peak RSS while the player runs right through a generated level.
 #   bench_window.sh EXECUTABLE ASSETS_DIR [OUTPUT_DIR]
-# The window is 1280x720 on a screen of that size. RUNS (default 7, interleaved between
-# renderers), PLAY_SECONDS (default 20), LEVEL (default 60, a generated one), RENDERERS (default
-# "software accelerated") and CORES (a taskset list such as 0-2; default: not pinned) change the
-# run. Then each idle menu (MENUS, default "Title LevelSelect") is left alone for IDLE_SECONDS
-# (default 10) and its CPU time a second is measured; MENUS_ONLY=1 measures only those. Prints
-# Markdown tables of medians with the range of the runs.
+# The title is measured in a 1280x720 window; play at each window size of SIZES (default
+# "1280x720"; the game's window is resized to it once its first frame is shown). RUNS (default 7,
+# interleaved between renderers), PLAY_SECONDS (default 20), LEVEL (default 60, a generated one),
+# RENDERERS (default "software accelerated") and CORES (a taskset list such as 0-2; default: not
+# pinned) change the run. Then each idle menu (MENUS, default "Title LevelSelect") is left alone
+# for IDLE_SECONDS (default 10) and its CPU time a second is measured; MENUS_ONLY=1 measures only
+# those. Prints Markdown tables of medians with the range of the runs. Xvfb picks a free display
+# of its own; the settings and data folders are fresh ones under OUTPUT_DIR, which one benchmark
+# holds at a time.
 #
 # PEER=1 also runs SuperTux (PEER_EXECUTABLE, default /usr/games/supertux2) in each run after the
-# game's renderers: its title, then PEER_LEVEL (a level file in its data folder) played the same
-# way, in its SDL renderer at 1280x720 with vsync on, from a config in a private HOME under
-# OUTPUT_DIR. Every program then runs with PRESENT_COUNTER (the present_counter library)
-# preloaded, which measures each the same way: exec to the first presented frame that is not all
-# black, then the frames presented after it with their CPU time and the peak RSS. A last table
-# puts the peer beside the game, with the ratios and their goals.
+# game's renderers, on each of PEER_RENDERERS (default "default software": its own default, GL,
+# and its SDL renderer on SDL's software renderer): its title, then PEER_LEVEL (a level file in
+# its data folder) played the same way at each size, with vsync on, from a config in a private
+# HOME (see peer_config.sh). Every program then runs with PRESENT_COUNTER (the present_counter
+# library) preloaded, which measures each the same way: exec to the first presented frame that
+# is not all black, then the frames presented after it with their CPU time and the peak RSS. A
+# last table puts the peer beside the game, with the ratios and their goals.
 set -euo pipefail
 
+here=$(dirname "$(realpath "$0")")
 executable=$(realpath "$1")
 assets=$(realpath "$2")
 output=${3:-$(mktemp -d)}
 mkdir -p "$output"
 output=$(realpath "$output")
-rm -f "$output"/first-* "$output"/play-* "$output"/idle-* "$output"/presented-*
 runs=${RUNS:-7}
 seconds=${PLAY_SECONDS:-20}
 level=${LEVEL:-60}
 renderers=${RENDERERS:-software accelerated}
+sizes=${SIZES:-1280x720}
 menus=${MENUS-Title LevelSelect}
 idle_seconds=${IDLE_SECONDS:-10}
 menus_only=${MENUS_ONLY:-0}
 peer=${PEER:-0}
 peer_executable=${PEER_EXECUTABLE:-/usr/games/supertux2}
 peer_level=${PEER_LEVEL:-levels/world1/welcome_antarctica.stl}
+peer_renderers=${PEER_RENDERERS:-default software}
+title_size=1280x720
 
 fail() { echo "bench-window: $*" >&2; exit 1; }
+exec 9>"$output/.lock"
+flock -n 9 || fail "another benchmark is running in $output"
+rm -rf "$output"/first-* "$output"/play-* "$output"/idle-* "$output"/presented-* "$output"/run.* \
+  "$output/load"
+folders=$(mktemp -d "$output/run.XXXXXX")  # this run's settings and data folders
 xvfb_pid=""
 app_pid=""
 # True while the process runs (an ended child stays a zombie until it is waited for).
@@ -58,21 +70,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 240 320); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# One screen that holds the largest window.
+screen=$(printf '%s\n' $sizes $title_size | tr x ' ' |
+  awk '{ if ($1 > w) w = $1; if ($2 > h) h = $2 } END { print w "x" h }')
+Xvfb -displayfd 8 -screen 0 "${screen}x24" -nolisten tcp 8>"$folders/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+for _ in $(seq 100); do [ -s "$folders/display" ] && break; sleep 0.1; done
+[ -s "$folders/display" ] || fail "Xvfb gave no display"
+export DISPLAY=":$(head -n 1 "$folders/display")"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY"
 
 pin=()
 [ -n "${CORES:-}" ] && pin=(taskset -c "$CORES")
 preload=()  # LD_PRELOAD=..., for env
-peer_home="$output/peer-home"
+peer_home="$folders/peer-home"
 peer_folders=(HOME="$peer_home" XDG_CONFIG_HOME="$peer_home/config" XDG_DATA_HOME="$peer_home/data"
   XDG_CACHE_HOME="$peer_home/cache")
 
@@ -84,40 +96,43 @@ wait_for_line() {  # LOG PATTERN SECONDS
   fail "no line '$2' in $1 within $3 seconds"
 }
 
-# Starts the game with a renderer, or the peer when the renderer is "peer", on the title, in the
-# level, or (the game only) in another scene; its log goes to $log.
+# Starts a program ("software" or "accelerated": the game with that renderer; "peer-R": the peer
+# on its renderer R) on the title or in the level at a window size; its log goes to $log.
 launch() {
-  local renderer=$1 scene=$2
+  local program=$1 scene=$2 size=$3
   local arguments=()
-  if [ "$renderer" = peer ]; then
+  cut -d' ' -f1 /proc/loadavg >>"$output/load"
+  date +%s.%N >"$output/launched"
+  if [[ $program == peer-* ]]; then
     # A fresh user folder holding only the prepared config; the shader cache is kept.
+    local video=auto driver=()
+    [ "$program" = peer-software ] && video=sdl driver=(SDL_RENDER_DRIVER=software)
     rm -rf "$peer_home/data"
-    if [ -f "$output/peer-config" ]; then
-      mkdir -p "$peer_home/data/supertux2"
-      cp "$output/peer-config" "$peer_home/data/supertux2/config"
-    else
-      arguments=(--renderer sdl)  # the first run, whose frames the counter must see too
-    fi
+    mkdir -p "$peer_home/data/supertux2"
+    "$here/peer_config.sh" "$folders/peer-config" "$video" "${size%x*}" "${size#*x}" \
+      >"$peer_home/data/supertux2/config"
     [ "$scene" = level ] && arguments+=("$peer_level")
-    date +%s.%N >"$output/launched"
-    "${pin[@]}" env "${preload[@]}" "${peer_folders[@]}" "$peer_executable" "${arguments[@]}" \
-      >"$log" 2>&1 &
+    "${pin[@]}" env "${preload[@]}" "${driver[@]}" "${peer_folders[@]}" "$peer_executable" \
+      "${arguments[@]}" >"$log" 2>&1 &
   else
-    rm -rf "$output/data"
-    case $scene in
-      title) ;;
-      level) arguments=(--level "$level") ;;
-      *) arguments=(--scene "$scene") ;;
-    esac
-    date +%s.%N >"$output/launched"
-    SKIPMOOR_RENDERER=$renderer "${pin[@]}" env "${preload[@]}" "$executable" --assets "$assets" \
-      --data "$output/data" "${arguments[@]}" >"$log" 2>&1 &
+    rm -rf "$folders/data"
+    [ "$scene" = level ] && arguments=(--level "$level")
+    [ "$scene" = level ] || [ "$scene" = title ] || arguments=(--scene "$scene")
+    SKIPMOOR_RENDERER=$program "${pin[@]}" env "${preload[@]}" "$executable" --assets "$assets" \
+      --data "$folders/data" "${arguments[@]}" >"$log" 2>&1 &
   fi
   app_pid=$!
 }
 
-# The peer writes its default config on a first run (which also fills its shader cache); the keys
-# of its SDL setup are then set in that file, which each later run starts from.
+# The game's window takes the size (the peer's is set in its config).
+resize() {  # PROGRAM SIZE
+  [[ $1 != peer-* ]] && [ "$2" != "$title_size" ] || return 0
+  xdotool search --sync --onlyvisible --pid "$app_pid" --name . windowmove 0 0 windowsize "${2%x*}" "${2#*x}" \
+    >/dev/null
+}
+
+# The peer writes its default config on a first run (which also fills its shader cache), which
+# each later run starts from with the benchmark's keys set.
 prepare_peer() {
   [ -f "${PRESENT_COUNTER:-}" ] || fail "PEER=1 needs PRESENT_COUNTER, the present_counter library"
   preload=("LD_PRELOAD=$(realpath "$PRESENT_COUNTER")")
@@ -126,22 +141,15 @@ prepare_peer() {
   datadir=$(env "${peer_folders[@]}" "$peer_executable" --print-datadir 2>/dev/null | tail -n 1)
   [ -f "$datadir/$peer_level" ] || fail "no level $peer_level in the peer's data folder '$datadir'"
   peer_level="$datadir/$peer_level"
-  rm -rf "$peer_home" "$output/peer-config"
   log="$output/peer-first-run.log"
-  launch peer title
+  date +%s.%N >"$output/launched"
+  env "${preload[@]}" "${peer_folders[@]}" "$peer_executable" >"$log" 2>&1 &
+  app_pid=$!
   wait_for_line "$log" "^Presented: First frame shown" 30
   stop
-  local config="$peer_home/data/supertux2/config"
-  [ -f "$config" ] || fail "the peer wrote no config at $config"
-  local settings=('video "sdl"' 'fullscreen #f' 'vsync #t' 'window_width 1280' 'window_height 720'
-    'show_fps #f' 'christmas #f')
-  local setting
-  for setting in "${settings[@]}"; do
-    local key=${setting%% *}
-    grep -qE "^ *\($key " "$config" || fail "the peer's config $config has no key $key"
-    sed -i -E "s/^( *)\($key [^)]*\)/\1($setting)/" "$config"
-  done
-  cp "$config" "$output/peer-config"
+  [ -f "$peer_home/data/supertux2/config" ] || fail "the peer wrote no config under $peer_home"
+  cp "$peer_home/data/supertux2/config" "$folders/peer-config"
+  "$here/peer_config.sh" "$folders/peer-config" auto 1280 720 >/dev/null || exit 1
 }
 
 stop() {
@@ -162,28 +170,30 @@ first_frame_ms() {
   awk -v launched="$(cat "$output/launched")" \
     '/First frame shown at unix time/ { printf "%.0f\n", ($NF - launched) * 1000; exit }'
 }
-# "fps cpu_ms_per_frame peak_mib" from the summary line on standard input.
+# "fps cpu_ms_per_frame peak_mib cpu_ms_a_second" from the summary line on standard input.
 play_figures() {
-  sed -nE 's/.*Frames shown: [0-9]+ at ([0-9.]+) a second; CPU per frame shown: ([0-9.]+) ms; peak RSS: ([0-9.]+) MiB.*/\1 \2 \3/p'
+  sed -nE 's/.*Frames shown: [0-9]+ at ([0-9.]+) a second; CPU per frame shown: ([0-9.]+) ms; peak RSS: ([0-9.]+) MiB.*/\1 \2 \3/p' |
+    awk '{ printf "%s %s %s %.1f\n", $1, $2, $3, $1 * $2 }'
 }
 
-# Exec to the first frame of the title: the game's own figure into first-RENDERER (not for the
-# peer), the counter's into presented-first-RENDERER when it is loaded.
+# Exec to the first frame of the title: the game's own figure into first-PROGRAM (not for the
+# peer), the counter's into presented-first-PROGRAM when it is loaded.
 first_frame() {
   log="$output/title-$1-$2.log"
-  launch "$1" title
+  launch "$1" title "$title_size"
   wait_for_line "$log" "$(first_line)" 20
   stop
-  [ "$1" = peer ] || own_lines "$log" | first_frame_ms >>"$output/first-$1"
+  [[ $1 == peer-* ]] || own_lines "$log" | first_frame_ms >>"$output/first-$1"
   [ ${#preload[@]} -eq 0 ] || presented_lines "$log" | first_frame_ms >>"$output/presented-first-$1"
 }
 
-# Runs right, jumping, for the seconds of play; "fps cpu_ms_per_frame peak_mib" into play-RENDERER
-# and presented-play-RENDERER the same way.
-play() {
-  log="$output/level-$1-$2.log"
-  launch "$1" level
+# Runs right, jumping, for the seconds of play at a size; "fps cpu_ms_per_frame peak_mib
+# cpu_ms_a_second" into play-PROGRAM-SIZE and presented-play-PROGRAM-SIZE the same way.
+play() {  # PROGRAM RUN SIZE
+  log="$output/level-$1-$3-$2.log"
+  launch "$1" level "$3"
   wait_for_line "$log" "$(first_line)" 20
+  resize "$1" "$3"
   sleep 1
   xdotool keydown Right
   local started=$SECONDS
@@ -192,12 +202,11 @@ play() {
     sleep 1
   done
   xdotool keyup Right
-  import -window root "$output/level-$1-$2.png"
+  import -window root -crop "$3+0+0" "$output/level-$1-$3-$2.png"
   stop
-  [ "$1" = peer ] || own_lines "$log" | play_figures >>"$output/play-$1"
-  [ ${#preload[@]} -eq 0 ] || presented_lines "$log" | play_figures >>"$output/presented-play-$1"
+  [[ $1 == peer-* ]] || own_lines "$log" | play_figures >>"$output/play-$1-$3"
+  [ ${#preload[@]} -eq 0 ] || presented_lines "$log" | play_figures >>"$output/presented-play-$1-$3"
 }
-
 # The CPU time the game has used, all threads, in milliseconds.
 cpu_ms() { awk -v tick="$(getconf CLK_TCK)" '{ printf "%.0f\n", ($14 + $15) * 1000 / tick }' "/proc/$app_pid/stat"; }
 
@@ -205,7 +214,7 @@ cpu_ms() { awk -v tick="$(getconf CLK_TCK)" '{ printf "%.0f\n", ($14 + $15) * 10
 # its first frame shown.
 idle_menu() {
   log="$output/menu-$1-$2-$3.log"
-  launch "$1" "$2"
+  launch "$1" "$2" "$title_size"
   wait_for_line "$log" "$(first_line)" 20
   local before
   before=$(cpu_ms)
@@ -220,36 +229,34 @@ idle_menu() {
 # "median (lowest to highest)" of the numbers on standard input; median_only prints the first.
 median() { sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%g (%g to %g)", m, v[1], v[NR] }'; }
 median_only() { median | cut -d' ' -f1; }
-# "0.28, met" for a figure of ours over the peer's against a goal (the ratio at most the goal).
-ratio() { awk -v ours="$1" -v theirs="$2" -v goal="$3" 'BEGIN { r = ours / theirs; printf "%.2f, %s", r, (r <= goal ? "met" : "not met") }'; }
 
 [ "$peer" != 1 ] || prepare_peer
+peers=""
+[ "$peer" != 1 ] || for r in $peer_renderers; do peers="$peers peer-$r"; done
 for run in $(seq "$runs"); do
-  for renderer in $renderers; do
+  for program in $renderers $peers; do
     if [ "$menus_only" != 1 ]; then
-      first_frame "$renderer" "$run"
-      play "$renderer" "$run"
+      first_frame "$program" "$run"
+      for size in $sizes; do play "$program" "$run" "$size"; done
     fi
+    [[ $program == peer-* ]] && continue
     for menu in $menus; do
-      idle_menu "$renderer" "$menu" "$run" >>"$output/idle-$renderer-$menu"
+      idle_menu "$program" "$menu" "$run" >>"$output/idle-$program-$menu"
     done
   done
-  if [ "$peer" = 1 ]; then
-    first_frame peer "$run"
-    play peer "$run"
-  fi
 done
 
-if [ "$menus_only" != 1 ]; then
+# Column C of every line of a file, as "median (lowest to highest)".
+column() { awk -v c="$2" '{ print $c }' "$1" | median; }
 
-echo "| renderer | exec to first frame, title (ms) | CPU per frame shown (ms) | frames a second | peak RSS (MiB) |"
-echo "|---|---|---|---|---|"
+if [ "$menus_only" != 1 ]; then
+echo "| renderer | window | exec to first frame, title (ms) | CPU a second of play (ms) | CPU per frame shown (ms) | frames a second | peak RSS (MiB) |"
+echo "|---|---|---|---|---|---|---|"
 for renderer in $renderers; do
-  first=$(median <"$output/first-$renderer")
-  cpu=$(awk '{ print $2 }' "$output/play-$renderer" | median)
-  fps=$(awk '{ print $1 }' "$output/play-$renderer" | median)
-  rss=$(awk '{ print $3 }' "$output/play-$renderer" | median)
-  echo "| $renderer | $first | $cpu | $fps | $rss |"
+  for size in $sizes; do
+    f="$output/play-$renderer-$size"
+    echo "| $renderer | $size | $(median <"$output/first-$renderer") | $(column "$f" 4) | $(column "$f" 2) | $(column "$f" 1) | $(column "$f" 3) |"
+  done
 done
 echo "($runs runs of each, $seconds s of level $level; logs and screenshots in $output)"
 echo
@@ -259,49 +266,58 @@ echo "| renderer | idle menu | CPU a second (ms) | frames shown a second |"
 echo "|---|---|---|---|"
 for renderer in $renderers; do
   for menu in $menus; do
-    cpu=$(awk '{ print $2 }' "$output/idle-$renderer-$menu" | median)
-    fps=$(awk '{ print $1 }' "$output/idle-$renderer-$menu" | median)
-    echo "| $renderer | $menu | $cpu | $fps |"
+    f="$output/idle-$renderer-$menu"
+    echo "| $renderer | $menu | $(column "$f" 2) | $(column "$f" 1) |"
   done
 done
 echo "($runs runs of each menu, $idle_seconds s left alone)"
+echo
 fi
 
 if [ "$peer" = 1 ] && [ "$menus_only" != 1 ]; then
-  echo
+  # The game's software renderer is set beside the peer's, its accelerated one beside the
+  # peer's default.
+  against() { if [ "$1" = software ]; then echo peer-software; else echo peer-default; fi; }
   header="| figure |"
   rule="|---|"
-  for renderer in $renderers peer; do
-    header="$header ${renderer/peer/SuperTux} |"
-    rule="$rule---|"
-  done
+  for program in $renderers $peers; do header="$header $program |"; rule="$rule---|"; done
   for renderer in $renderers; do
-    header="$header ratio, $renderer |"
+    header="$header ratio, $renderer to $(against "$renderer") |"
     rule="$rule---|"
   done
   echo "$header goal |"
   echo "$rule---|"
-  # NAME FILE COLUMN GOAL: one figure of every program from the counter's files (presented-*),
-  # then its ratios to the peer's when there is a goal.
+  # NAME FILE COLUMN GOAL: one figure of every program from the counter's files FILE-PROGRAM,
+  # then the game's ratios to the peer when there is a goal: of the medians, or with GOAL
+  # "every N" the largest of the runs' own ratios (each run's figures set side by side).
   row() {
-    local line="| $1 |" renderer
-    for renderer in $renderers peer; do
-      line="$line $(awk -v c="$3" '{ print $c }' "$output/$2-$renderer" | median) |"
-    done
-    local theirs
-    theirs=$(awk -v c="$3" '{ print $c }' "$output/$2-peer" | median_only)
+    local line="| $1 |" program ratio_of
+    for program in $renderers $peers; do line="$line $(column "$output/$2-$program$5" "$3") |"; done
     for renderer in $renderers; do
-      if [ -n "$4" ]; then
-        line="$line $(ratio "$(awk -v c="$3" '{ print $c }' "$output/$2-$renderer" | median_only)" "$theirs" "$4") |"
+      [ -n "$4" ] || { line="$line |"; continue; }
+      theirs="$output/$2-$(against "$renderer")$5"
+      ours="$output/$2-$renderer$5"
+      if [[ $4 == every* ]]; then
+        ratio_of=$(paste -d' ' <(awk -v c="$3" '{ print $c }' "$ours") <(awk -v c="$3" '{ print $c }' "$theirs") |
+          awk '{ r = $1 / $2; if (r > m) m = r } END { print m }')
       else
-        line="$line |"
+        ratio_of=$(awk -v a="$(column "$ours" "$3" | cut -d' ' -f1)" \
+          -v b="$(column "$theirs" "$3" | cut -d' ' -f1)" 'BEGIN { print a / b }')
       fi
+      line="$line $(awk -v r="$ratio_of" -v g="${4#every }" 'BEGIN { printf "%.3f, %s", r, (r <= g ? "met" : "not met") }') |"
     done
-    echo "$line ${4:+≤ $4 }|"
+    local goal=""
+    [ -z "$4" ] || goal="≤ ${4#every }"
+    [[ $4 != every* ]] || goal="$goal in every run"
+    echo "$line $goal |"
   }
-  row "CPU per frame shown (ms)" presented-play 2 0.33
-  row "frames shown a second" presented-play 1 ""
-  row "peak RSS in play (MiB)" presented-play 3 0.25
-  row "exec to first frame, title (ms)" presented-first 1 0.20
-  echo "($runs interleaved runs of each; the game in level $level, SuperTux in $(basename "$peer_level"), $seconds s each; every figure from the present counter)"
+  for size in $sizes; do
+    row "CPU a second of play, $size (ms)" presented-play 4 0.04 "-$size"
+    row "frames shown a second, $size" presented-play 1 "" "-$size"
+    row "CPU per frame shown, $size (ms)" presented-play 2 "" "-$size"
+    row "peak RSS in play, $size (MiB)" presented-play 3 0.20 "-$size"
+  done
+  row "exec to first frame, title (ms)" presented-first 1 "every 0.15" ""
+  echo "($runs interleaved runs of each; the game in level $level, SuperTux in $(basename "$peer_level"), $seconds s each; every figure from the present counter; renderers: $(for p in $renderers $peers; do echo "$p $(sed -n 's/^Presented: Renderer: //p' "$output/title-$p-1.log")"; done | paste -sd,))"
 fi
+echo "(load average as each program started: $(median <"$output/load"); $(nproc) cores; pinned to ${CORES:-no cores})"
