@@ -22,12 +22,14 @@ T ParsePositive(std::string_view text, T max) {
 }  // namespace
 
 const char* GameUsage() {
-    return "usage: skipmoor [options]\n"
+    return "usage: skipmoor [options] [FILE.skipmoor-level]\n"
            "  --assets DIR             pictures, sounds and levels (default: beside the program)\n"
            "  --data DIR               settings and screenshots (default: the user's data folder)\n"
            "  --level N                plays level N in the gameplay scene\n"
            "  --edit FILE_OR_NAME      opens the level editor on a level of \"My levels\" or a\n"
            "                           level file (its settings file beside it)\n"
+           "  --open CODE|LINK|FILE    opens a shared level: a level code, a link to one, or an\n"
+           "                           exported .skipmoor-level file (a FILE alone does the same)\n"
            "  --scene NAME             opens that scene instead of the title (developer scenes:\n"
            "                           GraphicsTest, GraphPreview, LevelPlaytest, Shop; the\n"
            "                           level editor is LevelEditor)\n"
@@ -45,14 +47,16 @@ std::string ParseGameOptions(int argc, char** argv, GameOptions& options) {
         if (name == "--help") options.Help = true;
         else if (name == "--version") options.Version = true;
         else if (name == "--dev") options.Dev = true;
-        else if (name != "--assets" && name != "--data" && name != "--scene" && name != "--level" &&
-                 name != "--edit" && name != "--quit-after-frames")
+        else if (!name.starts_with("--") && options.Open.empty()) options.Open = name;
+        else if (name != "--open" && name != "--assets" && name != "--data" && name != "--scene" &&
+                 name != "--level" && name != "--edit" && name != "--quit-after-frames")
             return "unknown option '" + std::string(name) + "'";
         else if (!hasValue) return std::string(name) + " needs a value";
         else if (name == "--assets") options.Assets = argv[++i];
         else if (name == "--data") options.Data = argv[++i];
         else if (name == "--scene") options.Scene = argv[++i];
         else if (name == "--edit") options.Edit = argv[++i];
+        else if (name == "--open") options.Open = argv[++i];
         else if (name == "--level") {
             options.Level = ParsePositive<int32_t>(argv[++i], INT32_MAX);
             if (options.Level == 0) return "--level needs a whole number from 1 on";

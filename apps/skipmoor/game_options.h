@@ -11,6 +11,7 @@ struct GameOptions {
     std::string Scene;            // empty: the title, or the gameplay scene with --level
     int32_t Level = 0;            // 0: no level chosen
     std::string Edit;             // a saved level's name or a level file for the editor
+    std::string Open;             // a level code, a link or an exported level file to open
     int64_t QuitAfterFrames = 0;  // 0: run until the window is closed
     bool Dev = false;             // developer features: F3 guides, right-click screenshots
     bool Help = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/open_level_argument.h"
+#include "editor/shared_level_panel.h"
 #include "engine/audio/audio_service.h"
 #include "engine/graphics/app_loop.h"
 #include "engine/graphics/guides.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
             levels.ClearInterrupted();  // a level a killed save left aside is back first
             Skipmoor::Editor::OpenLevelArgument(levels, options.Edit);
             options.Scene = Skipmoor::BaseScene::SceneName(Scene::LevelEditor);
+        }
+        if (!options.Open.empty()) {
+            Skipmoor::Editor::SharedLevelPanel::OfferText(options.Open);
+            options.Scene = Skipmoor::BaseScene::SceneName(Scene::SharedLevel);
         }
         if (options.Scene.empty()) {
             options.Scene = Skipmoor::BaseScene::SceneName(options.Level > 0 ? Scene::LevelHandler

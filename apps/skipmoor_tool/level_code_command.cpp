@@ -14,7 +14,6 @@
 #include "editor/shared_level.h"
 #include "engine/system/user_data.h"
 #include "engine/util/file_writer.h"
-#include "engine/util/regular_file.h"
 #include "level_content/level_name.h"
 #include "level_tool_setup.h"
 #include "tool_args.h"
@@ -63,21 +62,13 @@ Level::SharedLevel LevelToEncode(CommandArgs args) {
     return {name, files.Content, files.Settings, std::nullopt};
 }
 
-// The text of a code given on the command line, or of the file it names.
-std::string CodeText(std::string_view codeOrFile) {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::path(codeOrFile), error)) return std::string(codeOrFile);
-    return Engine::ReadNamedFile(fs::path(codeOrFile), LevelCode::MAX_CODE_CHARS + 4096,
-                                 "level code file");
-}
-
 int Decode(CommandArgs args) {
     if (Positionals(args) != 1) throw UsageError("decode needs one code, link or file");
     ToolArgs options(args.subspan(1), {"--out"});
     const fs::path out(options.GetString("--out"));
     Level::SharedLevel level;
     try {
-        level = Skipmoor::Editor::ReadLevelCodeText(CodeText(args[0]));
+        level = Skipmoor::Editor::ReadLevelCodeText(Skipmoor::Editor::LevelCodeTextOf(args[0]));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "skipmoor-tool level-code: %s\n", error.what());
         return BAD_CODE_EXIT;

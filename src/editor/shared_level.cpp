@@ -1,7 +1,10 @@
 #include "editor/shared_level.h"
 
+#include <filesystem>
+
 #include "editor/level_file_texts.h"
 #include "editor/level_verdict.h"
+#include "engine/util/regular_file.h"
 
 namespace Skipmoor::Editor {
 
@@ -35,6 +38,17 @@ LevelDocument SharedLevelDocument(const ::Level::SharedLevel& level) {
     using ::Level::LevelCode;
     return ReadLevelTexts(level.ContentText, std::string(LevelCode::CONTENT_SOURCE),
                           level.SettingsText, std::string(LevelCode::SETTINGS_SOURCE));
+}
+
+std::string LevelCodeTextOf(std::string_view codeLinkOrFile) {
+    const std::filesystem::path file(codeLinkOrFile);
+    std::error_code error;
+    if (codeLinkOrFile.find("#lv=") != std::string_view::npos ||
+        !std::filesystem::is_regular_file(file, error)) {
+        return std::string(codeLinkOrFile);
+    }
+    // A little room over the longest code for white space around it.
+    return Engine::ReadNamedFile(file, ::Level::LevelCode::MAX_CODE_CHARS + 4096, "level file");
 }
 
 ::Level::SharedLevel ReadLevelCodeText(std::string_view text) {

@@ -22,6 +22,9 @@ inline constexpr std::string_view LEVEL_FILE_ENDING = ".skipmoor-level";
 // A saved level as a code carries it; a LevelLibraryError when there is none of the name.
 ::Level::SharedLevel ShareSavedLevel(const LevelLibrary& library, std::string_view name);
 
+// The text of an exported file when codeLinkOrFile names one, else codeLinkOrFile itself.
+std::string LevelCodeTextOf(std::string_view codeLinkOrFile);
+
 // The level of a code, a link or the text of an exported file, refused with the code's or the
 // reader's error as play would refuse it (cell kinds without a piece and signs without a caption
 // included).

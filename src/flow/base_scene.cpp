@@ -19,6 +19,7 @@ const char* BaseScene::SceneName(Scene scene) {
         case Scene::LevelSelect: return "LevelSelect";
         case Scene::LevelHandler: return "LevelHandler";
         case Scene::LevelEditor: return "LevelEditor";
+        case Scene::SharedLevel: return "SharedLevel";
     }
     return "Title";
 }

@@ -11,7 +11,13 @@ namespace Skipmoor {
 
 class BaseScene : public Engine::Component {
 public:
-    enum class Scene : int32_t { Title = 0, LevelSelect = 1, LevelHandler = 2, LevelEditor = 3 };
+    enum class Scene : int32_t {
+        Title = 0,
+        LevelSelect = 1,
+        LevelHandler = 2,
+        LevelEditor = 3,
+        SharedLevel = 4
+    };
 
     void OnCreate() override;
 

@@ -35,6 +35,8 @@ void RegisterScenes(bool devTools) {
     Engine::SceneRegistry::Register("Shop", WithNoticesAndDevTools(BuildShop, devTools));
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
                                     WithNoticesAndDevTools(BuildLevelEditor, devTools));
+    Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::SharedLevel),
+                                    WithNoticesAndDevTools(BuildSharedLevel, devTools));
     RegisterInfinityLevel();
     UseGameActions();
 }

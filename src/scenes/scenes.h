@@ -12,6 +12,8 @@ void BuildLevelSelect(Engine::World& world);
 void BuildLevelHandler(Engine::World& world);
 // The level editor, "LevelEditor".
 void BuildLevelEditor(Engine::World& world);
+// A level from a code, a link or a file, "SharedLevel" (editor/shared_level_panel.h).
+void BuildSharedLevel(Engine::World& world);
 // Where "My levels" are kept: the folder "levels" beside the settings file.
 std::filesystem::path CustomLevelsFolder();
 // "My levels" as this game may use it: read-only when another game holds the data folder.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The player's package: the .deb that `make package` builds, unpacked with dpkg-deb -x into a
 # temporary folder, starts from another working directory, draws the title and ends by itself;
-# its desktop entry, metainfo, icons and manual pages are valid and lintian finds no warning.
+# its desktop entry, metainfo, MIME entry, icons and manual pages are valid and lintian finds no
+# warning.
 #   package_test.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 
@@ -24,6 +25,17 @@ dpkg-deb -x "$deb" "$output/root"
 usr=$output/root/usr
 desktop-file-validate "$usr/share/applications/org.skipmoor.game.desktop" ||
   fail "the desktop entry does not validate"
+# The type of an exported level: the database made from the package's entry knows its ending,
+# and the desktop entry opens it.
+mkdir -p "$output/mime/packages"
+cp "$usr/share/mime/packages/org.skipmoor.game.xml" "$output/mime/packages/"
+xmllint --noout "$output/mime/packages/org.skipmoor.game.xml" || fail "the MIME entry is not XML"
+update-mime-database "$output/mime" >"$output/mime.log" 2>&1 ||
+  fail "the MIME entry does not validate: $(cat "$output/mime.log")"
+grep -q '^application/x-skipmoor-level:\*\.skipmoor-level$' "$output/mime/globs" ||
+  fail "the MIME database has no *.skipmoor-level"
+grep -q '^MimeType=application/x-skipmoor-level;$' "$usr/share/applications/org.skipmoor.game.desktop" ||
+  fail "the desktop entry does not open exported levels"
 appstreamcli validate --no-net "$usr/share/metainfo/org.skipmoor.game.metainfo.xml" >"$output/appstream.log" 2>&1 ||
   fail "the metainfo does not validate: $(cat "$output/appstream.log")"
 for size in 16 32 48 64 128 256 512; do
