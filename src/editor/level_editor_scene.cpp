@@ -1,5 +1,7 @@
 #include "editor/level_editor_scene.h"
 
+#include <utility>
+
 #include "editor/level_file_texts.h"
 #include "engine/util/log.h"
 #include "flow/custom_level.h"
@@ -30,6 +32,7 @@ void LevelEditorScene::Start() {
     Palette->Refresh();
     Goals->Refresh();
     GridInput->ApplyCamera();
+    if (std::exchange(CustomLevel::ShowMyLevels, false)) Levels->Show(0);
 }
 
 void LevelEditorScene::Update() {
@@ -53,7 +56,7 @@ void LevelEditorScene::HandleGridInput() {
 void LevelEditorScene::OnDestroy() { _check->Cancel(); }
 
 bool LevelEditorScene::ModalOpen() const {
-    return TextEntry->IsOpen() || Confirm->IsOpen() || Levels->List->IsOpen();
+    return TextEntry->IsOpen() || Confirm->IsOpen() || Levels->List->IsOpen() || Sharing->IsOpen();
 }
 
 void LevelEditorScene::Say(std::string message) {

@@ -21,6 +21,7 @@
 #include "editor/editor_session.h"
 #include "editor/level_library.h"
 #include "editor/my_levels.h"
+#include "editor/share_panel.h"
 #include "engine/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -52,6 +53,7 @@ public:
     Engine::Ref<MyLevels> Levels;
     Engine::Ref<TextEntryPanel> TextEntry;
     Engine::Ref<ConfirmPanel> Confirm;
+    Engine::Ref<SharePanel> Sharing;
     Engine::Ref<Engine::Text> StatusText;
     Engine::Ref<Engine::Button> FirstFocus;
     std::filesystem::path LibraryRoot;
@@ -73,8 +75,14 @@ public:
     void RedoButtonOnClick();
     void StyleButtonOnClick();
     void EditCaption(size_t index);
+    // Sharing (level_editor_share.cpp): the toolbar's Share shares the level as saved, and
+    // "Paste a code or link" opens the level on the clipboard in the shared level's scene.
+    void ShareButtonOnClick();
+    void PasteButtonOnClick();
     // What "My levels" asks of the editor.
     void OpenSaved(const std::string& name);
+    void PlaySaved(const std::string& name);
+    void ShareSaved(const std::string& name);
     void Say(std::string message);
 
     // What the tests read.

@@ -71,7 +71,9 @@ void MyLevels::Act(size_t row, Action action) {
     const std::string level = _names[*item];
     try {
         switch (action) {
+            case Action::Play: OnPlay(level); break;
             case Action::Open: OnOpen(level); break;
+            case Action::Share: OnShare(level); break;
             case Action::Copy: {
                 LevelLibrary library = Library();
                 library.Duplicate(level, library.FreeName(level + " copy"));

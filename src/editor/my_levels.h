@@ -1,7 +1,8 @@
 #pragma once
 // "My levels": the saved levels in a list of the kit (game_ui/list_panel.h), five a page, each
-// row with a small picture of the level, its name, the bot's last verdict, and Open, Copy,
-// Rename (in the kit's text field) and Delete (after the kit's question). The pictures not kept
+// row with a small picture of the level, its name, the bot's last verdict, and Play, Open (in
+// the editor), Share, Copy, Rename (in the kit's text field) and Delete (after the kit's
+// question). The pictures not kept
 // yet are drawn one level a frame while the list shows (editor/level_pictures.h).
 #include <cstddef>
 #include <filesystem>
@@ -25,7 +26,7 @@ namespace Skipmoor::Editor {
 class MyLevels : public Engine::Component {
     SKIPMOOR_COMPONENT(MyLevels)
 public:
-    enum class Action { Open, Copy, Rename, Delete };
+    enum class Action { Play, Open, Share, Copy, Rename, Delete };
     struct Row {
         Engine::Ref<Engine::Text> Name;
         Engine::Ref<Engine::Text> Verdict;
@@ -43,8 +44,10 @@ public:
     std::filesystem::path LibraryRoot;
     Editor::LibraryUse LibraryUse = Editor::LibraryUse::Write;
     Attempts::AttemptSetup BotSetup;
-    // Set by the editor: opens a saved level, and says how an action went.
+    // Set by the editor: plays, opens and shares a saved level, and says how an action went.
+    std::function<void(const std::string&)> OnPlay;
     std::function<void(const std::string&)> OnOpen;
+    std::function<void(const std::string&)> OnShare;
     std::function<void(const std::string&)> Say;
 
     void Update() override;

@@ -57,6 +57,17 @@ std::string LevelCodeTextOf(std::string_view codeLinkOrFile) {
     return level;
 }
 
+std::filesystem::path ExportSavedLevel(const LevelLibrary& library, std::string_view name) {
+    if (library.Use() == LibraryUse::ReadOnly)
+        throw LevelLibraryError(LevelLibrary::READ_ONLY_REASON);
+    const std::string code = ::Level::LevelCode::Encode(ShareSavedLevel(library, name));
+    const std::filesystem::path file =
+        std::filesystem::path(EXPORT_FOLDER) / (std::string(name) + std::string(LEVEL_FILE_ENDING));
+    const Engine::FileOutcome written = library.Area().Write(file, code + "\n");
+    if (!written) throw LevelLibraryError(written.Reason);
+    return library.Area().Root() / file;
+}
+
 std::string SaveSharedLevel(LevelLibrary& library, const ::Level::SharedLevel& level) {
     std::string name = library.FreeName(level.Name);
     library.SaveTexts(name, level.ContentText, level.SettingsText);

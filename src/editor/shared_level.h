@@ -7,6 +7,7 @@
 //   std::string code = Level::LevelCode::Encode(ShareSavedLevel(library, "First steps"));
 //   Level::SharedLevel level = ReadLevelCodeText(pastedText);  // a code, a link, a file's text
 //   std::string savedAs = SaveSharedLevel(library, level);     // "First steps (2)" if taken
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ namespace Skipmoor::Editor {
 
 // The file ending of an exported level, a file that holds the level's code as text.
 inline constexpr std::string_view LEVEL_FILE_ENDING = ".skipmoor-level";
+// Where exported levels go, in the data folder beside "My levels".
+inline constexpr std::string_view EXPORT_FOLDER = "Exported levels";
+// The published web build, whose address a link made on the desktop starts with; the web build's
+// links start with the page's own address.
+inline constexpr std::string_view PUBLISHED_PAGE = "https://skipmoor.org/play/index.html";
 
 // A saved level as a code carries it; a LevelLibraryError when there is none of the name.
 ::Level::SharedLevel ShareSavedLevel(const LevelLibrary& library, std::string_view name);
@@ -31,6 +37,11 @@ std::string LevelCodeTextOf(std::string_view codeLinkOrFile);
 ::Level::SharedLevel ReadLevelCodeText(std::string_view text);
 // The level as the editor and the pictures take it.
 LevelDocument SharedLevelDocument(const ::Level::SharedLevel& level);
+
+// Writes the code of a saved level, as text, to "<data folder>/Exported levels/NAME.skipmoor-level"
+// (replacing an older export of the name) and returns the file's path; a LevelLibraryError when
+// the library is read-only or the file cannot be written.
+std::filesystem::path ExportSavedLevel(const LevelLibrary& library, std::string_view name);
 
 // Saves the level's two files as they came, under its name or the first free "name (N)";
 // returns the name it was saved under. Nothing already saved is changed.

@@ -28,6 +28,9 @@ public:
     // picture, render-level) it is built as this one, which seeds the random generator and so
     // draws the same random style everywhere.
     static constexpr int32_t LEVEL_NUMBER = 1;
+    // Set to open the editor with "My levels" shown: asked from the level select, or back from
+    // playing one of them.
+    static inline bool ShowMyLevels = false;
 
 private:
     static inline std::optional<CustomLevelFiles> _current;

@@ -5,12 +5,13 @@
 //                   bot's check) and EditorGridInput (pointer, touch and cursor on the grid)
 //   Grid            EditorGridView: the level's cells as they will be built, the marks
 //   EditorCanvas    the interface, laid out on the logical screen of 1280 x 720
-//   ├── Toolbar     Back New Levels Save Play Check Undo Redo Style Sign1 Sign2 Zoom+ Zoom-
+//   ├── Toolbar     Back New Levels Save Play Check Share Undo Redo Style Sign1 Sign2 Zoom+ Zoom-
 //   ├── Palette     EditorPalette: Pencil, Rectangle, Eraser, then a button per cell kind
 //   ├── Goals       EditorGoals: a row per goal kind placed, its count with - and +
 //   ├── BottomBar   the status line, and + / - rows or columns at each edge
 //   ├── MyLevels    ListPanel and MyLevels: the saved levels, five a page: picture, name,
-//   │               verdict, Open Copy Rename Delete
+//   │               verdict, Play Open Share Copy Rename Delete; "Paste a code or link"
+//   ├── Share       SharePanel: the link as a QR code, Copy, Export, Close
 //   ├── TextEntry   TextEntryPanel: a title, the text typed, OK and Cancel
 //   └── Confirm     ConfirmPanel: a question, Yes and No
 //

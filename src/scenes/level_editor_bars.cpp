@@ -18,7 +18,7 @@ struct ToolbarEntry {
     const char* Name;
     const char* Caption;
     std::function<void(LevelEditorScene&)> Action;
-    float Width = 84.0f;
+    float Width = 80.0f;
 };
 
 std::vector<ToolbarEntry> ToolbarEntries() {
@@ -30,6 +30,7 @@ std::vector<ToolbarEntry> ToolbarEntries() {
         {"SaveButton", "Save", &LevelEditorScene::SaveButtonOnClick},
         {"PlayButton", "Play", &LevelEditorScene::PlayButtonOnClick},
         {"CheckButton", "Check", &LevelEditorScene::CheckButtonOnClick},
+        {"ShareButton", "Share", &LevelEditorScene::ShareButtonOnClick},
         {"UndoButton", "Undo", &LevelEditorScene::UndoButtonOnClick},
         {"RedoButton", "Redo", &LevelEditorScene::RedoButtonOnClick},
         {"StyleButton", "Style", &LevelEditorScene::StyleButtonOnClick, STYLE_WIDTH},

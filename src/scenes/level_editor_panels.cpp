@@ -1,5 +1,7 @@
 // The level editor's panels from the kit: "My levels" in a list, the text field for level names
-// and sign captions, and the question (the tree in scenes/level_editor.cpp).
+// and sign captions, the question, and the share panel (the tree in scenes/level_editor.cpp).
+#include "editor/shared_level.h"
+#include "editor/shared_level_panel.h"
 #include "game_ui/kit_widgets.h"
 #include "game_ui/list_panel.h"
 #include "scenes/level_editor_parts.h"
@@ -10,6 +12,8 @@ namespace {
 
 using namespace UiKit;
 using Editor::MyLevels;
+
+constexpr float ROW_BUTTON_FONT = 18.0f;
 
 // A row of "My levels": the picture, the name, the verdict and a button for each action.
 MyLevels::Row LevelRow(MyLevels& levels, Engine::SceneObject& row, size_t index) {
@@ -28,12 +32,40 @@ MyLevels::Row LevelRow(MyLevels& levels, Engine::SceneObject& row, size_t index)
     };
     using A = MyLevels::Action;
     for (const Button b :
-         {Button{"Open", A::Open, 660, 92}, Button{"Copy", A::Copy, 760, 92},
-          Button{"Rename", A::Rename, 860, 92}, Button{"Delete", A::Delete, 970, 110}}) {
+         {Button{"Play", A::Play, 600, 74}, Button{"Open", A::Open, 680, 78},
+          Button{"Share", A::Share, 764, 82}, Button{"Copy", A::Copy, 848, 78},
+          Button{"Rename", A::Rename, 938, 94}, Button{"Delete", A::Delete, 1030, 82}}) {
         TextButton(row, name + b.Name, b.Name, {{0.0f, 0.5f}, {b.X, 0}, {b.Width, 50}},
-                   Call(levels, [index, action = b.Action](MyLevels& l) { l.Act(index, action); }));
+                   Call(levels, [index, action = b.Action](MyLevels& l) { l.Act(index, action); }),
+                   ROW_BUTTON_FONT);
     }
     return parts;
+}
+
+// The share panel: its title, the link as a QR code, the line on what sharing allows, how the
+// last action went, and Copy, Export and Close.
+Editor::SharePanel& SharePanel(Engine::SceneObject& canvas,
+                               const Editor::LevelEditorScene& editor) {
+    Engine::SceneObject& panel = Panel(canvas, "Share", {CENTER, {0, 0}, {760, 640}});
+    Editor::SharePanel& share = panel.AddComponent<Editor::SharePanel>();
+    share.Title = &Label(panel, "ShareTitle", "", 28, {TOP, {0, -50}, {680, 40}}, INK);
+    share.QrCode = &Group(panel, "ShareQrCode", {TOP, {0, -250}, {330, 330}})
+                        .AddComponent<Engine::ImageWidget>();
+    share.QrCode->PreserveAspect = true;
+    Label(panel, "ShareLine", Editor::SharedLevelPanel::SHARING_LINE, 16,
+          {TOP, {0, -440}, {680, 24}}, INK);
+    share.Message = &Label(panel, "ShareMessage", "", 16, {TOP, {0, -476}, {700, 44}}, INK);
+    TextButton(panel, "ShareCopy", "Copy", {BOTTOM, {-220, 50}, {160, 52}},
+               Call(share, &Editor::SharePanel::CopyButtonOnClick));
+    TextButton(panel, "ShareExport", "Export", {BOTTOM, {0, 50}, {160, 52}},
+               Call(share, &Editor::SharePanel::ExportButtonOnClick));
+    share.CloseButton = &TextButton(panel, "ShareClose", "Close", {BOTTOM, {220, 50}, {160, 52}},
+                                    Call(share, [](Editor::SharePanel& s) { s.Close(); }));
+    share.LibraryRoot = editor.LibraryRoot;
+    share.LibraryUse = editor.LibraryUse;
+    share.PageAddress = std::string(Editor::PUBLISHED_PAGE);
+    panel.SetActive(false);
+    return share;
 }
 
 }  // namespace
@@ -52,7 +84,13 @@ void BuildPanels(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) 
     levels.LibraryRoot = editor.LibraryRoot;
     levels.LibraryUse = editor.LibraryUse;
     levels.BotSetup = editor.BotSetup;
+    levels.OnPlay = Call(editor, &Editor::LevelEditorScene::PlaySaved);
     levels.OnOpen = Call(editor, &Editor::LevelEditorScene::OpenSaved);
+    levels.OnShare = Call(editor, &Editor::LevelEditorScene::ShareSaved);
+    TextButton(list.Owner(), "PasteButton", "Paste a code or link",
+               {TOP_RIGHT, {-196, -66}, {270, 46}},
+               Call(editor, &Editor::LevelEditorScene::PasteButtonOnClick), ROW_BUTTON_FONT);
+    editor.Sharing = &SharePanel(canvas, editor);
     levels.Say = Call(editor, &Editor::LevelEditorScene::Say);
     editor.Levels = &levels;
 }

@@ -9,14 +9,17 @@
 //   │   └── Slots            a grid of 5 x 3 slots: picture, button, LevelSlot, number label
 //   ├── PageLabel            under the board: which levels the page holds, "Levels 16–30"
 //   ├── PreviousPage, NextPage
-//   └── Corners              the safe area
+//   ├── Corners              the safe area: Back
+//   └── MyLevelsCorner       the safe area: "My levels" (the editor with its list open)
 //       └── Back             to the title
 #include <string>
 
 #include "engine/graphics/camera.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_layout.h"
+#include "flow/custom_level.h"
 #include "flow/level_select_scene.h"
+#include "game_ui/kit_widgets.h"
 #include "game_ui/ui_kit.h"
 #include "scenes/scenes.h"
 
@@ -77,6 +80,13 @@ void BuildLevelSelect(Engine::World& world) {
         SafeArea(canvas, "Corners"), "Back", "Images/UI/ButtonQuit",
         {TOP_LEFT, {46, -46}, {90, 90}},
         [] { Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::Title)); });
+    // The levels the player made or received, played like any other.
+    TextButton(
+        SafeArea(canvas, "MyLevelsCorner"), "MyLevelsButton", "My levels",
+        {TOP_RIGHT, {-110, -46}, {190, 60}}, [] {
+            CustomLevel::ShowMyLevels = true;
+            Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::LevelEditor));
+        });
 }
 
 }  // namespace Skipmoor

@@ -33,14 +33,14 @@ MUSIC_BUTTON = (90, 630)
 # The title's pencil, the editor's Levels button and the middle of the first level's picture in
 # "My levels".
 EDIT_BUTTON = (1084, 654)
-LEVELS_BUTTON = (260, 32)
-SAVE_BUTTON = (349, 32)
-CHECK_BUTTON = (527, 32)
+LEVELS_BUTTON = (250, 32)
+SAVE_BUTTON = (335, 32)
+CHECK_BUTTON = (505, 32)
 FIRST_LEVEL_PICTURE = (230, 150)
 # In "My levels", the buttons of the first two rows, and the question's Yes.
-COPY_FIRST = (880, 150)
-RENAME_FIRST = (980, 150)
-DELETE_SECOND = (1090, 246)
+COPY_FIRST = (968, 150)
+RENAME_FIRST = (1058, 150)
+DELETE_SECOND = (1150, 246)
 CONFIRM_YES = (550, 390)
 LEVELS = "/libsdl/Skipmoor/Skipmoor/levels"
 RIGHT_BUTTON = (328, 568)

@@ -34,12 +34,12 @@ run_at() {
   local scale x0
   scale=$(awk -v w="$width" -v h="$height" 'BEGIN { s = w / 1280; if (h / 720 < s) s = h / 720; print s }')
   x0=$(awk -v w="$width" -v s="$scale" 'BEGIN { print int((w - 1280 * s) / 2) }')
-  # The Check button of the toolbar: 527 reference pixels from the toolbar's left, 32 from the top.
+  # The Check button of the toolbar: 505 reference pixels from the toolbar's left, 32 from the top.
   # A click that comes before the window has settled can be lost: the check's level build shows
   # in the log within seconds, else the button is clicked again.
   local try
   for try in 1 2 3; do
-    xdotool mousemove "$(awk -v x0="$x0" -v s="$scale" 'BEGIN { print int(x0 + 527 * s) }')" \
+    xdotool mousemove "$(awk -v x0="$x0" -v s="$scale" 'BEGIN { print int(x0 + 505 * s) }')" \
                       "$(awk -v s="$scale" 'BEGIN { print int(32 * s) }')" click 1
     sleep $((3 * time_scale))
     grep -q "Opened scene Infinity_level" "$output/skipmoor.log" && break
@@ -51,10 +51,10 @@ run_at() {
   above "$(measure "$name" "$(awk -v s="$scale" 'BEGIN { print int(88 * s) }')" \
            "$(awk -v s="$scale" 'BEGIN { print int(600 * s) }')" '%[fx:mean]')" 0.6 ||
     fail "no palette drawn at $size"
-  # The Levels button, 260 reference pixels from the toolbar's left. The level's picture in the
+  # The Levels button, 250 reference pixels from the toolbar's left. The level's picture in the
   # first row, 410 reference pixels left of the middle and 150 from the top, shows the level
   # (sky, houses, ground), not the flat panel; it is drawn within a frame or two of the list.
-  xdotool mousemove "$(awk -v x0="$x0" -v s="$scale" 'BEGIN { print int(x0 + 260 * s) }')" \
+  xdotool mousemove "$(awk -v x0="$x0" -v s="$scale" 'BEGIN { print int(x0 + 250 * s) }')" \
                     "$(awk -v s="$scale" 'BEGIN { print int(32 * s) }')" click 1
   shot_until_above "${name}_levels" \
     "$(awk -v w="$width" -v s="$scale" 'BEGIN { print int(w / 2 - 410 * s) }')" \

@@ -1,0 +1,49 @@
+#include "editor/share_panel.h"
+
+#include "editor/shared_level.h"
+#include "engine/graphics/qr_code.h"
+#include "engine/system/clipboard.h"
+
+namespace Skipmoor::Editor {
+
+void SharePanel::Share(const std::string& name) {
+    _name = name;
+    Title->SetText("Share \"" + name + "\"");
+    QrCode->SetSprite(nullptr);
+    _copied.clear();
+    try {
+        const std::string code = ::Level::LevelCode::Encode(ShareSavedLevel(Library(), name));
+        const std::string link = ::Level::LevelCode::Link(PageAddress, code);
+        _copied = link + "\n" + code;
+        if (std::shared_ptr<Engine::Image> qr = Engine::QrCodePicture(link, QR_PIXELS_PER_MODULE))
+            QrCode->SetSprite(Engine::Sprite::Whole(std::move(qr)));
+        Copy();
+    } catch (const std::exception& error) {
+        Message->SetText(error.what());
+    }
+    Open(CloseButton.Get());
+}
+
+void SharePanel::Copy() {
+    Message->SetText(Engine::Clipboard::SetText(_copied)
+                         ? "The link and the code are on the clipboard."
+                         : "The clipboard refused the link.");
+}
+
+void SharePanel::CopyButtonOnClick() {
+    if (!_copied.empty()) Copy();
+}
+
+void SharePanel::ExportButtonOnClick() {
+    try {
+        Message->SetText("Exported to " + ExportSavedLevel(Library(), _name).string());
+    } catch (const std::exception& error) {
+        Message->SetText(error.what());
+    }
+}
+
+void SharePanel::HandleKeys() {
+    if (TakeBack()) Close();
+}
+
+}  // namespace Skipmoor::Editor

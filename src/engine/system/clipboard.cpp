@@ -1,0 +1,34 @@
+#include "engine/system/clipboard.h"
+
+#include <SDL.h>
+
+namespace Engine::Clipboard {
+
+namespace {
+
+std::string& KeptText() {
+    static std::string text;
+    return text;
+}
+
+bool HasWindowSystem() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+}  // namespace
+
+bool SetText(const std::string& text) {
+    if (!HasWindowSystem()) {
+        KeptText() = text;
+        return true;
+    }
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::string Text() {
+    if (!HasWindowSystem()) return KeptText();
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+}  // namespace Engine::Clipboard
