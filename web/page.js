@@ -68,6 +68,8 @@ var Module = (function () {
   };
   Module.sceneOpened = (name) => {
     scene = name;
+    // In a level, a phone held upright is asked to turn (shell.html's #turn-hint).
+    document.body.classList.toggle('in-level', name === 'LevelHandler');
     if (scene !== 'Title') guard();
     else if (guarded) { guarded = false; dropping = true; history.back(); }
   };

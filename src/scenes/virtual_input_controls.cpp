@@ -1,6 +1,7 @@
 #include "scenes/virtual_input_controls.h"
 
 #include "entities/on_screen_controls_fade.h"
+#include "entities/on_screen_controls_size.h"
 #include "game_ui/ui_kit.h"
 
 namespace Skipmoor {
@@ -36,6 +37,7 @@ VirtualInputPanel& BuildVirtualInputPanel(Engine::SceneObject& canvas) {
     Engine::SceneObject& object = UiKit::SafeArea(canvas, "VirtualInput");
     VirtualInputPanel& panel = object.AddComponent<VirtualInputPanel>();
     object.AddComponent<OnScreenControlsFade>();
+    object.AddComponent<OnScreenControlsSize>();
     using P = VirtualInputPanel;
     const float runY = RUN_AREA.y * 0.5f;
     const float leftX = RUN_AREA.x * 0.5f;

@@ -163,6 +163,25 @@ TEST_F(PanelTest, HitAreasReachTheSafeCornersOfEveryScreenShape) {
     }
 }
 
+// A thumb wants 48 points: phones sideways and upright, by window pixels and width in points.
+TEST_F(PanelTest, TheRunButtonsAreAThumbWideOnPhonesEitherWayRound) {
+    auto* renderer = world->GetService<Engine::HeadlessRenderService>();
+    struct Phone {
+        Engine::Viewport Window;
+        float Points;
+    };
+    for (const Phone& phone : {Phone{{2402, 1082}, 915}, Phone{{2532, 1170}, 844},
+                               Phone{{1082, 2402}, 412}, Phone{{1080, 2400}, 360}}) {
+        SCOPED_TRACE(std::to_string(phone.Window.WindowWidth) + "x" +
+                     std::to_string(phone.Window.WindowHeight));
+        renderer->SetOutputViewport(phone.Window);
+        Step();
+        const float pointsPerPixel = phone.Points / phone.Window.ScreenSize().x;
+        for (const char* picture : {"LeftPicture", "RightPicture"})
+            EXPECT_GE(Area(picture).Size.x * pointsPerPixel, 47.99f) << picture;
+    }
+}
+
 TEST_F(PanelTest, FadesWhileAKeyboardIsUsedAndReturnsAtTheFirstTouch) {
     auto* fade = world->FindObjectOfType<Skipmoor::OnScreenControlsFade>();
     Input::State().LastDevice = Engine::InputState::Device::Keyboard;

@@ -91,9 +91,17 @@ class PhonePage(unittest.TestCase):
             self.browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=key,
                               windowsVirtualKeyCode=code)
 
+    def turn_hint_shown(self):
+        return self.browser.evaluate(
+            "getComputedStyle(document.getElementById('turn-hint')).display") != "none"
+
     def test_2_types_a_level_name_upright_and_saves_the_level(self):
         self.hold(PORTRAIT)
+        self.open("?level=1")
+        self.browser.wait_for_console("Opened scene LevelHandler", 20)
+        self.assertTrue(self.turn_hint_shown(), "no hint to turn the phone in a level")
         self.open()
+        self.assertFalse(self.turn_hint_shown(), "the hint to turn the phone on the title")
         self.tap(UPRIGHT_PENCIL)
         self.browser.wait_for_console("Opened scene LevelEditor", 20)
         # A tap in the editor's first frames can be lost: Save again until the keyboard is up.
@@ -123,6 +131,7 @@ class PhonePage(unittest.TestCase):
         self.open("?level=1")
         self.browser.wait_for("JSON.parse(UTF8ToString(_skipmoor_probe())).state === 'Playing'",
                               30, "the level")
+        self.assertFalse(self.turn_hint_shown(), "the hint to turn a phone held sideways")
         self.tap(NOTHING)
         self.browser.evaluate("window.skipmoorStale = true")
         self.back()
