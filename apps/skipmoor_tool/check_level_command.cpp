@@ -10,6 +10,7 @@
 #include "editor/level_editor_scene.h"
 #include "editor/level_verdict.h"
 #include "level_tool_setup.h"
+#include "progress_line.h"
 #include "scenes/game_services.h"
 #include "scenes/infinity_level.h"
 #include "tool_args.h"
@@ -34,9 +35,16 @@ int RunCheckLevel(CommandArgs args) {
     // Read before the log goes quiet, so that a bad pair is reported.
     const Skipmoor::CustomLevelFiles level = ReadLevelPair(args[0], args[1]);
     PrepareLevelRuns(options);
-    const Skipmoor::Editor::LevelVerdict verdict = Skipmoor::Editor::CheckLevel(
-        level, {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
-        {15, 100.0f, segments}, seconds);
+    Skipmoor::Editor::LevelVerdict verdict;
+    {
+        // On a terminal, how far the search has got; its line ends before the verdict's.
+        ProgressLine progress(stderr, "check-level: tries", static_cast<size_t>(segments));
+        verdict = Skipmoor::Editor::CheckLevel(
+            level, {1, Skipmoor::INFINITY_LEVEL_SCENE, &Skipmoor::AddSimulationServices},
+            {15, 100.0f, segments}, seconds, [&](const Skipmoor::Playtest::SearchResult& sofar) {
+                progress.Show(static_cast<size_t>(sofar.Segments));
+            });
+    }
     std::printf("%s\n", Skipmoor::Editor::VerdictJson(verdict).c_str());
     if (!verdict.Error.empty()) return 1;
     if (verdict.Finishable) return 0;

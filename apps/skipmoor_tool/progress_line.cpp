@@ -39,8 +39,10 @@ ProgressLine::~ProgressLine() {
     if (_shown && _done > 0) std::fputc('\n', _stream);
 }
 
-void ProgressLine::Step() {
-    ++_done;
+void ProgressLine::Step() { Show(_done + 1); }
+
+void ProgressLine::Show(size_t done) {
+    _done = done;
     if (!_shown) return;
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();

@@ -17,6 +17,8 @@ public:
 
     // One more piece done; redraws the line.
     void Step();
+    // So many pieces done in all; redraws the line.
+    void Show(size_t done);
 
 private:
     std::FILE* _stream;

@@ -1,5 +1,6 @@
 #include "editor/level_verdict.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -29,6 +30,8 @@ struct CustomLevelScope {
 };
 
 constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
+// How often a check that runs to its end tells how far it has got.
+constexpr std::chrono::milliseconds PROGRESS_EVERY{100};
 // Far beyond any level: keeps the cell of a stray point a number.
 constexpr float FAR_CELLS = 1.0e6f;
 
@@ -162,12 +165,18 @@ LevelVerdict VerdictOf(const Playtest::RouteSearch& search) {
 }
 
 LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
-                        const Playtest::SearchSettings& settings, double seconds) {
+                        const Playtest::SearchSettings& settings, double seconds,
+                        const std::function<void(const Playtest::SearchResult&)>& progress) {
     CustomLevelScope scope(level);
     try {
         Playtest::RouteSearch search(setup, settings);
-        search.Advance(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(seconds)));
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                           std::chrono::duration<double>(seconds));
+        while (!search.Advance(std::min<Clock::duration>(PROGRESS_EVERY, until - Clock::now())) &&
+               Clock::now() < until) {
+            if (progress) progress(search.Result());
+        }
         return VerdictOf(search);
     } catch (const std::exception& error) {
         LevelVerdict verdict;

@@ -10,6 +10,7 @@
 // Cells are counted from 1 as in the level files: column 1 is the file's first cell of a line,
 // row 1 its first line.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,10 @@ struct LevelVerdict {
 // Runs the bot on the level for at most `seconds` of wall time. setup names the level scene and
 // its services (its Level number is used as the seed); the level is set as the custom level for
 // the bot's attempts and cleared afterwards.
+// progress, when given, is told how far the search has got about ten times a second.
 LevelVerdict CheckLevel(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
-                        const Playtest::SearchSettings& settings, double seconds);
+                        const Playtest::SearchSettings& settings, double seconds,
+                        const std::function<void(const Playtest::SearchResult&)>& progress = {});
 // The verdict of a search as far as it has got: "not finished searching" while it is not over.
 LevelVerdict VerdictOf(const Playtest::RouteSearch& search);
 

@@ -78,7 +78,7 @@ endforeach()
 file(WRITE ${WORK}/wide_content.txt "${wide}")
 file(WRITE ${WORK}/wide_settings.txt "${no_goals}")
 execute_process(COMMAND ${TOOL} check-level ${WORK}/wide_content.txt ${WORK}/wide_settings.txt
-                        --assets ${ASSETS} --segments 1000000 --seconds 0.2
+                        --assets ${ASSETS} --segments 1000000 --seconds 0.05
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 string(JSON verdict GET "${out}" verdict)
 string(JSON unfinished GET "${out}" unfinished)
