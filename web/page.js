@@ -10,9 +10,14 @@ var Module = (function () {
   window.skipmoorFirstFrame = null;
   // index.html?level=N opens level N at once, like the desktop's --level N.
   const level = new URLSearchParams(location.search).get('level');
+  // index.html#lv=CODE opens the shared level, like the desktop's --open LINK; the address then
+  // drops the code, so that a reload opens the title.
+  const shared = location.hash.startsWith('#lv=') ? location.href : '';
+  if (shared) history.replaceState(null, '', location.pathname + location.search);
   return {
     canvas: canvas,
-    arguments: ['--assets', '/assets'].concat(level ? ['--level', level] : []),
+    arguments: ['--assets', '/assets'].concat(level ? ['--level', level] : [],
+                                              shared ? ['--open', shared] : []),
     // The loading screen's bar says how far the download is (loading.js); the module's own
     // words on it are not needed.
     setStatus: function () {},

@@ -3,6 +3,7 @@
 #include "editor/shared_level.h"
 #include "engine/graphics/qr_code.h"
 #include "engine/system/clipboard.h"
+#include "engine/util/browser_page.h"
 
 namespace Skipmoor::Editor {
 
@@ -17,7 +18,13 @@ void SharePanel::Share(const std::string& name) {
         _copied = link + "\n" + code;
         if (std::shared_ptr<Engine::Image> qr = Engine::QrCodePicture(link, QR_PIXELS_PER_MODULE))
             QrCode->SetSprite(Engine::Sprite::Whole(std::move(qr)));
-        Copy();
+        // A phone's share sheet where the browser has one; the clipboard always.
+        if (Engine::OfferShareSheet(name, link)) {
+            Engine::Clipboard::SetText(_copied);
+            Message->SetText("Choose where to send the link.");
+        } else {
+            Copy();
+        }
     } catch (const std::exception& error) {
         Message->SetText(error.what());
     }

@@ -2,6 +2,7 @@
 // and sign captions, the question, and the share panel (the tree in scenes/level_editor.cpp).
 #include "editor/shared_level.h"
 #include "editor/shared_level_panel.h"
+#include "engine/util/browser_page.h"
 #include "game_ui/kit_widgets.h"
 #include "game_ui/list_panel.h"
 #include "scenes/level_editor_parts.h"
@@ -63,7 +64,9 @@ Editor::SharePanel& SharePanel(Engine::SceneObject& canvas,
                                     Call(share, [](Editor::SharePanel& s) { s.Close(); }));
     share.LibraryRoot = editor.LibraryRoot;
     share.LibraryUse = editor.LibraryUse;
-    share.PageAddress = std::string(Editor::PUBLISHED_PAGE);
+    // The web page's links are of its own address; the desktop's, of the published page.
+    const std::string page = Engine::PageAddress();
+    share.PageAddress = page.empty() ? std::string(Editor::PUBLISHED_PAGE) : page;
     panel.SetActive(false);
     return share;
 }

@@ -2,11 +2,15 @@
 # before the first gesture): on a slow network the loading screen counts the whole download;
 # the first tap starts the sound; held upright, the editor takes a
 # level's name from the phone's keyboard and saves the level; the back gesture pauses a level
-# and leaves the page only from the title.
+# and leaves the page only from the title; a link to a shared level (#lv=CODE) opens it, it is
+# played by touch to its flag, saved to "My levels" and found there after a reload.
+import base64
 import os
+import struct
 import tempfile
 import time
 import unittest
+import zlib
 
 from browser import Browser, Server, standard_deviation
 
@@ -22,6 +26,32 @@ TYPING = "document.activeElement.id === 'text-field'"
 # A spot of the sideways screen with no button on it, and the pause menu's Quit.
 NOTHING = (458, 150)
 QUIT = (525, 225)
+# Sideways: the shared level's Play and "Save to My levels", the run-right button, and the win
+# screen's Quit.
+SHARED_PLAY = (263, 355)
+SHARED_SAVE = (400, 355)
+RUN_RIGHT = (188, 325)
+WIN_QUIT = (388, 280)
+
+
+def level_code(name, content, settings):
+    """A level's code as docs/levels.md describes it, written apart from the game's own
+    writer: version 1, the body's length, raw DEFLATE of the tagged sections, a CRC-32."""
+    def length(n):
+        out = b""
+        while True:
+            out += bytes([(n & 0x7f) | (0x80 if n >= 0x80 else 0)])
+            n >>= 7
+            if not n:
+                return out
+    sections = b"".join(tag + length(len(data)) + data for tag, data in
+                        ((b"N", name.encode()), (b"C", content.encode()),
+                         (b"S", settings.encode())))
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    body = packer.compress(sections) + packer.flush()
+    frame = b"\x01" + length(len(body)) + body
+    frame += struct.pack("<I", zlib.crc32(frame))
+    return base64.urlsafe_b64encode(frame).rstrip(b"=").decode()
 
 
 class PhonePage(unittest.TestCase):
@@ -142,3 +172,43 @@ class PhonePage(unittest.TestCase):
         self.browser.wait_for("history.state === null", 5, "the title without the page's entry")
         self.back()
         self.browser.wait_for("!location.search.includes('level=1')", 10, "the page left")
+
+    def probe_state(self):
+        return self.browser.evaluate("JSON.parse(UTF8ToString(_skipmoor_probe())).state")
+
+    def test_4_a_shared_link_is_played_by_touch_saved_and_found_after_a_reload(self):
+        self.hold(LANDSCAPE)
+        content = "0;0;0;0;0;0;0\r\n0;66;0;0;0;88;0\r\n10;10;10;10;10;10;10\r\n"
+        settings = '{"LevelStyle": 3, "TableCaptions": [], "LevelGoals": []}'
+        # A query of its own makes a new document of the page the last test left.
+        self.open("?shared=1#lv=" + level_code("Touch run", content, settings))
+        self.browser.wait_for_console("Opened scene SharedLevel", 20)
+        self.browser.wait_for("!location.hash", 5, "the address without the code")
+        time.sleep(1.0)
+        self.browser.screenshot(os.path.join(self.shots, "shared.png"))
+        self.tap(SHARED_PLAY)
+        self.browser.wait_for("JSON.parse(UTF8ToString(_skipmoor_probe())).state === 'Playing'",
+                              30, "the shared level in play")
+        self.browser.finger_down(0, RUN_RIGHT)
+        self.browser.wait_for("JSON.parse(UTF8ToString(_skipmoor_probe())).state === 'Win'", 20,
+                              "the flag reached by touch")
+        self.browser.finger_up()
+        self.browser.screenshot(os.path.join(self.shots, "shared-won.png"))
+        time.sleep(0.5)
+        self.tap(WIN_QUIT)
+        deadline = time.time() + 10
+        while self.browser.console.count("Opened scene SharedLevel") < 2:
+            self.assertLess(time.time(), deadline, "no way back to the shared level")
+            self.browser.evaluate("0")  # hears the console meanwhile
+            time.sleep(0.1)
+        time.sleep(0.5)
+        self.tap(SHARED_SAVE)
+        saved = f"FS.analyzePath('{LEVELS}/Touch run/LevelContent.txt').exists"
+        self.browser.wait_for(saved, 10, "the level saved to My levels")
+        self.browser.wait_for("Module.storagePending !== true", 30, "the copy to IndexedDB")
+        self.browser.reload()
+        self.browser.wait_for("window.skipmoorFirstFrame", 120, "the first frame")
+        self.browser.wait_for_console("Opened scene Title", 20)
+        kept = self.browser.evaluate(
+            f"FS.readFile('{LEVELS}/Touch run/LevelContent.txt', {{encoding: 'utf8'}})")
+        self.assertEqual(kept, content)

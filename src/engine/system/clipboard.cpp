@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace Engine::Clipboard {
 
 namespace {
@@ -16,6 +20,15 @@ bool HasWindowSystem() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
 bool SetText(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    // SDL keeps the text within the page; the browser's clipboard takes it for other apps.
+    EM_ASM(
+        {
+            if (navigator.clipboard)
+                navigator.clipboard.writeText(UTF8ToString($0)).catch(function(){});
+        },
+        text.c_str());
+#endif
     if (!HasWindowSystem()) {
         KeptText() = text;
         return true;

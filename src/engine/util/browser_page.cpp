@@ -18,4 +18,35 @@ void TellPageSceneOpened(const std::string& name) {
 #endif
 }
 
+std::string PageAddress() {
+#ifdef __EMSCRIPTEN__
+    // The length first, then the text into a buffer of that size and its terminating zero.
+    const int bytes = EM_ASM_INT({ return lengthBytesUTF8(location.origin + location.pathname); });
+    std::string address(static_cast<size_t>(bytes) + 1, '\0');
+    EM_ASM({ stringToUTF8(location.origin + location.pathname, $0, $1); }, address.data(),
+           bytes + 1);
+    address.resize(static_cast<size_t>(bytes));
+    return address;
+#else
+    return "";
+#endif
+}
+
+bool OfferShareSheet(const std::string& title, const std::string& link) {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT(
+               {
+                   if (!navigator.share) return 0;
+                   navigator.share({title : UTF8ToString($0), url : UTF8ToString($1)})
+                       .catch(function(){});
+                   return 1;
+               },
+               title.c_str(), link.c_str()) != 0;
+#else
+    (void)title;
+    (void)link;
+    return false;
+#endif
+}
+
 }  // namespace Engine
