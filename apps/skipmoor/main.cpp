@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
             world.AddService(std::make_unique<Engine::GuideOverlay>(
                 renderer, Skipmoor::Id(Skipmoor::Action::ToggleGuides)));
         Skipmoor::AddSimulationServices(world);
-        world.AddService(Engine::CreateAudioService(Engine::AudioOutput::Device));
+        world.AddService(Engine::CreateAudioService(Engine::AudioOutput::DeviceInBackground));
         world.AddService(std::make_unique<Engine::SdlScreenCapture>(renderer, data));
         world.AddService(Engine::CreateSystemUriOpener());
         world.AddService(Engine::CreateSystemVibrator());

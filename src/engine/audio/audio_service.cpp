@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/audio/mixer_audio.h"
+#include "engine/audio/starting_audio.h"
 #include "engine/util/log.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ std::shared_ptr<const AudioClip> AudioService::LoadClip(std::string_view path) {
 }
 
 std::unique_ptr<AudioService> CreateAudioService(AudioOutput output) {
+    if (output == AudioOutput::DeviceInBackground) return std::make_unique<StartingAudio>();
     if (output == AudioOutput::Device) {
         std::string error;
         if (std::unique_ptr<MixerAudio> mixer = MixerAudio::Open(error)) return mixer;

@@ -39,7 +39,9 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
 };
 
-enum class AudioOutput { Device, Headless };
+// Device opens the sound card before it answers; DeviceInBackground opens it on a thread of
+// its own, the headless audio playing until it is open (see starting_audio.h).
+enum class AudioOutput { Device, DeviceInBackground, Headless };
 
 // The audio for a world. When the sound card cannot be opened, the headless audio stands in,
 // with an information line that says why.

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace Engine {
 namespace {
 
 constexpr int INITIAL_CHANNELS = 16;
-bool g_mixerOpen = false;  // SDL_mixer has one device per process
+std::atomic<bool> g_mixerOpen = false;  // SDL_mixer has one device per process
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -23,20 +24,24 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(std::string& error) {
-    if (g_mixerOpen) {
-        error = "the sound card is already in use by another world";
-        return nullptr;
-    }
+    error = OpenDevice();
+    return error.empty() ? OnOpenDevice() : nullptr;
+}
+
+std::string MixerAudio::OpenDevice() {
+    if (g_mixerOpen.exchange(true)) return "the sound card is already in use by another world";
+    std::string error;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
-        return nullptr;
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
     }
-    g_mixerOpen = true;
+    if (!error.empty()) g_mixerOpen = false;
+    return error;
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::OnOpenDevice() {
     std::unique_ptr<MixerAudio> audio(new MixerAudio());
     audio->_channels = Mix_AllocateChannels(INITIAL_CHANNELS);
     Log::Info(std::string("Audio: ") + SDL_GetCurrentAudioDriver());

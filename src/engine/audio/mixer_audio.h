@@ -17,6 +17,11 @@ class MixerAudio : public AudioService {
 public:
     // Opens the sound card; nullptr with the reason in error when it cannot (one mixer at a time).
     static std::unique_ptr<MixerAudio> Open(std::string& error);
+    // The two halves of Open. OpenDevice may run on any thread and can take a while (SDL scans
+    // for devices): empty when the card is open, else why not. OnOpenDevice, on the main thread,
+    // makes the service that plays on the card OpenDevice opened (and closes it when it goes).
+    static std::string OpenDevice();
+    static std::unique_ptr<MixerAudio> OnOpenDevice();
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
     ~MixerAudio() override;

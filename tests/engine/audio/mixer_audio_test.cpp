@@ -77,6 +77,62 @@ TEST_F(MixerAudioTest, WithoutASoundCardTheHeadlessAudioStandsIn) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+// Runs real-time frames until the card opened in the background is open, or a few seconds pass.
+bool OpensWithin(World& world, const AudioService& audio, double seconds) {
+    for (int frame = 0; frame < seconds * 100 && !audio.HasDevice(); ++frame) {
+        SDL_Delay(10);
+        world.Frame(0.01);
+    }
+    return audio.HasDevice();
+}
+
+TEST_F(MixerAudioTest, InTheBackgroundWhatStillPlaysWhenTheCardOpensGoesOnOnIt) {
+    AudioService& audio = world.AddService(CreateAudioService(AudioOutput::DeviceInBackground));
+    source->SetClip(AudioClip::Silence("Music", 0.02));
+    source->SetLoop(true);
+    source->Play();
+    auto effect = [&](const char* name, double seconds) -> AudioSource& {
+        AudioSource& played = world.CreateObject(name).AddComponent<AudioSource>();
+        played.SetClip(AudioClip::Silence(name, seconds));
+        played.Play();
+        return played;
+    };
+    AudioSource& ended = effect("Blip", 0.001);  // over within the first frame
+    AudioSource& longer = effect("Long", 5.0);
+    ASSERT_TRUE(OpensWithin(world, audio, 5.0));
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(longer.IsPlaying());
+    EXPECT_FALSE(ended.IsPlaying());
+    world.Frame(0.01);  // the card's voices, not the headless ones, answer now
+    EXPECT_TRUE(source->IsPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(MixerAudioTest, InTheBackgroundWithoutASoundCardTheHeadlessAudioStays) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    AudioService& audio = world.AddService(CreateAudioService(AudioOutput::DeviceInBackground));
+    for (int frame = 0; frame < 500 && !log.Contains("no sound card"); ++frame) {
+        SDL_Delay(10);
+        world.Frame(0.01);
+    }
+    EXPECT_TRUE(log.Contains("no sound card"));
+    EXPECT_FALSE(audio.HasDevice());
+    source->SetClip(AudioClip::Silence("Blip", 0.05));
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(MixerAudioTest, AWorldThatEndsWhileTheCardOpensLeavesItFree) {
+    {
+        World early;
+        early.AddService(CreateAudioService(AudioOutput::DeviceInBackground));
+    }
+    std::string error;
+    EXPECT_TRUE(MixerAudio::Open(error)) << error;
+}
+
 TEST_F(MixerAudioTest, OneSoundCardServesOneWorldAtATime) {
     world.AddService(CreateAudioService(AudioOutput::Device));
     std::string error;
