@@ -46,7 +46,8 @@ void TransitionPanel::WriteScore(int32_t yourscore, bool storeBest) {
 
 void TransitionPanel::SetIntro(int32_t levelId, const std::string& levelName, int32_t lives) {
     LevelValue->SetText("Level " + std::to_string(levelId));
-    LevelNameValue->SetText("\"" + levelName + "\"");
+    // A level without a name shows nothing on the name line, not an empty pair of quotes.
+    LevelNameValue->SetText(levelName.empty() ? "" : "\"" + levelName + "\"");
     LivesValue->SetText(std::to_string(lives));
 }
 

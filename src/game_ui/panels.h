@@ -60,6 +60,7 @@ public:
     // Raises the stored best score when beaten (unless storeBest is false: a level made in the
     // editor), and writes the two-line score line.
     void WriteScore(int32_t yourscore, bool storeBest = true);
+    // The name line is empty for a level without a name, else the name in double quotes.
     void SetIntro(int32_t levelId, const std::string& levelName, int32_t lives);
 
     PartRef IntroContainer, GameOverContainer, Score;

@@ -77,8 +77,10 @@ TEST_F(PanelsTest, IntroAndGameOverSwitchTheirParts) {
     EXPECT_TRUE(panel.Score->ActiveSelf());
     panel.SetIntro(7, "", 3);
     EXPECT_EQ(panel.LevelValue->GetText(), "Level 7");
-    EXPECT_EQ(panel.LevelNameValue->GetText(), "\"\"");
+    EXPECT_EQ(panel.LevelNameValue->GetText(), "") << "a level without a name shows no quotes";
     EXPECT_EQ(panel.LivesValue->GetText(), "3");
+    panel.SetIntro(7, "Cliffs", 3);
+    EXPECT_EQ(panel.LevelNameValue->GetText(), "\"Cliffs\"");
 }
 
 TEST_F(PanelsTest, HintBoxStartsHiddenAndFollowsShowAndHide) {

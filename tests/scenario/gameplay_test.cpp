@@ -88,7 +88,7 @@ TEST_F(GameplayTest, AFreshVisitShowsTheIntroThenPlaysFromOneFortyWithFourLives)
     Visit(1);
     EXPECT_EQ(Controller().GetGameState(), State::Initializing);
     EXPECT_EQ(game.TextOf("LevelValue"), "Level 1");
-    EXPECT_EQ(game.TextOf("LevelNameValue"), "\"\"");
+    EXPECT_EQ(game.TextOf("LevelNameValue"), "");
     EXPECT_EQ(game.TextOf("IntroLivesValue"), "4");
     EXPECT_FALSE(Shown("GameOverTitle"));
     EXPECT_FALSE(Shown("GameInfo"));
@@ -199,7 +199,7 @@ TEST_F(GameplayTest, AWinShowsTheGoalMenuStoresProgressAndNextPlaysTheFollowingL
     EXPECT_FALSE(Shown("GameInfo"));
     EXPECT_EQ(Engine::Settings::GetInt(StoredKeys::CURRENT_PROGRESS), 4);
     EXPECT_EQ(advertsShown, 1);
-    EXPECT_EQ(Controller().Transition->LevelNameValue->GetText(), "\"\"");
+    EXPECT_EQ(Controller().Transition->LevelNameValue->GetText(), "");
     // The sign's message was shown on the way and hidden after it.
     EXPECT_EQ(Controller().HintMessage->MessageValue->GetText(), "Hello there.");
     EXPECT_FALSE(Controller().HintMessage->Container->ActiveSelf());
