@@ -70,13 +70,13 @@ SceneObject& MenuBoard(SceneObject& menu, const char* heading, Vec2 size) {
     return board;
 }
 
-// A round picture button with its caption under it.
+// A round picture button with its caption under it; the caption is the button's child, so that
+// it hides with the button.
 Engine::Button& MenuButton(SceneObject& board, const std::string& name, const char* sprite,
                            const char* caption, float x, float y, std::function<void()> onClick) {
     Engine::Button& button =
         PictureButton(board, name, sprite, {BOTTOM, {x, y}, MENU_BUTTON}, std::move(onClick));
-    Label(board, name + "Caption", caption, 28,
-          {BOTTOM, {x, y - MENU_BUTTON.y * 0.5f - 22}, {220, 36}}, INK);
+    Label(button.Owner(), name + "Caption", caption, 28, {BOTTOM, {0, -22}, {220, 36}}, INK);
     return button;
 }
 

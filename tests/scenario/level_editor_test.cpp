@@ -129,6 +129,8 @@ TEST_F(LevelEditorTest, PaintSaveReopenPlayToTheFlagAndComeBackAsItWas) {
     const Engine::SceneObject* next = game.Find("NextButton");
     EXPECT_TRUE(!next || !next->GetComponent<Engine::Button>()->IsInteractable())
         << "a level made in the editor has no next level";
+    const Engine::SceneObject* caption = game.Find("NextButtonCaption");
+    EXPECT_TRUE(!caption || !caption->ActiveInHierarchy()) << "nor a caption saying Next";
 
     game.Click("GoalQuitButton");
     game.Frames(2);
