@@ -220,6 +220,8 @@ void AddIcons(AssetSink& sink) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
         sink.AddFile("Icons/hicolor/" + name + "/apps/skipmoor.png", Icon(size).EncodePng());
     }
+    // The window's own icon, among the game's pictures where every install finds them.
+    sink.AddFile("Images/WindowIcon.png", Icon(64).EncodePng());
 }
 
 void AddPlayer(AssetSink& sink) {

@@ -69,7 +69,8 @@ void BM_DrawSdlSoftware(benchmark::State& state) {
     setenv("SDL_RENDER_DRIVER", "software", 0);
     std::unique_ptr<SdlWindow> window;
     try {
-        window = std::make_unique<SdlWindow>(WindowOptions{"bench", 1280, 720, false, false});
+        window =
+            std::make_unique<SdlWindow>(WindowOptions{"bench", 1280, 720, false, false, "", ""});
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;

@@ -2,6 +2,7 @@
 // the options.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "editor/open_level_argument.h"
@@ -12,6 +13,7 @@
 #include "engine/graphics/sdl_render_service.h"
 #include "engine/graphics/sdl_window.h"
 #include "engine/input_sdl/sdl_input_sink.h"
+#include "engine/scene.h"
 #include "engine/system/asset_folder.h"
 #include "engine/system/uri_opener.h"
 #include "engine/system/user_data.h"
@@ -30,6 +32,25 @@
 #include "scenes/graph_preview_scene.h"
 #include "scenes/scenes.h"
 
+namespace {
+
+// The class names the desktop entry's StartupWMClass; the icon is the one the installed entry
+// names, drawn by the asset generator.
+Engine::WindowOptions WindowOfTheGame() {
+    Engine::WindowOptions window;
+    window.ClassName = "org.skipmoor.game";
+    window.IconFile = Engine::Resources::Root() / "Images/WindowIcon.png";
+    return window;
+}
+
+// A scene asked for by name must be one the game has, before a window opens for it.
+void CheckScene(const Skipmoor::GameOptions& options) {
+    if (!options.Scene.empty() && !Engine::SceneRegistry::Find(options.Scene))
+        throw std::runtime_error("No scene is called '" + options.Scene + "'");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     Skipmoor::GameOptions options;
     if (std::string error = Skipmoor::ParseGameOptions(argc, argv, options); !error.empty()) {
@@ -46,10 +67,15 @@ int main(int argc, char** argv) {
     }
     options.Dev = options.Dev || SKIPMOOR_DEV_BUILD;
     try {
-        Engine::Resources::SetRoot(options.Assets.empty()
-                                       ? Engine::AssetFolderBesideExecutable("skipmoor")
-                                       : std::filesystem::path(options.Assets));
-        Engine::SdlWindow window;
+        Skipmoor::RegisterScenes(options.Dev);
+        Skipmoor::RegisterGraphicsTestScene();
+        Skipmoor::RegisterLevelPlaytestScene();
+        Skipmoor::RegisterGraphPreviewScene();
+        CheckScene(options);
+        Engine::Resources::OpenRoot(options.Assets.empty()
+                                        ? Engine::AssetFolderBesideExecutable("skipmoor")
+                                        : std::filesystem::path(options.Assets));
+        Engine::SdlWindow window(WindowOfTheGame());
         Engine::SdlInputSink input(window);
         std::filesystem::path data = options.Data.empty()
                                          ? Engine::UserDataFolder("Skipmoor", "Skipmoor")
@@ -67,10 +93,6 @@ int main(int argc, char** argv) {
         world.AddService(Engine::CreateSystemUriOpener());
         world.AddService(Engine::CreateSystemVibrator());
 
-        Skipmoor::RegisterScenes(options.Dev);
-        Skipmoor::RegisterGraphicsTestScene();
-        Skipmoor::RegisterLevelPlaytestScene();
-        Skipmoor::RegisterGraphPreviewScene();
         using Scene = Skipmoor::BaseScene::Scene;
         if (options.Level > 0) Skipmoor::Session::Instance().PlayLevel(options.Level);
         if (!options.Edit.empty()) {

@@ -32,6 +32,23 @@ expect 2 err '^usage: skipmoor ' "$game" --level 0
 expect 2 err 'needs a value' "$game" --quit-after-frames
 expect 2 err 'needs a whole number' "$game" --quit-after-frames -3
 
+# What the game cannot start with ends it before a window opens: one line, exit 1.
+# expect_one_line PATTERN COMMAND...
+expect_one_line() {
+  local pattern=$1; shift
+  expect 1 err "$pattern" "$@"
+  if [ "$(wc -l <"$err")" -ne 1 ]; then
+    echo "FAIL: '$*' wrote more than one line: $(head -c 300 "$err")"
+    failures=$((failures + 1))
+  fi
+}
+expect_one_line "No scene is called 'Bogus'" "$game" --scene Bogus
+expect_one_line 'The asset folder /nonexistent/assets does not exist' "$game" --assets /nonexistent/assets
+expect_one_line 'holds no game assets' "$game" --assets "$(dirname "$out")"
+# SDL itself may complain of the missing display on its way; the game's own line ends it.
+expect 1 err 'No display to open the window on' \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data "$(dirname "$out")/no-display"
+
 expect 0 out '^usage: skipmoor-tool <command>' "$tool" --help
 expect 0 out '^skipmoor-tool [0-9]' "$tool" --version
 expect 2 err '^usage: skipmoor-tool <command>' "$tool"

@@ -47,11 +47,27 @@ for page in skipmoor skipmoor-tool; do
   [ -z "$warnings" ] || fail "the manual page of $page: $warnings"
 done
 
+[ -f "$usr/share/lintian/overrides/skipmoor" ] || fail "the package carries no lintian overrides"
+cmake --install "$build_dir" --prefix "$output/home" >"$output/install.log" 2>&1 ||
+  fail "cmake --install failed: $(tail -5 "$output/install.log")"
+[ ! -e "$output/home/share/lintian" ] || fail "an install into a home folder holds lintian overrides"
+rm -rf "$output/home"
+
 cd "$output/elsewhere"
 "$usr/bin/skipmoor-tool" dump-level 1 >"$output/level1.json" ||
   fail "the unpacked skipmoor-tool could not build level 1"
 grep -q '^{"level":1,' "$output/level1.json" || fail "the unpacked skipmoor-tool did not build level 1"
 start_display
 check_starts_and_quits 300 "$usr/bin/skipmoor"
+# The window carries the icon and the class that the desktop entry names, so a dock groups it.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$usr/share/applications/org.skipmoor.game.desktop")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+run_game XDG_DATA_HOME="$output/data" "$usr/bin/skipmoor"
+window=$(timeout $((60 * time_scale)) xdotool search --sync --classname "^$wm_class\$" | head -1) ||
+  fail "no window of the class $wm_class"
+xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\", \"$wm_class\"" ||
+  fail "the window's class is $(xprop -id "$window" WM_CLASS)"
+xprop -id "$window" _NET_WM_ICON | grep -Eq 'Icon \(64 x 64\)|= 64, 64,' || fail "the window has no 64-pixel icon"
+stop_game
 [ -z "$(ls -A "$output/elsewhere")" ] || fail "the game wrote into its working directory"
 echo "package test: passed ($deb)"

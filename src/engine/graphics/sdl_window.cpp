@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/graphics/image.h"
 #include "engine/graphics/renderer_choice.h"
 #include "engine/input.h"
 #include "engine/util/log.h"
@@ -83,12 +84,28 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     return CreateAutomaticRenderer(window, sync);
 }
 
+// Whether SDL, finding no display, chose a driver that shows nothing, without being asked to.
+bool DrawsOffScreen() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (!options.ClassName.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.ClassName.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.ClassName.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
+    if (DrawsOffScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(
+            "No display to open the window on: DISPLAY and WAYLAND_DISPLAY are not set");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -113,12 +130,19 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         Log::Info(std::string("Renderer: ") + info.name + (_vsync ? ", vsync" : ", no vsync"));
     }
     SDL_SetWindowMinimumSize(_window, 320, 180);
+    if (!options.IconFile.empty()) SetIcon(options.IconFile);
 }
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::SetIcon(const std::filesystem::path& file) {
+    std::shared_ptr<Image> icon = Image::Load(file);
+    if (SDL_Surface* surface = icon ? icon->Surface() : nullptr)
+        SDL_SetWindowIcon(_window, surface);
 }
 
 void SdlWindow::AddEventSink(SdlEventSink& sink) { _sinks.push_back(&sink); }

@@ -3,6 +3,7 @@
 // display offers it, desktop fullscreen toggled by F11 and by Alt+Enter. It owns the SDL event
 // pump: every event goes to the registered sinks (the SDL input service is one). Closing the
 // window sets InputState::QuitRequested; losing focus sets InputState::FocusLost.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +31,19 @@ struct WindowOptions {
     int Height = 720;
     bool Fullscreen = false;
     bool VSync = true;
+    // The window class (X11's WM_CLASS, Wayland's app id) by which a dock matches the window to
+    // its desktop entry's StartupWMClass; empty for SDL's own, the program's file name. The
+    // environment's SDL_VIDEO_X11_WMCLASS and SDL_VIDEO_WAYLAND_WMCLASS still win.
+    std::string ClassName;
+    // The window's icon, a PNG file; none when empty (an unreadable file: an error line).
+    std::filesystem::path IconFile;
 };
 
 class SdlWindow {
 public:
-    // Opens the window; std::runtime_error with SDL's message when it cannot.
+    // Opens the window; std::runtime_error with SDL's message when it cannot, and when there is
+    // no display to show it on (SDL would fall back to drawing off screen) unless the
+    // environment's SDL_VIDEODRIVER asked for such a driver.
     explicit SdlWindow(const WindowOptions& options = {});
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -72,6 +81,7 @@ public:
     SDL_Renderer* Renderer() const { return _renderer; }
 
 private:
+    void SetIcon(const std::filesystem::path& file);
     void Dispatch(const SDL_Event& event);
     void HandleOwnEvent(const SDL_Event& event);
 

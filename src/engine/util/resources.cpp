@@ -43,6 +43,16 @@ FileRead Resources::Read(const std::filesystem::path& file, uint64_t maxSize, ui
 }
 
 void Resources::SetRoot(std::filesystem::path root) { RootFolder() = std::move(root); }
+
+void Resources::OpenRoot(std::filesystem::path root) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error))
+        throw ResourceError("The asset folder " + root.string() + " does not exist");
+    if (!std::filesystem::is_regular_file(root / "manifest.txt", error))
+        throw ResourceError("The folder " + root.string() +
+                            " holds no game assets (no manifest.txt)");
+    SetRoot(std::move(root));
+}
 const std::filesystem::path& Resources::Root() { return RootFolder(); }
 
 bool Resources::IsSafePath(std::string_view path) {

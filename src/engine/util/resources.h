@@ -24,6 +24,9 @@ class Resources {
 public:
     // Set once at start-up, before the first load.
     static void SetRoot(std::filesystem::path root);
+    // SetRoot for a folder given by the user: ResourceError naming it when it is not a folder
+    // holding a manifest.txt, the list every asset tree carries.
+    static void OpenRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 
     // The largest text or data resource read; a larger one is refused.
