@@ -7,6 +7,7 @@
 #include "engine/actions/key_names.h"
 #include "engine/scene_object.h"
 #include "game_core/game_actions.h"
+#include "game_ui/kit_widgets.h"
 
 namespace Skipmoor {
 
@@ -94,14 +95,22 @@ void DeviceWordedText::SetText(std::string text) {
     Refresh();
 }
 
+void DeviceWordedText::WrapInto(Engine::Vec2 box, float fontSize) {
+    _box = box;
+    _fontSize = fontSize;
+    Refresh();
+}
+
 void DeviceWordedText::Update() {
     if (Engine::Input::State().LastDevice != _shownFor) Refresh();
 }
 
 void DeviceWordedText::Refresh() {
     _shownFor = Engine::Input::State().LastDevice;
-    if (auto* label = Owner().GetComponent<Engine::Text>())
-        label->SetText(WordForDevice(_text, _shownFor));
+    auto* label = Owner().GetComponent<Engine::Text>();
+    if (!label) return;
+    if (_box) UiKit::SetWrappedText(*label, WordForDevice(_text, _shownFor), _fontSize, *_box);
+    else label->SetText(WordForDevice(_text, _shownFor));
 }
 
 }  // namespace Skipmoor

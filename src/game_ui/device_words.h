@@ -4,6 +4,7 @@
 // gamepad button those words name the keys or the pad's buttons that the player's bindings give
 // the actions ("Press K", from the key-name table; "the arrow keys" while those are bound). On
 // a touch screen (and for a mouse, the first device of every run) the text stays as written.
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -21,12 +22,16 @@ class DeviceWordedText : public Engine::Component {
 public:
     // The text as written, for a touch screen.
     void SetText(std::string text);
+    // From now on the text is wrapped to fit a box (reference pixels), at fontSize when it can.
+    void WrapInto(Engine::Vec2 box, float fontSize);
     void Update() override;
 
 private:
     void Refresh();
 
     std::string _text;
+    std::optional<Engine::Vec2> _box;
+    float _fontSize = 0.0f;
     Engine::InputState::Device _shownFor = Engine::InputState::Device::Pointer;
 };
 

@@ -1,5 +1,7 @@
 #include "game_ui/kit_widgets.h"
 
+#include <algorithm>
+
 #include "engine/ui/image_widget.h"
 #include "engine/ui/rect_layout.h"
 
@@ -8,6 +10,28 @@ namespace Skipmoor::UiKit {
 namespace {
 
 constexpr Engine::Color BUTTON{0.98f, 0.93f, 0.8f, 1.0f};
+
+// The text broken at its spaces into the fewest lines no wider than width at the label's size.
+std::string Wrapped(Engine::Text& label, const std::string& text, float width) {
+    std::string lines, line;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = std::min(text.find(' ', start), text.size());
+        std::string word = text.substr(start, end - start);
+        std::string longer = line;
+        if (!longer.empty()) longer += ' ';
+        longer += word;
+        label.SetText(longer);
+        if (line.empty() || label.PreferredSize().x <= width) {
+            line = std::move(longer);
+        } else {
+            lines += line + "\n";
+            line = std::move(word);
+        }
+        start = end + 1;
+    }
+    return lines + line;
+}
 
 Engine::Button& MakeButton(Engine::SceneObject& object, std::function<void()> onClick) {
     Engine::Button& button = object.AddComponent<Engine::Button>();
@@ -85,6 +109,17 @@ void SetFittedText(Engine::Text& label, const std::string& text, float fontSize,
     // Glyphs do not narrow in proportion at every size: smaller still until the line fits.
     for (int step = 0; step < 20 && label.PreferredSize().x > width; ++step) {
         label.FontSize *= 0.95f;
+    }
+}
+
+void SetWrappedText(Engine::Text& label, const std::string& text, float fontSize,
+                    Engine::Vec2 box) {
+    // Each try is a tenth smaller; the last is kept even if it is still too large.
+    for (int step = 0; step < 30; ++step, fontSize *= 0.9f) {
+        label.FontSize = fontSize;
+        label.SetText(Wrapped(label, text, box.x));
+        const Engine::Vec2 size = label.PreferredSize();
+        if (size.x <= box.x && size.y <= box.y) return;
     }
 }
 

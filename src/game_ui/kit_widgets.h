@@ -29,6 +29,10 @@ Engine::Text* CaptionOf(Engine::Button& button);
 // Sets a label's text at fontSize when it fits the width on one line; a longer text breaks at the
 // space nearest its middle into two lines, drawn smaller if those are still too wide.
 void SetFittedText(Engine::Text& label, const std::string& text, float fontSize, float width);
+// Sets a label's text wrapped at its spaces into lines no wider than the box, at fontSize when
+// the lines fit the box's height, else at the largest smaller size at which they do (a word wider
+// than the box is drawn smaller too).
+void SetWrappedText(Engine::Text& label, const std::string& text, float fontSize, Engine::Vec2 box);
 // Tints a button's background to show that it is the one chosen.
 void ShowSelected(Engine::Button& button, bool selected);
 

@@ -22,6 +22,7 @@
 #include "gameplay/haptic_feedback.h"
 #include "gameplay/level_handler_scene.h"
 #include "monetisation/ad_manager.h"
+#include "scenes/hint_message.h"
 #include "scenes/scenes.h"
 #include "scenes/virtual_input_controls.h"
 
@@ -43,6 +44,8 @@ constexpr Vec2 PAUSE_BUTTON{100, 100};
 constexpr Vec2 PAUSE_HIT_PADDING{16, 16};
 constexpr Vec2 ICON{56, 56};
 constexpr Vec2 MENU_BUTTON{150, 150};
+constexpr float HINT_FONT = 32.0f;
+constexpr Vec2 HINT_TEXT{740, 110};
 constexpr Engine::Color DIM{0.05f, 0.04f, 0.08f, 0.6f};
 
 // A value with its icon in front of it; the value's text is left-aligned after the icon.
@@ -101,18 +104,6 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
     return panel;
 }
 
-HintMessagePanel& BuildHintMessage(SceneObject& canvas) {
-    SceneObject& object = Fill(canvas, "HintMessage");
-    HintMessagePanel& panel = object.AddComponent<HintMessagePanel>();
-    SceneObject& box = Group(object, "HintBox", {TOP, {0, -(TOP_MARGIN + 150)}, {820, 150}});
-    box.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/HintPanel"))
-        .BlocksPointers = false;
-    panel.Container = &box;
-    panel.MessageValue = &Label(box, "MessageValue", "", 32, {CENTER, {0, 0}, {740, 110}}, INK);
-    panel.MessageValue->Owner().AddComponent<DeviceWordedText>();
-    return panel;
-}
-
 PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene) {
     SceneObject& menu = Fill(canvas, "PauseMenu");
     PauseMenuPanel& panel = menu.AddComponent<PauseMenuPanel>();
@@ -168,6 +159,20 @@ TransitionPanel& BuildTransition(SceneObject& canvas) {
 }
 
 }  // namespace
+
+HintMessagePanel& BuildHintMessage(SceneObject& canvas) {
+    SceneObject& object = Fill(canvas, "HintMessage");
+    HintMessagePanel& panel = object.AddComponent<HintMessagePanel>();
+    SceneObject& box = Group(object, "HintBox", {TOP, {0, -(TOP_MARGIN + 150)}, {820, 150}});
+    box.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/HintPanel"))
+        .BlocksPointers = false;
+    panel.Container = &box;
+    panel.MessageValue =
+        &Label(box, "MessageValue", "", HINT_FONT, {CENTER, {0, 0}, HINT_TEXT}, INK);
+    // The captions of levels, authored and the player's own, run to 200 bytes: they wrap.
+    panel.MessageValue->Owner().AddComponent<DeviceWordedText>().WrapInto(HINT_TEXT, HINT_FONT);
+    return panel;
+}
 
 void BuildLevelHandler(Engine::World& world) {
     world.CreateObject("Camera").AddComponent<Engine::Camera>().SetOrthographic(true);

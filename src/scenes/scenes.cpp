@@ -33,6 +33,7 @@ void RegisterScenes(bool devTools) {
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelHandler),
                                     WithNoticesAndDevTools(BuildLevelHandler, devTools));
     Engine::SceneRegistry::Register("Shop", WithNoticesAndDevTools(BuildShop, devTools));
+    Engine::SceneRegistry::Register("SignBoards", BuildSignBoards);
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::LevelEditor),
                                     WithNoticesAndDevTools(BuildLevelEditor, devTools));
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::SharedLevel),

@@ -20,6 +20,8 @@ std::filesystem::path CustomLevelsFolder();
 Editor::LevelLibrary CustomLevels();
 // The developer scene "Shop", reached only by name (skipmoor --scene Shop).
 void BuildShop(Engine::World& world);
+// The developer scene "SignBoards": every authored sign's caption in the gameplay scene's box.
+void BuildSignBoards(Engine::World& world);
 
 // Registers every scene of the game with the engine and makes the game's actions the running
 // ones (the player's bindings are read from the settings store at the first question); safe to

@@ -2,6 +2,7 @@
 // Escape, a list longer than its box, and a toast that times out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +203,36 @@ TEST_F(KitPanelsTest, AToastShowsForItsTimeAndANewTextStartsItAgain) {
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(toast.Shown(), "");
     EXPECT_FALSE(toast.Message->Owner().ActiveSelf());
+}
+
+TEST_F(KitPanelsTest, AWrappedTextFitsItsBoxAndKeepsEveryWord) {
+    const Engine::Vec2 box{740, 110};
+    const std::string longest(200, 'x');
+    std::string sentence;
+    while (sentence.size() < 190) sentence += "jump again ";
+    struct Case {
+        std::string Text;
+        float LargestSize;  // the size it is drawn at, at most
+        float SmallestSize;
+    };
+    const Case cases[] = {
+        {"Hello there.", 32, 32},
+        {"Jump, then jump again in the air to clear the spikes over there.", 32, 32},
+        {sentence, 30, 18},
+        {longest, 20, 4},  // one word wider than the box is drawn smaller
+    };
+    Engine::Text& label = UiKit::Label(*canvasObject, "Caption", "", 32, {UiKit::CENTER, {}, box});
+    for (const Case& c : cases) {
+        UiKit::SetWrappedText(label, c.Text, 32, box);
+        const Engine::Vec2 size = label.PreferredSize();
+        EXPECT_LE(size.x, box.x) << c.Text;
+        EXPECT_LE(size.y, box.y) << c.Text;
+        EXPECT_LE(label.FontSize, c.LargestSize) << c.Text;
+        EXPECT_GE(label.FontSize, c.SmallestSize) << c.Text;
+        std::string words = label.GetText();
+        std::replace(words.begin(), words.end(), '\n', ' ');
+        EXPECT_EQ(words, c.Text);
+    }
 }
 
 }  // namespace
