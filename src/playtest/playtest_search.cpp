@@ -170,7 +170,8 @@ private:
     // Plays the plan on a freshly built level; true when it reaches the flag with every goal met.
     // Otherwise the states on the stack are taken again from that play, which nothing was put
     // back into, up to the move that failed, and the search goes on from there: a state put
-    // back can differ from the one played straight through in the last bits.
+    // back can differ from the one played straight through in the last bits. What it has seen
+    // is forgotten but for the stack, as it was seen through such states.
     bool Prove() {
         _attempt.Rebuild();
         std::vector<Engine::Vec2> places{_attempt.State().Player};
@@ -182,6 +183,8 @@ private:
                 if (_attempt.State().End == AttemptEnd::Completed) return Proved(std::move(places));
                 _stack.resize(i + 1);
                 _plan.resize(i);
+                _visited.Clear();
+                for (const Node& node : _stack) _visited.Mark(node.At.State, node.Memory);
                 return false;
             }
         }

@@ -1,5 +1,6 @@
 #include "playtest/playtest_visited.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Skipmoor::Playtest {
@@ -34,6 +35,8 @@ uint64_t StateKey(const Attempts::AttemptState& state, BotMemory memory) {
 }  // namespace
 
 VisitedStates::VisitedStates() : _slots(VISITED_SLOTS, 0) {}
+
+void VisitedStates::Clear() { std::fill(_slots.begin(), _slots.end(), 0); }
 
 bool VisitedStates::Mark(const Attempts::AttemptState& state, BotMemory memory) {
     const uint64_t key = StateKey(state, memory);

@@ -19,6 +19,7 @@ public:
     // Adds the state; false when it was there already (or the set is full, which ends that
     // branch as well).
     bool Mark(const Attempts::AttemptState& state, BotMemory memory);
+    void Clear();
 
 private:
     std::vector<uint64_t> _slots;  // open addressing, 0 marks an empty slot
