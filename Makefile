@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: bench-window bench-peer play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
+.PHONY: bench-window bench-peer bench-web play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
 	web web-serve web-test
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
@@ -122,6 +122,11 @@ bench-peer: build
 	PEER=1 MENUS= RENDERERS=$${RENDERERS:-software} SIZES=$${SIZES:-"1280x720 2400x1080"} \
 	  PRESENT_COUNTER=build/release/bench/libskipmoor_present_counter.so \
 	  bench/window/bench_window.sh build/release/bin/skipmoor build/release/assets build/bench-peer
+
+# The web page in headless Chromium: its main-thread time a second on the idle title and in play
+# (CORES, a taskset list, pins the browser).
+bench-web: web
+	$(if $(CORES),taskset -c $(CORES)) bench/web/bench_web.py build/web
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -20,6 +20,14 @@ FrameBeat::Clock::time_point FrameBeat::NextDue(Clock::time_point due, Clock::ti
     return (now - due > period ? now : due) + period;
 }
 
+bool IdleDoze::Skips(bool lastShown, bool eventsWaiting, Clock::time_point lastRun,
+                     Clock::time_point now) {
+    _quiet = lastShown ? 0 : _quiet + 1;
+    if (_quiet <= QUIET_FRAMES || eventsWaiting || now - lastRun >= DOZE_PERIOD) return false;
+    --_quiet;  // a turn without a frame is no quiet frame
+    return true;
+}
+
 RealTimeLoop::RealTimeLoop(World& world, SdlWindow& window, int64_t frameLimit)
     : _world(world),
       _window(window),
@@ -33,6 +41,10 @@ bool RealTimeLoop::Frame() {
         return !Input::State().QuitRequested && (_frameLimit <= 0 || _run < _frameLimit);
     };
     if (!goOn()) return false;
+    const bool browser = BrowserMainLoop::Active();
+    const bool presented = _window.TakePresented();
+    if (browser && _doze.Skips(presented, _window.HasEventsWaiting(), _last, Clock::now()))
+        return true;
     _window.PumpEvents();
     if (_window.IsMinimised()) {
         // Nothing runs while minimised, and the time spent there is not played afterwards.
@@ -41,8 +53,8 @@ bool RealTimeLoop::Frame() {
     }
     // The browser paces its animation frames itself and must not be held up. Vsync paces only
     // frames that are shown: after one that was not (nothing in it changed), the beat does.
-    bool pacedByVSync = _window.HasVSync() && _window.TakePresented();
-    if (!pacedByVSync && !BrowserMainLoop::Active()) {
+    bool pacedByVSync = _window.HasVSync() && presented;
+    if (!pacedByVSync && !browser) {
         Clock::time_point now = Clock::now();
         if (_due > now) std::this_thread::sleep_until(_due);
         _due = FrameBeat::NextDue(_due, now, _period);

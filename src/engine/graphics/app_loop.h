@@ -27,6 +27,24 @@ public:
                                      Clock::duration period);
 };
 
+// In the browser, a page whose frames show nothing new dozes: after QUIET_FRAMES frames in a row
+// that were not shown (nothing in them changed), a frame runs only when an event is waiting (a
+// key, a touch, the mouse, the window) or DOZE_PERIOD has passed since the last one; the first
+// frame shown again ends the doze. The animation frames skipped cost the page next to nothing.
+class IdleDoze {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int QUIET_FRAMES = 30;
+    static constexpr Clock::duration DOZE_PERIOD = std::chrono::milliseconds(250);
+    // Whether the turn at `now` runs no frame, given whether the last frame run was shown and
+    // whether events wait; `lastRun` is when the last frame ran.
+    bool Skips(bool lastShown, bool eventsWaiting, Clock::time_point lastRun,
+               Clock::time_point now);
+
+private:
+    int _quiet = 0;  // frames in a row run and not shown
+};
+
 // Runs frames in real time until InputState::QuitRequested is set, or until `frameLimit` frames
 // have been drawn when it is above 0. While the window is minimised (in the browser: while the
 // tab is hidden) no frame runs and the clock does not advance.
@@ -56,6 +74,7 @@ private:
     Clock::duration _period;  // the steady beat of frames without vsync
     Clock::time_point _last;
     Clock::time_point _due;  // the earliest start of the next frame without vsync
+    IdleDoze _doze;
 };
 
 // A virtual clock: a fixed number of frames of a fixed length, as fast as they compute.

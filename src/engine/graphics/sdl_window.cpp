@@ -154,6 +154,11 @@ void SdlWindow::PumpEvents() {
     while (SDL_PollEvent(&event)) Dispatch(event);
 }
 
+bool SdlWindow::HasEventsWaiting() const {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void SdlWindow::WaitEvents(int timeoutMilliseconds) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeoutMilliseconds)) Dispatch(event);

@@ -54,6 +54,8 @@ public:
     void RemoveEventSink(SdlEventSink& sink);
     // Hands every pending event to the sinks and handles the window's own keys and states.
     void PumpEvents();
+    // Whether events wait to be pumped.
+    bool HasEventsWaiting() const;
     // Blocks until an event arrives or the timeout passes (while minimised), then pumps.
     void WaitEvents(int timeoutMilliseconds);
 

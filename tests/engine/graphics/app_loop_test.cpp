@@ -106,4 +106,31 @@ TEST(FrameBeatTest, FramesAreDueOnASteadyBeatThatALateFrameMovesWithoutABurst) {
 }
 
 }  // namespace
+TEST(IdleDozeTest, AQuietPageRunsAFrameOnlyForAnEventOrAfterThePeriodUntilOneIsShown) {
+    using Clock = IdleDoze::Clock;
+    const Clock::time_point start{};
+    const auto soon = start + IdleDoze::DOZE_PERIOD / 2;
+    const auto late = start + IdleDoze::DOZE_PERIOD;
+    IdleDoze doze;
+    // Frames that show nothing new: the first QUIET_FRAMES of them run.
+    for (int frame = 0; frame < IdleDoze::QUIET_FRAMES; ++frame)
+        EXPECT_FALSE(doze.Skips(false, false, start, soon)) << frame;
+    struct Turn {
+        bool lastShown, eventsWaiting;
+        Clock::time_point now;
+        bool skips;
+    };
+    const Turn turns[] = {
+        {false, false, soon, true},   // dozing
+        {false, false, soon, true},   // a skipped turn is no step out of the doze
+        {false, true, soon, false},   // an event waits
+        {false, false, soon, true},   // that frame showed nothing: dozing again
+        {false, false, late, false},  // the period has passed
+        {true, false, soon, false},   // a frame was shown: awake
+        {false, false, soon, false},  // and counting quiet frames from nought
+    };
+    for (const Turn& turn : turns)
+        EXPECT_EQ(doze.Skips(turn.lastShown, turn.eventsWaiting, start, turn.now), turn.skips);
+}
+
 }  // namespace Engine::Testing
