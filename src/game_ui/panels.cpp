@@ -1,16 +1,33 @@
 #include "game_ui/panels.h"
 
+#include "engine/graphics/sprite.h"
 #include "engine/util/locale.h"
 #include "engine/util/settings_store.h"
+#include "game_core/cell_kinds.h"
 #include "game_core/stored_keys.h"
 #include "game_ui/device_words.h"
 #include "game_ui/game_utils.h"
+#include "game_ui/goal_texts.h"
 
 namespace Skipmoor {
 
 void GameInfoPanel::SetLives(int32_t lives) { LivesValue->SetText(std::to_string(lives)); }
 void GameInfoPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
 void GameInfoPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
+
+void GameInfoPanel::SetGoals(const std::vector<::Level::LevelGoal>& current,
+                             const std::vector<::Level::LevelGoal>* target) {
+    for (size_t i = 0; i < GoalSlots.size(); ++i) {
+        const GoalSlot& slot = GoalSlots[i];
+        const bool shown = target && i < target->size() && i < current.size();
+        slot.Row->SetActive(shown);
+        if (!shown) continue;
+        const ::Level::LevelGoal& goal = (*target)[i];
+        if (const ::Level::CellKind* kind = ::Level::FindCellKind(goal.Type))
+            slot.Picture->SetSprite(Engine::Sprites::Load(kind->Picture));
+        slot.Count->SetText(GoalTexts::GoalCount(current[i].Count, goal.Count));
+    }
+}
 
 void GoalMenuPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
 void GoalMenuPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }

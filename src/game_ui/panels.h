@@ -3,26 +3,41 @@
 // by activating its object; these fill in texts and switch the panels' inner parts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/scene_object.h"
+#include "engine/ui/image_widget.h"
 #include "engine/ui/text.h"
+#include "game_core/level_records.h"
 
 namespace Skipmoor {
 
 using TextRef = Engine::Ref<Engine::Text>;
 using PartRef = Engine::Ref<Engine::SceneObject>;
 
-// The in-play HUD: lives, score and the time left.
+// One goal on the HUD: its row, the goal item's picture and the count.
+struct GoalSlot {
+    PartRef Row;
+    Engine::Ref<Engine::ImageWidget> Picture;
+    TextRef Count;
+};
+
+// The in-play HUD: lives, score, the time left and the level's goals.
 class GameInfoPanel : public Engine::Component {
     SKIPMOOR_COMPONENT(GameInfoPanel)
 public:
     void SetLives(int32_t lives);
     void SetScore(int32_t score);
     void SetTime(int32_t seconds);
+    // Shows a slot for each goal, in order, with its item's picture and "collected/needed"; the
+    // other slots hide. No goals (nullptr) hide them all.
+    void SetGoals(const std::vector<::Level::LevelGoal>& current,
+                  const std::vector<::Level::LevelGoal>* target);
 
     TextRef LivesValue, ScoreValue, TimeValue;
+    std::vector<GoalSlot> GoalSlots;
 };
 
 // The win screen.

@@ -22,6 +22,7 @@
 #include "flow/session.h"
 #include "game_core/cell_kinds.h"
 #include "game_core/game_actions.h"
+#include "game_ui/goal_texts.h"
 #include "monetisation/ad_manager.h"
 
 namespace Skipmoor {
@@ -67,6 +68,7 @@ void LevelHandlerScene::SetGoals(std::vector<::Level::LevelGoal> goals) {
     _currentGoals.clear();
     for (const ::Level::LevelGoal& goal : goals) _currentGoals.emplace_back(goal.Type, 0);
     _targetGoals = std::move(goals);
+    _goalsShown = true;
 }
 
 const char* LevelHandlerScene::StateName(GameState state) {
@@ -93,6 +95,7 @@ Engine::Sequence LevelHandlerScene::InitScene() {
     _time = LEVEL_TIME;
     _timeInSeconds = static_cast<int32_t>(LEVEL_TIME);
     _levelId = Session::Instance().GetLevelId();
+    _goalsShown = false;
     InputWrapper::Instance().EnableInput(false);
 
     HideAllThePanels();
@@ -165,6 +168,7 @@ void LevelHandlerScene::UpdateGameInfoUI() {
     GameInfo->SetScore(_score);
     GameInfo->SetLives(_lives);
     GameInfo->SetTime(_timeInSeconds);
+    GameInfo->SetGoals(_currentGoals, _goalsShown && _targetGoals ? &*_targetGoals : nullptr);
 }
 
 void LevelHandlerScene::UpdateTimerCountdown() {
@@ -181,11 +185,18 @@ void LevelHandlerScene::LoadNextLevel() {
 // The sign's event hands its hint over by value.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void LevelHandlerScene::DisplayHint(std::string message) {
+    // A sign's hint, or the flag's next one, is not hidden by the flag's last.
+    _flagHint.Stop();
     HintMessage->SetMessage(message);
     HintMessage->Show();
 }
 
 void LevelHandlerScene::HideHint() { HintMessage->Hide(); }
+
+Engine::Sequence LevelHandlerScene::HideHintAfter(float seconds) {
+    co_await Engine::WaitForSeconds{seconds};
+    HideHint();
+}
 
 void LevelHandlerScene::CollectCoin() {
     _score += COIN_SCORE;
@@ -214,8 +225,12 @@ void LevelHandlerScene::CollectTreasure() {
 void LevelHandlerScene::LevelFinish() {
     if (_attemptDecided) return;
     if (_targetGoals) {
-        for (size_t i = 0; i < _targetGoals->size(); ++i)
-            if (_currentGoals[i].Count < (*_targetGoals)[i].Count) return;
+        const std::string missing = GoalTexts::MissingGoals(_currentGoals, *_targetGoals);
+        if (!missing.empty()) {
+            DisplayHint(missing);
+            _flagHint = StartSequence(HideHintAfter(FLAG_HINT_SECONDS));
+            return;
+        }
     }
     _attemptDecided = true;
     _gameState = GameState::Win;

@@ -37,6 +37,8 @@ public:
     static constexpr float LEVEL_TIME = 100.0f;
     static constexpr float INTRO_SECONDS = 1.5f;
     static constexpr float GAME_OVER_SECONDS = 2.0f;
+    // How long the flag says which goals are missing.
+    static constexpr float FLAG_HINT_SECONDS = 3.0f;
 
     Engine::Ref<TransitionPanel> Transition;
     Engine::Ref<GameInfoPanel> GameInfo;
@@ -73,8 +75,8 @@ public:
     void CollectGoal(::Level::Enums::LevelItemType type);
     void CollectExtraLife();
     void CollectTreasure();
-    // Wins when every goal count is met; otherwise does nothing. Both end the attempt unless a
-    // death or a win already has.
+    // Wins when every goal count is met, ending the attempt unless a death or a win already
+    // has; otherwise shows for a while, in the hint box, what is still missing.
     void LevelFinish();
 
     // What the controller holds, for the developer tool and the tests.
@@ -92,6 +94,7 @@ private:
     Engine::Sequence InitSequence();
     Engine::Sequence InitScene();
     Engine::Sequence GameOver();
+    Engine::Sequence HideHintAfter(float seconds);
     // Starts an attempt, or the game-over screen, in place of the one under way.
     void StartAttempt(Engine::Sequence sequence);
 
@@ -128,6 +131,10 @@ private:
     // The attempt has ended in a win or a death: whichever came first decides, and the other,
     // even in the same physics step, is ignored until the next attempt's level is loaded.
     bool _attemptDecided = false;
+    // The level being played set its goals (the lists stay from an earlier level otherwise).
+    bool _goalsShown = false;
+    // Hides the flag's hint of missing goals after a while.
+    Engine::SequenceHandle _flagHint;
 };
 
 }  // namespace Skipmoor

@@ -4,7 +4,8 @@
 //   LevelHandler             LevelHandlerScene, wired to the six panels below; HapticFeedback
 //   └── AdsRateManager       AdManager: the interstitial offered at a win and at a game over
 //   LevelHandlerCanvas
-//   ├── GameInfo             HUD: lives, score and time with their icons; the pause button
+//   ├── GameInfo             HUD: lives, score and time with their icons, the level's goals
+//   │                        with their pictures and counts; the pause button
 //   ├── VirtualInput         the on-screen left, right and jump buttons
 //   ├── HintMessage          the sign's message box (HintBox) under the HUD
 //   ├── PauseMenu            dimmed game, a board with Play and Quit
@@ -45,22 +46,30 @@ constexpr Vec2 PAUSE_HIT_PADDING{16, 16};
 constexpr Vec2 ICON{56, 56};
 constexpr Vec2 MENU_BUTTON{150, 150};
 constexpr float HINT_FONT = 32.0f;
+// As many goals as a level can set: one for each kind of goal item.
+constexpr int GOAL_SLOTS = 10;
 constexpr Vec2 HINT_TEXT{740, 110};
 constexpr Engine::Color DIM{0.05f, 0.04f, 0.08f, 0.6f};
 
 // A value with its icon in front of it; the value's text is left-aligned after the icon.
-Engine::Text& IconValue(SceneObject& parent, const std::string& name, const char* icon,
-                        const Place& place, float fontSize, Engine::Color color = CREAM) {
+GoalSlot IconRow(SceneObject& parent, const std::string& name, const char* icon, const Place& place,
+                 float fontSize, Engine::Color color = CREAM) {
     SceneObject& row = Group(parent, name + "Row", place);
-    Picture(row, name + "Icon", icon, {{0.0f, 0.5f}, {ICON.x * 0.5f, 0}, ICON}).PreserveAspect =
-        true;
+    Engine::ImageWidget& picture =
+        Picture(row, name + "Icon", icon, {{0.0f, 0.5f}, {ICON.x * 0.5f, 0}, ICON});
+    picture.PreserveAspect = true;
     Engine::Text& value = Label(row, name, "", fontSize,
                                 {{0.0f, 0.5f},
                                  {ICON.x + 14 + (place.Size.x - ICON.x) * 0.5f, 0},
                                  {place.Size.x - ICON.x - 14, place.Size.y}},
                                 color);
     value.Align = Engine::TextAlign::Left;
-    return value;
+    return {&row, &picture, &value};
+}
+
+Engine::Text& IconValue(SceneObject& parent, const std::string& name, const char* icon,
+                        const Place& place, float fontSize, Engine::Color color = CREAM) {
+    return *IconRow(parent, name, icon, place, fontSize, color).Count;
 }
 
 // A board on a dimmed screen, for the two menus: the dim keeps touches from the game below.
@@ -93,6 +102,19 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
                                   {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 64}}, 42);
     panel.TimeValue =
         &IconValue(hud, "TimeValue", "Images/UI/IconTime", {TOP, {40, rowY}, {200, 64}}, 42);
+    // The level's goals in a column under the lives, clear of the sign's box (a sixth goal starts
+    // a second column).
+    for (int i = 0; i < GOAL_SLOTS; ++i) {
+        const int column = i / 5;
+        const int row = i % 5 + 1;
+        panel.GoalSlots.push_back(IconRow(hud, "GoalValue" + std::to_string(i), "Images/Goals/Food",
+                                          {TOP_LEFT,
+                                           {SIDE_MARGIN + 80 + 170.0f * static_cast<float>(column),
+                                            rowY - 70.0f * static_cast<float>(row)},
+                                           {160, 60}},
+                                          36));
+        panel.GoalSlots.back().Row->SetActive(false);
+    }
     // The hit area reaches the safe area's top-right corner.
     const Vec2 pauseCentre = -(PAUSE_BUTTON * 0.5f + PAUSE_HIT_PADDING);
     Engine::Button& pause = PictureButton(hud, "PauseButton", "Images/UI/ButtonPause",

@@ -243,10 +243,45 @@ TEST_F(GameplayTest, GoalsHoldTheFlagBackUntilEveryCountIsMet) {
     ASSERT_TRUE(HoldUntil(KeyCalled("Left"), State::Win));
 }
 
+TEST_F(GameplayTest, TheHudCountsTheGoalsAndTheFlagSaysWhatIsStillMissing) {
+    Visit(4);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Frames(1);
+    const std::vector<GoalSlot>& slots = Controller().GameInfo->GoalSlots;
+    EXPECT_EQ(game.TextOf("GoalValue0"), "0/2");
+    EXPECT_EQ(slots[0].Picture->GetSprite()->Name(), "MoneyBag");
+    EXPECT_EQ(game.TextOf("GoalValue1"), "0/1");
+    EXPECT_EQ(slots[1].Picture->GetSprite()->Name(), "Map");
+    EXPECT_TRUE(Shown("GoalValue1Row"));
+    EXPECT_FALSE(Shown("GoalValue2Row"));
+
+    InteractiveGoalController::StartInteractionEvent.Invoke(LevelItemType::MoneyBag);
+    InteractiveGoalFlagController::StartInteractionEvent.Invoke();
+    game.Frames(1);
+    EXPECT_EQ(Controller().GetGameState(), State::Playing) << "the win rule is unchanged";
+    EXPECT_EQ(game.TextOf("GoalValue0"), "1/2");
+    ASSERT_TRUE(Controller().HintMessage->Container->ActiveSelf());
+    std::string hint = Controller().HintMessage->MessageValue->GetText();
+    std::replace(hint.begin(), hint.end(), '\n', ' ');
+    EXPECT_EQ(hint, "Find one more money bag before the flag. Find one more map before the flag.");
+    game.Seconds(LevelHandlerScene::FLAG_HINT_SECONDS + 0.2);
+    EXPECT_FALSE(Controller().HintMessage->Container->ActiveSelf()) << "the hint goes by itself";
+
+    InteractiveGoalController::StartInteractionEvent.Invoke(LevelItemType::Map);
+    InteractiveGoalFlagController::StartInteractionEvent.Invoke();
+    game.Frames(1);
+    EXPECT_EQ(game.TextOf("GoalValue1"), "1/1");
+    hint = Controller().HintMessage->MessageValue->GetText();
+    std::replace(hint.begin(), hint.end(), '\n', ' ');
+    EXPECT_EQ(hint, "Find one more money bag before the flag.") << "the map is no longer missing";
+}
+
 TEST_F(GameplayTest, TheFlagWinsAtOnceOnALevelWithoutGoals) {
     Engine::LogCapture log;
     Visit(GENERATED_LEVEL);
     ASSERT_TRUE(RunUntil(State::Playing));
+    game.Frames(1);
+    EXPECT_FALSE(Shown("GoalValue0Row")) << "a level without goals shows none";
     InteractiveGoalController::StartInteractionEvent.Invoke(LevelItemType::Map);
     EXPECT_EQ(log.ErrorCount(), 1) << "no goals were set: the item is reported";
     InteractiveGoalFlagController::StartInteractionEvent.Invoke();
