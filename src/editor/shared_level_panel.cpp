@@ -3,7 +3,9 @@
 #include "editor/level_pictures.h"
 #include "editor/level_verdict.h"
 #include "editor/shared_level.h"
+#include "engine/input.h"
 #include "engine/util/log.h"
+#include "engine/world.h"
 #include "flow/custom_level.h"
 #include "level_picture/level_picture.h"
 
@@ -112,6 +114,14 @@ void SharedLevelPanel::SaveButtonOnClick() {
 void SharedLevelPanel::BackButtonOnClick() {
     CustomLevel::Clear();
     GoToScene(Scene::Title);
+}
+
+void DroppedLevelOpener::Update() {
+    const std::vector<std::string>& dropped = Engine::Input::State().DroppedFiles;
+    if (dropped.empty()) return;
+    // One level at a time: the last file dropped in the frame.
+    SharedLevelPanel::OfferText(dropped.back());
+    Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::SharedLevel));
 }
 
 }  // namespace Skipmoor::Editor

@@ -62,4 +62,12 @@ private:
     static inline std::string _savedAs;
 };
 
+// In every scene: a level file dropped on the window opens in the shared level's scene, as
+// `skipmoor FILE` opens it.
+class DroppedLevelOpener : public Engine::Component {
+    SKIPMOOR_COMPONENT(DroppedLevelOpener)
+public:
+    void Update() override;
+};
+
 }  // namespace Skipmoor::Editor

@@ -31,6 +31,7 @@ void InputState::ClearFrameEvents() {
     for (Touch& touch : Touches) touch.Began = false;
     FocusLost = false;
     Text.clear();
+    DroppedFiles.clear();
 }
 
 void Input::StartTextInput() {

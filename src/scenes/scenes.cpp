@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "dev_tools/make_screenshot_by_mouse_click.h"
+#include "editor/shared_level_panel.h"
 #include "engine/scene.h"
 #include "flow/base_scene.h"
 #include "game_core/game_actions.h"
@@ -11,13 +12,14 @@ namespace Skipmoor {
 
 namespace {
 
-// Every scene has the notice line over it; with the developer tools, every scene also holds the
-// screenshot utility.
+// Every scene has the notice line over it and opens a level file dropped on the window; with the
+// developer tools, every scene also holds the screenshot utility.
 Engine::SceneRegistry::Builder WithNoticesAndDevTools(Engine::SceneRegistry::Builder build,
                                                       bool devTools) {
     return [build = std::move(build), devTools](Engine::World& world) {
         build(world);
         EnsureNotices(world);
+        world.CreateObject("DroppedLevels").AddComponent<Editor::DroppedLevelOpener>();
         if (devTools) world.CreateObject("Screenshots").AddComponent<MakeScreenshotByMouseClick>();
     };
 }

@@ -12,6 +12,7 @@
 #include "editor/level_library.h"
 #include "editor/shared_level.h"
 #include "editor/shared_level_panel.h"
+#include "engine/input.h"
 #include "engine/system/clipboard.h"
 #include "engine/ui/image_widget.h"
 #include "engine/util/settings_store.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace Skipmoor::Editor;
+using Level::LevelCode;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -87,6 +89,17 @@ TEST_F(ShareLevelTest, TheLevelSelectReachesMyLevelsWhoseRowsPlayTheirLevel) {
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelHandler");
     ASSERT_NE(Skipmoor::CustomLevel::Current(), nullptr);
     EXPECT_EQ(Skipmoor::CustomLevel::Current()->Name, "Alpha");
+}
+
+TEST_F(ShareLevelTest, ALevelFileDroppedOnTheWindowOpensInItsPanel) {
+    const std::filesystem::path file = game.DataFolder() / "dropped.skipmoor-level";
+    std::ofstream(file, std::ios::binary)
+        << LevelCode::Encode(ShareSavedLevel(Library(), "Alpha")) << "\n";
+    game.Open("Title");
+    Engine::Input::State().DroppedFiles.push_back(file.string());
+    game.Frames(3);
+    ASSERT_EQ(game.World().ActiveSceneName(), "SharedLevel");
+    EXPECT_EQ(game.TextOf("Name"), "Alpha");
 }
 
 TEST_F(ShareLevelTest, ABadCodeSaysOnScreenWhatIsWrong) {

@@ -88,6 +88,10 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, Inp
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: HandlePadButton(event.cbutton, state); break;
         case SDL_CONTROLLERAXISMOTION: HandlePadAxis(event.caxis, state); break;
+        case SDL_DROPFILE:
+            if (event.drop.file) state.DroppedFiles.emplace_back(event.drop.file);
+            SDL_free(event.drop.file);
+            break;
         default: break;
     }
 }

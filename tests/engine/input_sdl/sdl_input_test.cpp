@@ -313,4 +313,14 @@ TEST_F(GamepadTest, TheStickReadsZeroInsideTheDeadZoneAndStretchesBeyondIt) {
     Unplug(pad);
 }
 
+TEST_F(SdlInputTest, AFileDroppedOnTheWindowIsThereForItsFrame) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/home/player/Hill.skipmoor-level");
+    Feed(drop);  // takes the name SDL made
+    EXPECT_EQ(state.DroppedFiles, std::vector<std::string>{"/home/player/Hill.skipmoor-level"});
+    state.ClearFrameEvents();
+    EXPECT_TRUE(state.DroppedFiles.empty());
+}
+
 }  // namespace
