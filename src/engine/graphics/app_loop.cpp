@@ -63,6 +63,12 @@ bool RealTimeLoop::Frame() {
     _world.Frame(std::chrono::duration<double>(now - _last).count());
     _last = now;
     ++_run;
+    if (browser) {
+        const auto period =
+            std::chrono::duration_cast<std::chrono::milliseconds>(IdleDoze::DOZE_PERIOD);
+        BrowserMainLoop::SetDozing(_doze.Dozing() && !_window.PresentedSinceTaken(),
+                                   static_cast<int>(period.count()));
+    }
     return goOn();
 }
 

@@ -29,8 +29,9 @@ public:
 
 // In the browser, a page whose frames show nothing new dozes: after QUIET_FRAMES frames in a row
 // that were not shown (nothing in them changed), a frame runs only when an event is waiting (a
-// key, a touch, the mouse, the window) or DOZE_PERIOD has passed since the last one; the first
-// frame shown again ends the doze. The animation frames skipped cost the page next to nothing.
+// key, a touch, the mouse, the window) or DOZE_PERIOD has passed since the last one, and the
+// browser calls the loop on a timer of that period instead of every animation frame (an event
+// brings the animation frames back at once); the first frame shown again ends the doze.
 class IdleDoze {
 public:
     using Clock = std::chrono::steady_clock;
@@ -40,6 +41,8 @@ public:
     // whether events wait; `lastRun` is when the last frame ran.
     bool Skips(bool lastShown, bool eventsWaiting, Clock::time_point lastRun,
                Clock::time_point now);
+    // Whether the quiet frames have reached the doze.
+    bool Dozing() const { return _quiet > QUIET_FRAMES; }
 
 private:
     int _quiet = 0;  // frames in a row run and not shown

@@ -14,6 +14,7 @@ namespace Engine {
 namespace {
 
 BrowserMainLoop::FrameFunction activeFrame = nullptr;
+bool dozing = false;
 
 #ifdef __EMSCRIPTEN__
 void RunFrame(void*) {
@@ -41,6 +42,17 @@ void BrowserMainLoop::Start(FrameFunction frame) {
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, 1);
 #endif
     throw std::logic_error("BrowserMainLoop::Start outside the browser");
+}
+
+void BrowserMainLoop::SetDozing(bool doze, int milliseconds) {
+    if (!Active() || doze == dozing) return;
+    dozing = doze;
+#ifdef __EMSCRIPTEN__
+    if (doze) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, milliseconds);
+    else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+#else
+    (void)milliseconds;
+#endif
 }
 
 }  // namespace Engine

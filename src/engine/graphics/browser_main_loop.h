@@ -22,6 +22,11 @@ public:
     // logged), then stops. Does not return to the caller: the caller's stack frame stays as it
     // is for as long as the page lives, so the objects in it stay valid.
     [[noreturn]] static void Start(FrameFunction frame);
+    // Dozing, the frame function is called every `milliseconds` by a timer instead of once per
+    // animation frame, so that a page with nothing new to show leaves the browser alone; not
+    // dozing (an event arrived, a frame was shown) brings the animation frames back at once.
+    // Nothing before Start, nor outside the browser.
+    static void SetDozing(bool dozing, int milliseconds);
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/graphics/browser_main_loop.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer_choice.h"
 #include "engine/input.h"
@@ -15,6 +16,12 @@
 
 namespace Engine {
 namespace {
+
+// An event wakes a dozing page at once (see IdleDoze).
+int WakeThePage(void* /*unused*/, SDL_Event* /*event*/) {
+    BrowserMainLoop::SetDozing(false, 0);
+    return 0;
+}
 
 constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // glGetString's GL_RENDERER
 
@@ -131,9 +138,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
     SDL_SetWindowMinimumSize(_window, 320, 180);
     if (!options.IconFile.empty()) SetIcon(options.IconFile);
+    if (BrowserMainLoop::Available()) SDL_AddEventWatch(WakeThePage, nullptr);
 }
 
 SdlWindow::~SdlWindow() {
+    if (BrowserMainLoop::Available()) SDL_DelEventWatch(WakeThePage, nullptr);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

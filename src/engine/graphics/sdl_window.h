@@ -67,6 +67,8 @@ public:
     void Present();
     // Whether a frame was shown since the last call.
     bool TakePresented();
+    // Whether a frame was shown since the last TakePresented, which it leaves as it is.
+    bool PresentedSinceTaken() const { return _presented; }
     // Whether the window may have lost the frame it showed (exposed, resized, restored) since the
     // last call, so that the next frame must be drawn even if nothing in it changed.
     bool TakePictureLost();
