@@ -17,11 +17,11 @@ namespace {
 
 constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
 // The part of the logical screen that the panels leave to the grid: the palette on the left, the
-// goals on the right, the toolbar above and the bottom bar below.
+// goals on the right, the toolbar and the edit bar above and the bottom bar below.
 constexpr float AREA_LEFT = 176.0f;
 constexpr float RIGHT_PANEL = 200.0f;
 constexpr float AREA_BOTTOM = 68.0f;
-constexpr float TOOLBAR = 64.0f;
+constexpr float TOOLBAR = 108.0f;
 // The cursor is kept this far inside the area, so that the cells around it show too.
 constexpr float CURSOR_MARGIN = 60.0f;
 constexpr float CAMERA_Z = -10.0f;
@@ -86,8 +86,13 @@ void EditorGridInput::HandleMouse() {
         _lastStrokeCell.reset();
     } else if (session.InStroke() && Input::GetMouseButton(Engine::MouseButton::Left)) {
         StrokeTo(cell);
-        if (session.tool == Tool::Rectangle) session.cursor = cell;
+        if (session.tool == Tool::Rectangle || session.tool == Tool::Select) session.cursor = cell;
     }
+    // A part in hand follows the pointer while it moves, and the cursor's keys otherwise.
+    if (session.HeldPart() && pointer != _lastPointer && InEditingArea(pointer)) {
+        session.floatAt = cell;
+    }
+    _lastPointer = pointer;
     const bool panning = Input::GetMouseButton(Engine::MouseButton::Right) ||
                          Input::GetMouseButton(Engine::MouseButton::Middle);
     const bool panStarts = Input::GetMouseButtonDown(Engine::MouseButton::Right) ||
@@ -164,16 +169,39 @@ void EditorGridInput::HandleKeys() {
     const LevelDocument& level = session.Level();
     cursor.Row = std::clamp(cursor.Row, 0, level.Rows() - 1);
     cursor.Column = std::clamp(cursor.Column, 0, level.Columns() - 1);
-    if (!(cursor == before)) KeepCursorInView();
+    if (!(cursor == before)) {
+        KeepCursorInView();
+        session.floatAt = cursor;
+        session.PaintAt(cursor);
+    }
 
+    const bool spans = session.tool == Tool::Rectangle || session.tool == Tool::Select;
     if (Down(Action::EditApply)) {
-        if (session.tool == Tool::Rectangle && session.InStroke()) {
+        if (spans && session.InStroke()) {
             session.EndStroke(cursor);
         } else {
             session.BeginStroke(cursor);
-            if (session.tool != Tool::Rectangle) session.EndStroke(cursor);
+            if (!spans) session.EndStroke(cursor);
         }
     }
+    HandleToolKeys();
+}
+
+void EditorGridInput::HandleToolKeys() {
+    EditorSession& session = EditorSession::Current();
+    // The letters are the tools' only without Ctrl, which makes them commands.
+    if (Controls::Held(Action::EditCommand)) return;
+    const std::pair<Action, Tool> letters[] = {
+        {Action::EditPencil, Tool::Pencil}, {Action::EditRectangle, Tool::Rectangle},
+        {Action::EditSelect, Tool::Select}, {Action::EditFill, Tool::Fill},
+        {Action::EditPicker, Tool::Picker},
+    };
+    for (const auto& [action, tool] : letters) {
+        if (Down(action)) session.ChooseTool(tool, LevelItemType::None);
+    }
+    if (Down(Action::EditDelete)) session.Delete();
+    if (Down(Action::EditFlip)) session.Flip();
+    if (Down(Action::EditMove)) session.Move();
     if (Down(Action::EditNextKind)) {
         const auto& kinds = PaletteKinds();
         auto at = std::find(kinds.begin(), kinds.end(), session.kind);

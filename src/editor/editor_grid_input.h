@@ -2,8 +2,10 @@
 // The grid's input in the level editor: the mouse (left paints, right or middle drags the view),
 // touches (one finger paints, two pan and pinch-zoom), and the keyboard or gamepad cursor (by
 // the actions' default keys: arrows or d-pad move it, Space or A applies the tool there, Tab or X
-// picks the next kind, Backspace or Y the eraser); and the camera over the grid, placed from the
-// session's view. The editor scene calls it while no panel is open and the keys are the grid's.
+// picks the next kind, Backspace, E or Y the eraser, and the letters of the other tools (B pencil,
+// R rectangle, M select, G fill, I picker; Delete empties the selection, F flips it, T moves it));
+// and the camera over the grid, placed from the session's view. The editor scene calls it while no
+// panel is open and the keys are the grid's.
 #include <optional>
 #include <utility>
 
@@ -35,12 +37,15 @@ private:
     Cell CellUnder(Engine::Vec2 screen) const;
     void StrokeTo(Cell cell);
     void KeepCursorInView();
+    // The tools' letters, Delete, F (flip) and T (move the selection).
+    void HandleToolKeys();
 
     std::optional<Cell> _lastStrokeCell;
     std::optional<Engine::Vec2> _panFrom;
     // Two fingers: their distance and middle in the previous frame.
     std::optional<std::pair<float, Engine::Vec2>> _pinch;
     bool _touchStroke = false;
+    Engine::Vec2 _lastPointer;
 };
 
 }  // namespace Skipmoor::Editor

@@ -18,6 +18,8 @@ constexpr float HALF = CELL * 0.5f;
 constexpr float MARK_Z = -0.1f;
 constexpr Engine::Color GRID_COLOR{1.0f, 1.0f, 1.0f, 0.25f};
 constexpr Engine::Color CURSOR_COLOR{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Engine::Color SELECTION_COLOR{0.35f, 0.9f, 1.0f, 1.0f};
+constexpr Engine::Color HELD_COLOR{1.0f, 0.45f, 0.9f, 1.0f};
 constexpr Engine::Color ROUTE_COLOR{0.2f, 1.0f, 0.4f, 1.0f};
 constexpr Engine::Color STOP_COLOR{1.0f, 0.3f, 0.25f, 1.0f};
 constexpr Engine::Color UNDERGROUND{0.7f, 0.7f, 0.75f, 1.0f};
@@ -158,6 +160,7 @@ void EditorGridView::Mark(const EditorSession& session) {
     cursor.SetPositions(Around(anchor.value_or(session.cursor), session.cursor));
     cursor.SetColor(CURSOR_COLOR);
     cursor.SetWidth(0.08f);
+    line = MarkSelection(session, line);
     const std::optional<LevelVerdict>& verdict = session.verdict;
     _endRing.reset();
     // A level that could not be built has nothing to mark.
@@ -168,6 +171,25 @@ void EditorGridView::Mark(const EditorSession& session) {
         else line = MarkStop(*verdict, mark, line);
     }
     HideLinesFrom(line);
+}
+
+size_t EditorGridView::MarkSelection(const EditorSession& session, size_t line) {
+    // The part in hand where it would land, else the selection once it is made.
+    std::optional<CellArea> area = session.selection;
+    Engine::Color color = SELECTION_COLOR;
+    if (const std::optional<LevelPart>& held = session.HeldPart()) {
+        const Cell at = session.floatAt;
+        area = CellArea{at, {at.Row + held->Rows - 1, at.Column + held->Columns - 1}};
+        color = HELD_COLOR;
+    } else if (session.InStroke() && session.tool == Tool::Select) {
+        area.reset();
+    }
+    if (!area) return line;
+    Engine::LineRenderer& box = Line(line++);
+    box.SetPositions(Around(area->From, area->To));
+    box.SetColor(color);
+    box.SetWidth(0.12f);
+    return line;
 }
 
 void EditorGridView::MarkRoute(const LevelVerdict& verdict, Engine::LineRenderer& mark) {

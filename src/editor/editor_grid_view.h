@@ -52,6 +52,8 @@ private:
     void Rebuild(const EditorSession& session, Window window);
     void DrawGridLines(const LevelDocument& level, Window window);
     void Mark(const EditorSession& session);
+    // The selection's box, or the part in hand's; returns the next free line.
+    size_t MarkSelection(const EditorSession& session, size_t line);
     static void MarkRoute(const LevelVerdict& verdict, Engine::LineRenderer& mark);
     // Returns the first line not used.
     size_t MarkStop(const LevelVerdict& verdict, Engine::LineRenderer& mark, size_t line);

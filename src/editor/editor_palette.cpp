@@ -20,7 +20,9 @@ void EditorPalette::Refresh() {
         if (!tool.Button) continue;
         const bool chosen = tool.Kind == LevelItemType::None
                                 ? session.tool == tool.ChosenTool
-                                : session.tool != Tool::Eraser && session.kind == tool.Kind;
+                                : session.kind == tool.Kind && (session.tool == Tool::Pencil ||
+                                                                session.tool == Tool::Rectangle ||
+                                                                session.tool == Tool::Fill);
         UiKit::ShowSelected(*tool.Button, chosen);
     }
     const ::Level::Enums::LevelStyle style = session.Level().Settings().LevelStyle;

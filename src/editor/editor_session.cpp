@@ -17,6 +17,11 @@ Engine::Vec2 MiddleOf(const LevelDocument& level) {
 
 }  // namespace
 
+const char* ToolName(Tool tool) {
+    constexpr const char* NAMES[] = {"Pencil", "Rectangle", "Eraser", "Select", "Fill", "Pick"};
+    return NAMES[static_cast<size_t>(tool)];
+}
+
 EditorSession& EditorSession::Current() {
     static EditorSession session = [] {
         EditorSession fresh;
@@ -46,6 +51,8 @@ void EditorSession::Load(LevelDocument level, std::string levelName) {
     _history = EditHistory{};
     _strokeStart.reset();
     _beforeStroke.reset();
+    DropHeldPart();
+    selection.reset();
     name = std::move(levelName);
     viewCenter = MiddleOf(_level);
     // The grid's area is about 0.7 of the screen's width.
@@ -86,29 +93,131 @@ void EditorSession::ChooseTool(Tool newTool, LevelItemType newKind) {
         tool = newTool;
         return;
     }
-    // A kind is painted with the pencil or the rectangle, whichever is in hand.
+    // A kind is painted with the pencil, the rectangle or the fill, whichever is in hand.
     kind = newKind;
-    if (tool == Tool::Eraser) tool = Tool::Pencil;
+    if (tool != Tool::Rectangle && tool != Tool::Fill) tool = Tool::Pencil;
+}
+
+bool EditorSession::Copy() {
+    if (!selection) return false;
+    copied = CopyPart(_level, *selection);
+    return copied.has_value();
+}
+
+bool EditorSession::Cut() { return Copy() && Delete(); }
+
+bool EditorSession::Delete() {
+    if (!selection) return false;
+    const CellArea area = *selection;
+    return Change([&](LevelDocument& level) { return ClearArea(level, area); });
+}
+
+bool EditorSession::Flip() {
+    if (_held) {
+        _held = FlippedPart(*_held);
+        return true;
+    }
+    if (!selection) return false;
+    const CellArea area = *selection;
+    return Change([&](LevelDocument& level) { return FlipArea(level, area); });
+}
+
+bool EditorSession::Paste(std::optional<LevelPart> part) {
+    if (!part) part = copied;
+    if (!part) return false;
+    CancelStroke();
+    _held = std::move(part);
+    _liftedFrom.reset();
+    floatAt = cursor;
+    return true;
+}
+
+bool EditorSession::Move() {
+    if (!selection) return false;
+    std::optional<LevelPart> part = CopyPart(_level, *selection);
+    if (!part) return false;
+    CancelStroke();
+    _held = std::move(part);
+    _liftedFrom = selection;
+    floatAt = selection->TopLeft();
+    return true;
+}
+
+bool EditorSession::Place(Cell topLeft) {
+    if (!_held) return false;
+    const LevelPart part = *_held;
+    const std::optional<CellArea> from = _liftedFrom;
+    DropHeldPart();
+    selection = ClippedArea(
+        _level, {topLeft, {topLeft.Row + part.Rows - 1, topLeft.Column + part.Columns - 1}});
+    return Change([&](LevelDocument& level) {
+        const bool lifted = from && ClearArea(level, *from);
+        return PastePart(level, part, topLeft) || lifted;
+    });
+}
+
+void EditorSession::DropHeldPart() {
+    _held.reset();
+    _liftedFrom.reset();
+}
+
+bool EditorSession::ReplaceAllAt(Cell cell) {
+    const LevelItemType from = _level.At(cell);
+    return Change([&](LevelDocument& level) { return ReplaceKind(level, from, kind); });
 }
 
 void EditorSession::ZoomBy(float factor) {
     cellsAcross = std::clamp(cellsAcross * factor, MIN_CELLS_ACROSS, MAX_CELLS_ACROSS);
 }
 
+bool EditorSession::ActAt(Cell cell) {
+    if (_held) {
+        Place(cell);
+        return true;
+    }
+    switch (tool) {
+        case Tool::Fill:
+            Change([&](LevelDocument& level) { return FloodFill(level, cell, kind); });
+            return true;
+        case Tool::Picker:
+            // An empty cell picks the eraser.
+            if (_level.At(cell) == LevelItemType::None) {
+                tool = Tool::Eraser;
+            } else {
+                kind = _level.At(cell);
+                tool = Tool::Pencil;
+            }
+            return true;
+        case Tool::Select:
+            selection = CellArea{cell, cell};
+            _strokeStart = cell;
+            return true;
+        default: return false;
+    }
+}
+
 void EditorSession::BeginStroke(Cell cell) {
     CancelStroke();
+    if (ActAt(cell)) return;
     _strokeStart = cell;
     _beforeStroke = _level;
     if (tool != Tool::Rectangle) PaintAt(cell);
 }
 
 void EditorSession::PaintAt(Cell cell) {
-    if (!_strokeStart || tool == Tool::Rectangle) return;
+    if (!_strokeStart) return;
+    if (tool == Tool::Select) selection = CellArea{*_strokeStart, cell};
+    if (tool != Tool::Pencil && tool != Tool::Eraser) return;
     if (_level.Set(cell, PaintKind())) ++revision;
 }
 
 void EditorSession::EndStroke(Cell cell) {
     if (!_strokeStart) return;
+    if (tool == Tool::Select) {
+        selection = ClippedArea(_level, {*_strokeStart, cell});
+        _strokeStart.reset();
+        return;
+    }
     if (tool == Tool::Rectangle) _level.Fill(*_strokeStart, cell, PaintKind());
     else PaintAt(cell);
     if (!(*_beforeStroke == _level)) {
@@ -121,6 +230,10 @@ void EditorSession::EndStroke(Cell cell) {
 
 void EditorSession::CancelStroke() {
     if (!_strokeStart) return;
+    if (!_beforeStroke) {
+        _strokeStart.reset();
+        return;
+    }
     if (!(*_beforeStroke == _level)) {
         _level = *_beforeStroke;
         ++revision;
@@ -130,7 +243,7 @@ void EditorSession::CancelStroke() {
 }
 
 std::optional<Cell> EditorSession::RectangleAnchor() const {
-    if (tool != Tool::Rectangle) return std::nullopt;
+    if (tool != Tool::Rectangle && tool != Tool::Select) return std::nullopt;
     return _strokeStart;
 }
 

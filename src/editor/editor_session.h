@@ -5,19 +5,28 @@
 //
 // Gestures: a pencil or eraser stroke is BeginStroke, PaintAt for every cell the pointer
 // crosses, EndStroke; a rectangle is BeginStroke at one corner and EndStroke at the other. Each
-// gesture that changed something is one undo step.
+// gesture that changed something is one undo step. With the selection tool the same gesture
+// spans the selection instead; the fill and the picker act where the gesture begins.
+//
+// The selection: Copy keeps its cells as a part, Cut and Delete empty them, Flip turns them
+// over; Paste and Move take a part in hand, which follows the cursor (floatAt is its top left)
+// until a gesture or Place puts it down. Each change of the level is one undo step, a move
+// included (its cells leave and arrive in the same step).
 #include <optional>
 #include <set>
 #include <string>
 
 #include "editor/edit_history.h"
 #include "editor/level_document.h"
+#include "editor/level_edits.h"
 #include "editor/level_verdict.h"
 #include "engine/math.h"
 
 namespace Skipmoor::Editor {
 
-enum class Tool { Pencil, Rectangle, Eraser };
+enum class Tool { Pencil, Rectangle, Eraser, Select, Fill, Picker };
+// The tool's name on its button.
+const char* ToolName(Tool tool);
 
 class EditorSession {
 public:
@@ -55,6 +64,23 @@ public:
     LevelItemType PaintKind() const;
     // Takes a tool (kind None), or a kind to paint with the pencil or the rectangle in hand.
     void ChooseTool(Tool tool, LevelItemType kind);
+    // The selection's edits; each is false when there is no selection (or nothing changed).
+    bool Copy();
+    bool Cut();
+    bool Delete();
+    // Flips the part in hand, or else the selected cells in the level.
+    bool Flip();
+    // Takes a part in hand (the last one copied when none is given); false when there is none.
+    bool Paste(std::optional<LevelPart> part = std::nullopt);
+    // Takes the selected cells in hand, to be put down elsewhere.
+    bool Move();
+    // Puts the part in hand down with its top left at the cell; the selection becomes it.
+    bool Place(Cell topLeft);
+    void DropHeldPart();
+    const std::optional<LevelPart>& HeldPart() const { return _held; }
+    // Every cell of the kind under the cell becomes the kind in hand.
+    bool ReplaceAllAt(Cell cell);
+
     // Zooms the view by a factor of the cells across it, within the limits.
     void ZoomBy(float factor);
 
@@ -70,6 +96,10 @@ public:
     Cell cursor;
     // The name the level was saved or opened under; empty for a new level.
     std::string name;
+    std::optional<CellArea> selection;
+    // The last part copied or cut.
+    std::optional<LevelPart> copied;
+    Cell floatAt;
     // The bot's last verdict on the level as it is now; cleared by every change.
     std::optional<LevelVerdict> verdict;
     // Bumped by every change of the level, so views know when to redraw.
@@ -83,6 +113,11 @@ private:
 
     LevelDocument _level;
     EditHistory _history;
+    // The gestures of the tools that act at once or span the selection.
+    bool ActAt(Cell cell);
+    std::optional<LevelPart> _held;
+    // Where the part in hand was lifted from, when it is being moved.
+    std::optional<CellArea> _liftedFrom;
     std::optional<Cell> _strokeStart;
     std::optional<LevelDocument> _beforeStroke;
 };

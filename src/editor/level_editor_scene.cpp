@@ -49,6 +49,7 @@ void LevelEditorScene::HandleGridInput() {
     GridInput->HandlePointers();
     if (HandleFocusKeys()) return;
     GridInput->HandleKeys();
+    HandleCommandKeys();
     if (Controls::Down(Action::EditPlay)) PlayButtonOnClick();
     else if (BackPressed()) BackButtonOnClick();
 }
@@ -56,7 +57,8 @@ void LevelEditorScene::HandleGridInput() {
 void LevelEditorScene::OnDestroy() { _check->Cancel(); }
 
 bool LevelEditorScene::ModalOpen() const {
-    return TextEntry->IsOpen() || Confirm->IsOpen() || Levels->List->IsOpen() || Sharing->IsOpen();
+    return TextEntry->IsOpen() || Confirm->IsOpen() || Levels->List->IsOpen() ||
+           Sharing->IsOpen() || Help->IsOpen();
 }
 
 void LevelEditorScene::Say(std::string message) {

@@ -27,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "flow/base_scene.h"
 #include "game_ui/confirm_panel.h"
+#include "game_ui/info_panel.h"
 #include "game_ui/text_entry_panel.h"
 #include "level_attempt/level_attempt.h"
 
@@ -53,6 +54,7 @@ public:
     Engine::Ref<MyLevels> Levels;
     Engine::Ref<TextEntryPanel> TextEntry;
     Engine::Ref<ConfirmPanel> Confirm;
+    Engine::Ref<InfoPanel> Help;
     Engine::Ref<SharePanel> Sharing;
     Engine::Ref<Engine::Text> StatusText;
     Engine::Ref<Engine::Button> FirstFocus;
@@ -79,6 +81,16 @@ public:
     // "Paste a code or link" opens the level on the clipboard in the shared level's scene.
     void ShareButtonOnClick();
     void PasteButtonOnClick();
+    // The selection's commands and the list of keys (level_editor_selection.cpp).
+    void CopyButtonOnClick();
+    void CutButtonOnClick();
+    void PastePartOnClick();
+    void MoveButtonOnClick();
+    void FlipButtonOnClick();
+    void DeleteButtonOnClick();
+    // Every cell of the kind under the cursor becomes the kind in hand.
+    void ReplaceButtonOnClick();
+    void HelpButtonOnClick();
     // What "My levels" asks of the editor.
     void OpenSaved(const std::string& name);
     void PlaySaved(const std::string& name);
@@ -94,6 +106,10 @@ public:
 
 private:
     void HandleGridInput();
+    // Ctrl with a letter, '?', and Escape with a part in hand.
+    void HandleCommandKeys();
+    // Copies the selection, onto the clipboard too; false (and says so) with nothing selected.
+    bool CopySelection();
     // Keyboard and gamepad focus (level_editor_focus.cpp). HandleFocusKeys moves the focus between
     // the grid and the buttons and says whether the keys are the buttons' this frame;
     // UpdateFocus lets the buttons take it while they have it.

@@ -1,6 +1,7 @@
 #include "level_content/level_code.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/compress/base64url.h"
 #include "engine/compress/deflate.h"
@@ -19,26 +20,6 @@ constexpr std::string_view LINK_MARK = "#lv=";
 constexpr size_t CHECKSUM_BYTES = 4;
 
 [[noreturn]] void Refuse(const std::string& why) { throw LevelCodeError("the level code " + why); }
-
-void PutLength(std::string& out, uint64_t length) {
-    do {
-        const auto group = static_cast<uint8_t>(length & 0x7f);
-        length >>= 7;
-        out += static_cast<char>(length ? (group | 0x80) : group);
-    } while (length);
-}
-
-// A LEB128 length at `at`, which moves past it; nothing when the bytes end first or the length
-// has more groups than a 64-bit count holds.
-std::optional<uint64_t> TakeLength(std::string_view bytes, size_t& at) {
-    uint64_t length = 0;
-    for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7) {
-        const auto group = static_cast<uint8_t>(bytes[at++]);
-        length |= uint64_t{group & 0x7fu} << shift;
-        if ((group & 0x80) == 0) return length;
-    }
-    return std::nullopt;
-}
 
 std::string ChecksumBytes(std::string_view framed) {
     const uint32_t crc = Engine::Crc32(framed);
@@ -65,7 +46,7 @@ std::string CodeBytes(std::string_view code) {
 // The body of a whole frame of this version.
 std::string_view FrameBody(std::string_view bytes) {
     size_t at = 1;
-    const std::optional<uint64_t> length = TakeLength(bytes, at);
+    const std::optional<uint64_t> length = LevelCode::TakeLength(bytes, at);
     if (!length || bytes.size() < at || bytes.size() - at < CHECKSUM_BYTES ||
         bytes.size() - at - CHECKSUM_BYTES < *length) {
         Refuse("is cut short: characters are missing");
@@ -97,6 +78,24 @@ std::string InflatedBody(std::string_view body) {
 
 }  // namespace
 
+void LevelCode::PutLength(std::string& out, uint64_t length) {
+    do {
+        const auto group = static_cast<uint8_t>(length & 0x7f);
+        length >>= 7;
+        out += static_cast<char>(length ? (group | 0x80) : group);
+    } while (length);
+}
+
+std::optional<uint64_t> LevelCode::TakeLength(std::string_view bytes, size_t& at) {
+    uint64_t length = 0;
+    for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7) {
+        const auto group = static_cast<uint8_t>(bytes[at++]);
+        length |= uint64_t{group & 0x7fu} << shift;
+        if ((group & 0x80) == 0) return length;
+    }
+    return std::nullopt;
+}
+
 std::string LevelCode::Encode(const SharedLevel& level) {
     if (!IsSafeLevelName(level.Name)) {
         throw LevelCodeError("'" + Engine::PrintableText(level.Name, 60) +
@@ -124,8 +123,7 @@ std::string LevelCode::FrameCode(uint8_t version, std::string_view sections) {
 }
 
 SharedLevel LevelCode::Decode(std::string_view code) {
-    const std::string bytes = CodeBytes(code);
-    SharedLevel level = ReadSections(InflatedBody(FrameBody(bytes)));
+    SharedLevel level = ReadSections(SectionsOf(code));
     if (!IsSafeLevelName(level.Name)) {
         Refuse("names the level '" + Engine::PrintableText(level.Name, 60) +
                "', which is not a level name");
@@ -135,31 +133,39 @@ SharedLevel LevelCode::Decode(std::string_view code) {
     return level;
 }
 
-SharedLevel LevelCode::ReadSections(std::string_view body) {
-    SharedLevel level;
-    std::optional<std::string> name, content, settings;
+std::map<char, std::string> LevelCode::SplitSections(std::string_view body) {
+    std::map<char, std::string> sections;
     size_t at = 0;
     while (at < body.size()) {
         const char tag = body[at++];
         const std::optional<uint64_t> length = TakeLength(body, at);
         if (!length || *length > body.size() - at)
             Refuse("is damaged: a section runs past its end");
-        std::optional<std::string>* slot = tag == NAME_TAG       ? &name
-                                           : tag == CONTENT_TAG  ? &content
-                                           : tag == SETTINGS_TAG ? &settings
-                                           : tag == VERDICT_TAG  ? &level.VerdictJson
-                                                                 : nullptr;
-        if (slot && *slot) Refuse("is damaged: it holds a section twice");
-        if (slot) *slot = std::string(body.substr(at, static_cast<size_t>(*length)));
+        if (!sections.emplace(tag, body.substr(at, static_cast<size_t>(*length))).second) {
+            Refuse("is damaged: it holds a section twice");
+        }
         at += static_cast<size_t>(*length);
     }
+    return sections;
+}
+
+std::string LevelCode::SectionsOf(std::string_view code) {
+    return InflatedBody(FrameBody(CodeBytes(code)));
+}
+
+SharedLevel LevelCode::ReadSections(std::string_view body) {
+    std::map<char, std::string> sections = SplitSections(body);
+    auto take = [&sections](char tag) -> std::optional<std::string> {
+        auto found = sections.find(tag);
+        if (found == sections.end()) return std::nullopt;
+        return std::move(found->second);
+    };
+    std::optional<std::string> name = take(NAME_TAG), content = take(CONTENT_TAG),
+                               settings = take(SETTINGS_TAG);
     if (!name || !content || !settings) {
         Refuse(std::string("has no level ") + (!name ? "name" : !content ? "content" : "settings"));
     }
-    level.Name = std::move(*name);
-    level.ContentText = std::move(*content);
-    level.SettingsText = std::move(*settings);
-    return level;
+    return {std::move(*name), std::move(*content), std::move(*settings), take(VERDICT_TAG)};
 }
 
 std::string_view LevelCode::CodeOfText(std::string_view text) {

@@ -18,6 +18,7 @@
 //   Level::SharedLevel level = Level::LevelCode::Decode(code);  // the same three texts
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,16 @@ public:
     // frame of any version around sections.
     static std::string Section(char tag, std::string_view bytes);
     static std::string FrameCode(uint8_t version, std::string_view sections);
+
+    // The sections of a code of any kind in this frame (a level's, a part's): the frame's
+    // checks, then the inflated bytes; and those bytes split by tag. A LevelCodeError for a code
+    // that is not whole, a section that runs past the end or a tag held twice.
+    static std::string SectionsOf(std::string_view code);
+    static std::map<char, std::string> SplitSections(std::string_view body);
+    // A LEB128 length, written; and read at `at`, which moves past it: nothing when the bytes
+    // end first or the length has more groups than a 64-bit count holds.
+    static void PutLength(std::string& out, uint64_t length);
+    static std::optional<uint64_t> TakeLength(std::string_view bytes, size_t& at);
 
 private:
     static SharedLevel ReadSections(std::string_view body);

@@ -6,14 +6,14 @@
 //   Grid            EditorGridView: the level's cells as they will be built, the marks
 //   EditorCanvas    the interface, laid out on the logical screen of 1280 x 720
 //   ├── Toolbar     Back New Levels Save Play Check Share Undo Redo Style Sign1 Sign2 Zoom+ Zoom-
-//   ├── Palette     EditorPalette: Pencil, Rectangle, Eraser, then a button per cell kind
-//   ├── Goals       EditorGoals: a row per goal kind placed, its count with - and +
-//   ├── BottomBar   the status line, and + / - rows or columns at each edge
-//   ├── MyLevels    ListPanel and MyLevels: the saved levels, five a page: picture, name,
-//   │               verdict, Play Open Share Copy Rename Delete; "Paste a code or link"
-//   ├── Share       SharePanel: the link as a QR code, Copy, Export, Close
-//   ├── TextEntry   TextEntryPanel: a title, the text typed, OK and Cancel
-//   └── Confirm     ConfirmPanel: a question, Yes and No
+//   ├── Palette     EditorPalette: Pencil, Rectangle, Eraser, Select, Fill, Pick, then a button per
+//   cell kind ├── Goals       EditorGoals: a row per goal kind placed, its count with - and + ├──
+//   EditBar     Copy Cut Paste Move Flip Delete, "Replace all" and "Keys ?" ├── BottomBar   the
+//   status line, and + / - rows or columns at each edge ├── MyLevels    ListPanel and MyLevels: the
+//   saved levels, five a page: picture, name, │               verdict, Play Open Share Copy Rename
+//   Delete; "Paste a code or link" ├── Share       SharePanel: the link as a QR code, Copy, Export,
+//   Close ├── TextEntry   TextEntryPanel: a title, the text typed, OK and Cancel └── Confirm
+//   ConfirmPanel: a question, Yes and No
 //
 // The grid is drawn in the world between the palette, the toolbar, the goals and the bottom bar.
 // The bot checks the level in the level scene "Infinity_level" with the simulation services,
@@ -66,6 +66,7 @@ void BuildLevelEditor(Engine::World& world) {
     Engine::Text& styleCaption = EditorParts::BuildToolbar(canvas, editor);
     EditorParts::BuildPalette(canvas, editor, styleCaption);
     EditorParts::BuildGoals(canvas, editor);
+    EditorParts::BuildEditBar(canvas, editor);
     EditorParts::BuildBottomBar(canvas, editor);
     EditorParts::BuildPanels(canvas, editor);
 }

@@ -2,6 +2,8 @@
 // that add or remove a row or a column at each edge (the tree in scenes/level_editor.cpp).
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game_ui/kit_widgets.h"
 #include "scenes/level_editor_parts.h"
@@ -58,6 +60,29 @@ Engine::Text& BuildToolbar(Engine::SceneObject& canvas, LevelEditorScene& editor
         if (name == "SaveButton") editor.FirstFocus = &button;
     }
     return *styleCaption;
+}
+
+void BuildEditBar(Engine::SceneObject& canvas, LevelEditorScene& editor) {
+    // Over the top of the grid, between the palette and the goals.
+    Engine::SceneObject& bar = Panel(canvas, "EditBar", {TOP, {-12, -86}, {880, 44}});
+    const std::pair<const char*, void (LevelEditorScene::*)()> entries[] = {
+        {"Copy", &LevelEditorScene::CopyButtonOnClick},
+        {"Cut", &LevelEditorScene::CutButtonOnClick},
+        {"Paste", &LevelEditorScene::PastePartOnClick},
+        {"Move", &LevelEditorScene::MoveButtonOnClick},
+        {"Flip", &LevelEditorScene::FlipButtonOnClick},
+        {"Delete", &LevelEditorScene::DeleteButtonOnClick},
+        {"Replace all", &LevelEditorScene::ReplaceButtonOnClick},
+        {"Keys ?", &LevelEditorScene::HelpButtonOnClick},
+    };
+    float x = 14.0f;
+    for (const auto& [caption, action] : entries) {
+        const float width = std::string_view(caption).size() > 6 ? 128.0f : 100.0f;
+        const std::string name = std::string("Edit") + caption;
+        TextButton(bar, name.substr(0, name.find(' ')), caption,
+                   {{0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 36}}, Call(editor, action), 18.0f);
+        x += width + 6.0f;
+    }
 }
 
 void BuildBottomBar(Engine::SceneObject& canvas, LevelEditorScene& editor) {

@@ -3,6 +3,7 @@
 #include "editor/shared_level.h"
 #include "editor/shared_level_panel.h"
 #include "engine/util/browser_page.h"
+#include "game_ui/info_panel.h"
 #include "game_ui/kit_widgets.h"
 #include "game_ui/list_panel.h"
 #include "scenes/level_editor_parts.h"
@@ -81,6 +82,7 @@ void BuildPanels(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) 
     for (size_t i = 0; i < list.Rows.size(); ++i)
         levels.Rows.push_back(LevelRow(levels, *list.Rows[i], i));
     editor.TextEntry = &MakeTextEntryPanel(canvas, "TextEntry", {CENTER, {0, 40}, {760, 260}});
+    editor.Help = &MakeInfoPanel(canvas, "Help", {CENTER, {0, 0}, {820, 470}}, 20);
     editor.Confirm = &MakeConfirmPanel(canvas, "Confirm", {CENTER, {0, 40}, {640, 220}});
     levels.TextEntry = editor.TextEntry;
     levels.Confirm = editor.Confirm;

@@ -26,9 +26,7 @@ Engine::Button& ToolButton(Engine::SceneObject& palette, Tool tool, LevelItemTyp
         return FramedPictureButton(palette, "Tool" + ::Level::Enums::ToString(kind),
                                    Editor::CellPicture(kind), place, action);
     }
-    const char* caption = tool == Tool::Pencil      ? "Pencil"
-                          : tool == Tool::Rectangle ? "Rectangle"
-                                                    : "Eraser";
+    const char* caption = Editor::ToolName(tool);
     Engine::Button& button = TextButton(palette, std::string("Tool") + caption, caption, place,
                                         action, EditorPalette::TOOL_FONT);
     SetFittedText(*CaptionOf(button), caption, EditorPalette::TOOL_FONT,
@@ -63,7 +61,10 @@ void BuildPalette(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor,
     palette.StyleCaption = &styleCaption;
     std::vector<EditorPalette::ToolButton> tools = {{nullptr, Tool::Pencil, LevelItemType::None},
                                                     {nullptr, Tool::Rectangle, LevelItemType::None},
-                                                    {nullptr, Tool::Eraser, LevelItemType::None}};
+                                                    {nullptr, Tool::Eraser, LevelItemType::None},
+                                                    {nullptr, Tool::Select, LevelItemType::None},
+                                                    {nullptr, Tool::Fill, LevelItemType::None},
+                                                    {nullptr, Tool::Picker, LevelItemType::None}};
     for (LevelItemType kind : Editor::PaletteKinds())
         tools.push_back({nullptr, Tool::Pencil, kind});
     for (size_t i = 0; i < tools.size(); ++i) {

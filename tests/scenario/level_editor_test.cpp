@@ -30,6 +30,7 @@
 #include "scenes/game_services.h"
 #include "scenes/infinity_level.h"
 #include "scenes/scenes.h"
+#include "support/editor_pointer.h"
 #include "support/game_harness.h"
 #include "support/key_called.h"
 
@@ -53,21 +54,8 @@ struct LevelEditorTest : ::testing::Test {
     }
 
     LevelEditorScene& Editor() { return *game.World().FindObjectOfType<LevelEditorScene>(); }
-    Engine::Vec2 ScreenOf(Cell cell) {
-        return Editor()
-            .Grid->View->WorldToScreen(Engine::Vec3(EditorGridView::CellCenter(cell), 0.0f))
-            .XY();
-    }
-    // Presses the mouse on one cell, drags over the cells between and lets go on the last.
-    void Drag(Cell from, Cell to) {
-        Engine::InputState& input = Engine::Input::State();
-        input.PressMouse(Engine::MouseButton::Left, ScreenOf(from));
-        game.Frames(1);
-        input.Pointer = ScreenOf(to);
-        game.Frames(1);
-        input.ReleaseMouse(Engine::MouseButton::Left, ScreenOf(to));
-        game.Frames(1);
-    }
+    Engine::Vec2 ScreenOf(Cell cell) { return CellOnScreen(game, cell); }
+    void Drag(Cell from, Cell to) { DragOverCells(game, from, to); }
     const LevelDocument& Level() { return EditorSession::Current().Level(); }
     LevelLibrary Library() { return LevelLibrary(game.DataFolder() / "levels"); }
 
