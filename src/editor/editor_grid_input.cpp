@@ -31,6 +31,8 @@ using Engine::Input;
 
 }  // namespace
 
+bool CommandHeld() { return Controls::Held(Action::EditCommand) || Down(Action::EditCommand); }
+
 bool EditorGridInput::InEditingArea(Engine::Vec2 screen, float margin) const {
     const Engine::Vec2 size = Engine::Canvas::AreaRect().Size;
     return screen.x >= AREA_LEFT + margin && screen.x <= size.x - RIGHT_PANEL - margin &&
@@ -190,7 +192,7 @@ void EditorGridInput::HandleKeys() {
 void EditorGridInput::HandleToolKeys() {
     EditorSession& session = EditorSession::Current();
     // The letters are the tools' only without Ctrl, which makes them commands.
-    if (Controls::Held(Action::EditCommand)) return;
+    if (CommandHeld()) return;
     const std::pair<Action, Tool> letters[] = {
         {Action::EditPencil, Tool::Pencil}, {Action::EditRectangle, Tool::Rectangle},
         {Action::EditSelect, Tool::Select}, {Action::EditFill, Tool::Fill},

@@ -17,6 +17,10 @@
 
 namespace Skipmoor::Editor {
 
+// Whether Ctrl makes the letters commands this frame: held, or pressed in it (a quick chord can
+// press and release it within one frame).
+bool CommandHeld();
+
 class EditorGridInput : public Engine::Component {
     SKIPMOOR_COMPONENT(EditorGridInput)
 public:

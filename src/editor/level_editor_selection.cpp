@@ -32,7 +32,7 @@ std::string KeyOf(Action action) { return Engine::KeyName(Controls::KeyOf(action
 
 void LevelEditorScene::HandleCommandKeys() {
     EditorSession& session = EditorSession::Current();
-    if (Controls::Held(Action::EditCommand)) {
+    if (CommandHeld()) {
         const std::pair<Action, void (LevelEditorScene::*)()> commands[] = {
             {Action::EditCopy, &LevelEditorScene::CopyButtonOnClick},
             {Action::EditCut, &LevelEditorScene::CutButtonOnClick},
