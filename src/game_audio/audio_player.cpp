@@ -12,8 +12,7 @@ void AudioPlayer::OnCreate() {
     Engine::AudioSource& music = Owner().AddComponent<Engine::AudioSource>();
     music.SetGroup(Engine::AudioGroup::Music);
     _bgmSource = &music;
-    Engine::Audio::SetMusicEnabled(Engine::Settings::GetInt(StoredKeys::MUSIC_OFF) == 0);
-    Engine::Audio::SetSoundEnabled(Engine::Settings::GetInt(StoredKeys::SOUND_OFF) == 0);
+    ApplyStored();
 }
 
 void AudioPlayer::PlayBgm(const Clip& bgm, bool loop) {
@@ -62,14 +61,53 @@ void AudioPlayer::FreeAudioSource(Engine::AudioSource& source) {
     availableSources.emplace_back(source);
 }
 
-void AudioPlayer::SetMusicOn(bool on) {
-    Engine::Settings::SetInt(StoredKeys::MUSIC_OFF, on ? 0 : 1);
-    Engine::Audio::SetMusicEnabled(on);
+namespace {
+
+using Engine::AudioGroup;
+
+const char* SwitchKey(AudioGroup group) {
+    return group == AudioGroup::Music ? StoredKeys::MUSIC_OFF : StoredKeys::SOUND_OFF;
 }
 
-void AudioPlayer::SetSoundOn(bool on) {
-    Engine::Settings::SetInt(StoredKeys::SOUND_OFF, on ? 0 : 1);
-    Engine::Audio::SetSoundEnabled(on);
+const char* VolumeKey(AudioGroup group) {
+    return group == AudioGroup::Music ? StoredKeys::MUSIC_VOLUME : StoredKeys::SOUND_VOLUME;
+}
+
+void Enable(AudioGroup group, bool on) {
+    if (group == AudioGroup::Music) Engine::Audio::SetMusicEnabled(on);
+    else Engine::Audio::SetSoundEnabled(on);
+}
+
+void SetOn(AudioGroup group, bool on) {
+    Engine::Settings::SetInt(SwitchKey(group), on ? 0 : 1);
+    Enable(group, on);
+}
+
+}  // namespace
+
+void AudioPlayer::SetMusicOn(bool on) { SetOn(AudioGroup::Music, on); }
+
+void AudioPlayer::SetSoundOn(bool on) { SetOn(AudioGroup::Sound, on); }
+
+int AudioPlayer::VolumePercent(AudioGroup group) {
+    return Engine::Audio::Enabled(group) ? StoredKeys::ReadOption(VolumeKey(group)) : 0;
+}
+
+void AudioPlayer::SetVolumePercent(AudioGroup group, int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent > 0) {
+        StoredKeys::WriteOption(VolumeKey(group), percent);
+        Engine::Audio::SetGroupVolume(group, static_cast<float>(percent) / 100.0f);
+    }
+    if ((percent > 0) != Engine::Audio::Enabled(group)) SetOn(group, percent > 0);
+}
+
+void AudioPlayer::ApplyStored() {
+    for (AudioGroup group : {AudioGroup::Music, AudioGroup::Sound}) {
+        Enable(group, Engine::Settings::GetInt(SwitchKey(group)) == 0);
+        const int percent = StoredKeys::ReadOption(VolumeKey(group));
+        Engine::Audio::SetGroupVolume(group, static_cast<float>(percent) / 100.0f);
+    }
 }
 
 }  // namespace Skipmoor

@@ -31,6 +31,13 @@ public:
     // The player's music and sound switches, remembered across runs.
     static void SetMusicOn(bool on);
     static void SetSoundOn(bool on);
+    // The options' volume sliders, 0 to 100 percent, remembered across runs. They agree with the
+    // switches: a group switched off shows 0; moving its slider above 0 switches it on, to 0 off
+    // (the stored volume stays, so switching on again finds it).
+    static int VolumePercent(Engine::AudioGroup group);
+    static void SetVolumePercent(Engine::AudioGroup group, int percent);
+    // The switches and the volumes as stored (at start, and after a reset of the options).
+    static void ApplyStored();
 
     const std::deque<Engine::Ref<Engine::AudioSource>>& AvailableSources() const {
         return availableSources;

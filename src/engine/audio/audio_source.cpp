@@ -12,6 +12,8 @@ namespace {
 struct Switches {
     bool Music = true;
     bool Sound = true;
+    float MusicVolume = 1.0f;
+    float SoundVolume = 1.0f;
 };
 
 Switches& GlobalSwitches() {
@@ -72,7 +74,7 @@ bool AudioSource::IsPlaying() const {
 
 float AudioSource::AudibleVolume() const {
     if (_mute || !Audio::Enabled(_group) || !AudioListener::AnyActive()) return 0.0f;
-    return _volume;
+    return _volume * Audio::GroupVolume(_group);
 }
 
 // --- AudioListener ----------------------------------------------------------------------------
@@ -108,5 +110,17 @@ void Audio::SetSoundEnabled(bool enabled) {
 
 bool Audio::MusicEnabled() { return GlobalSwitches().Music; }
 bool Audio::SoundEnabled() { return GlobalSwitches().Sound; }
+
+void Audio::SetGroupVolume(AudioGroup group, float volume) {
+    Switches& switches = GlobalSwitches();
+    (group == AudioGroup::Music ? switches.MusicVolume : switches.SoundVolume) =
+        std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolumesNow();
+}
+
+float Audio::GroupVolume(AudioGroup group) {
+    const Switches& switches = GlobalSwitches();
+    return group == AudioGroup::Music ? switches.MusicVolume : switches.SoundVolume;
+}
 
 }  // namespace Engine

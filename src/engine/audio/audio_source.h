@@ -64,14 +64,19 @@ public:
     static bool AnyActive();
 };
 
-// The player's music and sound switches, for the whole run (default on). Switching one off
-// silences every source of that group at once; the sources play on unheard.
+// The player's music and sound switches and the volumes of the two groups, for the whole run
+// (default on, at 1). Switching one off silences every source of that group at once; the sources
+// play on unheard. A group's volume scales every source of it: a source is heard at its own
+// volume times its group's.
 class Audio {
 public:
     static void SetMusicEnabled(bool enabled);
     static void SetSoundEnabled(bool enabled);
     static bool MusicEnabled();
     static bool SoundEnabled();
+    // 0 (silent) to 1; values outside are clamped.
+    static void SetGroupVolume(AudioGroup group, float volume);
+    static float GroupVolume(AudioGroup group);
     static bool Enabled(AudioGroup group) {
         return group == AudioGroup::Music ? MusicEnabled() : SoundEnabled();
     }

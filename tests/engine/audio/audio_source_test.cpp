@@ -21,6 +21,8 @@ struct AudioSourceTest : ::testing::Test {
     ~AudioSourceTest() override {
         Audio::SetMusicEnabled(true);
         Audio::SetSoundEnabled(true);
+        Audio::SetGroupVolume(AudioGroup::Music, 1.0f);
+        Audio::SetGroupVolume(AudioGroup::Sound, 1.0f);
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Frame(FRAME);
@@ -109,6 +111,17 @@ TEST_F(AudioSourceTest, TheHeardVolumeFollowsVolumeMuteSwitchesAndTheListener) {
     EXPECT_FLOAT_EQ(music.AudibleVolume(), 1.0f);
     EXPECT_EQ(source->AudibleVolume(), 0.0f);
     Audio::SetSoundEnabled(true);
+
+    // A group's volume scales its sources only, clamped like a source's.
+    Audio::SetGroupVolume(AudioGroup::Music, 0.5f);
+    EXPECT_FLOAT_EQ(music.AudibleVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(source->AudibleVolume(), 0.4f);
+    Audio::SetGroupVolume(AudioGroup::Sound, 9.0f);
+    EXPECT_FLOAT_EQ(source->AudibleVolume(), 0.4f);
+    Audio::SetGroupVolume(AudioGroup::Sound, std::nanf(""));
+    EXPECT_EQ(source->AudibleVolume(), 0.0f);
+    Audio::SetGroupVolume(AudioGroup::Sound, 1.0f);
+    Audio::SetGroupVolume(AudioGroup::Music, 1.0f);
 
     for (float volume : {-1.0f, 2.0f, std::nanf("")}) {
         source->SetVolume(volume);
