@@ -1,5 +1,6 @@
 #include "glyphs.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "draw.h"
@@ -92,6 +93,22 @@ void Shape(cairo_t* cr, Glyph glyph) {
             return;
         }
         case Glyph::Clock: Draw::Ellipse(cr, 0, 0, 38, 38); return;
+        case Glyph::Gear: {
+            // Eight teeth around a wheel, with a hole wound the other way.
+            constexpr int TEETH = 8;
+            double wheel[TEETH * 4 * 2];
+            for (int i = 0; i < TEETH * 4; ++i) {
+                const double angle = (i - 0.5) * std::numbers::pi / (TEETH * 2);
+                const double radius = (i % 4 < 2) ? 40 : 28;
+                wheel[2 * i] = radius * std::cos(angle);
+                wheel[2 * i + 1] = radius * std::sin(angle);
+            }
+            Draw::Polygon(cr, wheel, TEETH * 4);
+            cairo_new_sub_path(cr);
+            cairo_arc_negative(cr, 0, 0, 13, 2 * std::numbers::pi, 0);
+            cairo_close_path(cr);
+            return;
+        }
     }
 }
 

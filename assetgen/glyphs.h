@@ -20,6 +20,7 @@ enum class Glyph {
     Speaker,
     Clock,
     Pencil,
+    Gear,
 };
 
 // Draws `glyph` centred on (cx, cy), `size` pixels across.

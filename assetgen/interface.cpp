@@ -51,6 +51,7 @@ const ButtonLook BUTTONS[] = {
     {"ButtonNextPage", Glyph::ChevronRight, Palette::PURPLE, false, "next page of levels"},
     {"ButtonRate", Glyph::Star, Palette::GOLD, false, "rate the game"},
     {"ButtonEdit", Glyph::Pencil, Palette::FEET_ORANGE, false, "open the level editor"},
+    {"ButtonOptions", Glyph::Gear, Palette::PURPLE, false, "open the options"},
     {"ButtonMusicOn", Glyph::Note, Palette::TEAL, false, "music is on (press to mute)"},
     {"ButtonMusicOff", Glyph::Note, Palette::GREY, true, "music is off (press to unmute)"},
     {"ButtonSoundOn", Glyph::Speaker, Palette::TEAL, false, "sound is on (press to mute)"},

@@ -5,6 +5,7 @@
 #include "flow/session.h"
 #include "game_audio/audio_player.h"
 #include "game_core/game_actions.h"
+#include "game_ui/modal_panel.h"
 
 namespace Skipmoor {
 
@@ -30,7 +31,7 @@ void BaseScene::GoToScene(const std::string& sceneName) {
     Engine::World::Current().OpenScene(sceneName);
 }
 
-bool BaseScene::BackPressed() { return Controls::Down(Action::Back); }
+bool BaseScene::BackPressed() { return !ModalPanel::Top() && Controls::Down(Action::Back); }
 
 }  // namespace Skipmoor
 

@@ -27,7 +27,8 @@ protected:
     // Opens the scene, replacing every loaded one at the end of the frame.
     void GoToScene(Scene scene);
     void GoToScene(const std::string& sceneName);
-    // The platform's "back" (Escape, the gamepad's B, a phone's back key) in this frame.
+    // The platform's "back" (Escape, the gamepad's B, a phone's back key) in this frame, unless a
+    // panel open over the scene (the options, a question) holds the keys.
     static bool BackPressed();
     // Gives a button the keyboard and gamepad focus, so that a menu answers Enter at once.
     static void FocusFirst(Engine::Button* button);

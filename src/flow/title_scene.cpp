@@ -14,6 +14,8 @@ void TitleScene::Start() {
 }
 
 void TitleScene::Update() {
+    // The options' volume sliders switch the sound on and off too.
+    ShowSwitches();
     if (BackPressed()) Engine::Input::State().QuitRequested = true;
 }
 

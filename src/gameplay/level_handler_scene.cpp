@@ -23,6 +23,7 @@
 #include "game_core/cell_kinds.h"
 #include "game_core/game_actions.h"
 #include "game_ui/goal_texts.h"
+#include "game_ui/modal_panel.h"
 #include "monetisation/ad_manager.h"
 
 namespace Skipmoor {
@@ -34,8 +35,9 @@ constexpr const char* ADS_OBJECT = "AdsRateManager";
 
 void Show(const Engine::Component& panel, bool shown) { panel.Owner().SetActive(shown); }
 
-// Escape (also a phone's back key), the gamepad's Start or the player's own pause key.
-bool PauseKeyPressed() { return Controls::Down(Action::Pause); }
+// Escape (also a phone's back key), the gamepad's Start or the player's own pause key; not while
+// a panel over the pause menu (the options) holds the keys.
+bool PauseKeyPressed() { return !ModalPanel::Top() && Controls::Down(Action::Pause); }
 
 template <class Event, class Handler>
 void Wire(bool subscribe, Event& event, LevelHandlerScene* handler, Handler method) {

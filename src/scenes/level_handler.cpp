@@ -8,13 +8,15 @@
 //   │                        with their pictures and counts; the pause button
 //   ├── VirtualInput         the on-screen left, right and jump buttons
 //   ├── HintMessage          the sign's message box (HintBox) under the HUD
-//   ├── PauseMenu            dimmed game, a board with Play and Quit
+//   ├── PauseMenu            dimmed game, a board with Resume, Options and Quit
 //   ├── GoalMenu             the win screen: time left, score, treasures; Next and Quit
-//   └── Transition           the intro (level and lives) and the game-over screen (score line)
+//   ├── Transition           the intro (level and lives) and the game-over screen (score line)
+//   └── Options              the options screen, opened from the pause menu
 //
 // The HUD and the on-screen buttons hang below safe areas, so that on every screen shape they
 // sit at the screen's edges, clear of a phone's notch and rounded corners; the menus stay
 // centred at their designed size.
+#include <memory>
 #include <string>
 
 #include "engine/graphics/camera.h"
@@ -23,6 +25,7 @@
 #include "gameplay/haptic_feedback.h"
 #include "gameplay/level_handler_scene.h"
 #include "monetisation/ad_manager.h"
+#include "options/options_panel.h"
 #include "scenes/hint_message.h"
 #include "scenes/scenes.h"
 #include "scenes/virtual_input_controls.h"
@@ -126,13 +129,16 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
     return panel;
 }
 
-PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene) {
+PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene,
+                               std::function<void()> openOptions) {
     SceneObject& menu = Fill(canvas, "PauseMenu");
     PauseMenuPanel& panel = menu.AddComponent<PauseMenuPanel>();
-    SceneObject& board = MenuBoard(menu, "Paused", {620, 460});
-    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -120, 200,
+    SceneObject& board = MenuBoard(menu, "Paused", {700, 460});
+    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -190, 200,
                Call(scene, &LevelHandlerScene::PlayButtonOnClick));
-    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 120, 200,
+    MenuButton(board, "OptionsButton", "Images/UI/ButtonOptions", "Options", 0, 200,
+               std::move(openOptions));
+    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 190, 200,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     return panel;
 }
@@ -209,9 +215,14 @@ void BuildLevelHandler(Engine::World& world) {
     scene.GameInfo = &BuildGameInfo(canvas, scene);
     scene.VirtualInput = &BuildVirtualInputPanel(canvas);
     scene.HintMessage = &BuildHintMessage(canvas);
-    scene.PauseMenu = &BuildPauseMenu(canvas, scene);
+    // The options are made last, so that they are drawn over the pause menu they open from.
+    auto options = std::make_shared<Engine::Ref<OptionsPanel>>();
+    scene.PauseMenu = &BuildPauseMenu(canvas, scene, [options] {
+        if (*options) (*options)->Show();
+    });
     scene.GoalMenu = &BuildGoalMenu(canvas, scene);
     scene.Transition = &BuildTransition(canvas);
+    *options = &MakeOptionsPanel(canvas, "Options");
 }
 
 }  // namespace Skipmoor

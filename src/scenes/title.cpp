@@ -9,14 +9,16 @@
 //   ├── Logo, Prompt         the name of the game and "Tap or press Enter to play" (worded for
 //   │                        the keyboard or the gamepad once one is used)
 //   ├── Corners              the safe area: MusicButton, SoundButton, RateButton, EditButton
-//   │                        (the level editor)
-//   └── BuildInfo            the build-info text (empty)
+//   │                        (the level editor), OptionsButton (the gear)
+//   ├── BuildInfo            the build-info text (empty)
+//   └── Options              the options screen, opened by the gear
 #include "engine/graphics/camera.h"
 #include "flow/set_settings.h"
 #include "flow/title_scene.h"
 #include "game_ui/device_words.h"
 #include "game_ui/ui_kit.h"
 #include "monetisation/rate_manager.h"
+#include "options/options_panel.h"
 #include "scenes/scenes.h"
 
 namespace Skipmoor {
@@ -61,6 +63,8 @@ void BuildTitle(Engine::World& world) {
     PictureButton(corners, "EditButton", "Images/UI/ButtonEdit",
                   {BOTTOM_RIGHT, {-196, 66}, {110, 110}},
                   Call(title, &TitleScene::EditButtonOnClick));
+    Engine::Button& gear = PictureButton(corners, "OptionsButton", "Images/UI/ButtonOptions",
+                                         {BOTTOM_RIGHT, {-326, 66}, {110, 110}}, nullptr);
     title.MusicImage = music.Owner().GetComponent<Engine::ImageWidget>();
     title.SoundImage = sound.Owner().GetComponent<Engine::ImageWidget>();
     title.MusicOnSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOn");
@@ -69,6 +73,9 @@ void BuildTitle(Engine::World& world) {
     title.SoundOffSprite = Engine::Sprites::Load("Images/UI/ButtonSoundOff");
 
     title.BuildInfoText = &Label(canvas, "BuildInfo", "", 18, {BOTTOM, {0, 20}, {600, 24}});
+
+    // Over everything else of the title.
+    gear.OnClick = Call(MakeOptionsPanel(canvas, "Options"), &OptionsPanel::Show);
 }
 
 }  // namespace Skipmoor
