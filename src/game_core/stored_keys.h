@@ -50,7 +50,8 @@ inline constexpr StoredOption STORED_OPTIONS[] = {
     {TOUCH_LEFT_HANDED, 0, 1, 1, 0}, {TEXT_SCALE, 100, 150, 25, 100},
     {GAME_SPEED, 60, 100, 10, 100},  {AUTO_RUN, 0, 1, 1, 0},
     {TAP_JUMP, 0, 1, 1, 0},          {JUMP_BUFFER, 0, 1, 1, 0},
-    {COYOTE_TIME, 0, 1, 1, 0}};
+    {COYOTE_TIME, 0, 1, 1, 0},       {MUSIC_OFF, 0, 1, 1, 0},
+    {SOUND_OFF, 0, 1, 1, 0},         {VIBRATION_OFF, 0, 1, 1, 0}};
 
 // The option's line of STORED_OPTIONS; a key that has none is a programming error.
 inline const StoredOption& Option(const char* key) {

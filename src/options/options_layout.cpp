@@ -3,15 +3,17 @@
 //   Options                  OptionsPanel; a dim over the whole screen keeps pointers from below
 //   ├── OptionsBoard         the board, 1200 x 700, which fits every screen shape
 //   │   ├── Heading          "Options"
-//   │   ├── Tabs             one button a page: Sound, Controls
+//   │   ├── Tabs             one button a page: Sound, Controls, Touch
 //   │   ├── SoundPage        the music and effects volumes
 //   │   ├── ControlsPage     two keys and a pad button for each action; the pad's A and B
+//   │   ├── TouchPage        the on-screen buttons' size, opacity and side; vibration
 //   │   ├── ResetButton      "Reset to defaults" (asks first)
 //   │   └── BackButton       closes the screen
 //   ├── OptionsReset         the question of the reset
 //   └── KeyCapture           "Press the new key for Jump. Escape cancels."
 #include "engine/audio/audio_clip.h"
 #include "game_audio/audio_player.h"
+#include "game_core/stored_keys.h"
 #include "game_ui/kit_widgets.h"
 #include "options/option_rows.h"
 #include "options/options_panel.h"
@@ -68,6 +70,24 @@ void ControlsPage(OptionRows::Rows& rows) {
         [](int) { Options::SwapPadRoles(Engine::Actions::Map(), Engine::Settings::Store()); });
 }
 
+void TouchPage(OptionRows::Rows& rows) {
+    OptionRows::Choice(
+        rows, "TouchSize", "Button size", {"Small", "Medium", "Large"},
+        [] { return StoredKeys::ReadOption(StoredKeys::TOUCH_SIZE); },
+        [](int size) { StoredKeys::WriteOption(StoredKeys::TOUCH_SIZE, size); });
+    OptionRows::Slider(
+        rows, "TouchOpacity", "Button opacity",
+        {30, 100, 10, [] { return StoredKeys::ReadOption(StoredKeys::TOUCH_OPACITY); },
+         [](int percent) { StoredKeys::WriteOption(StoredKeys::TOUCH_OPACITY, percent); },
+         nullptr});
+    OptionRows::Switch(rows, "LeftHanded", "Left-handed layout", StoredKeys::TOUCH_LEFT_HANDED);
+    // Stored as "off", so that an absent key means on.
+    OptionRows::Choice(
+        rows, "Vibration", "Vibration", {"Off", "On"},
+        [] { return 1 - StoredKeys::ReadOption(StoredKeys::VIBRATION_OFF); },
+        [](int on) { StoredKeys::WriteOption(StoredKeys::VIBRATION_OFF, 1 - on); });
+}
+
 using PageBuilder = void (*)(OptionRows::Rows&);
 struct PageLine {
     const char* Name;
@@ -75,7 +95,8 @@ struct PageLine {
     PageBuilder Build;
 };
 constexpr PageLine PAGES[] = {{"SoundPage", "Sound", SoundPage},
-                              {"ControlsPage", "Controls", ControlsPage}};
+                              {"ControlsPage", "Controls", ControlsPage},
+                              {"TouchPage", "Touch", TouchPage}};
 
 KeyCapturePanel& MakeKeyCapture(SceneObject& parent) {
     SceneObject& object = Panel(parent, "KeyCapture", {CENTER, {0, 0}, {760, 220}});

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_layout.h"
 #include "engine/util/log.h"
 #include "engine/util/settings_store.h"
+#include "entities/on_screen_controls_fade.h"
 #include "entities/player_controller.h"
 #include "flow/session.h"
 #include "game_core/game_actions.h"
@@ -159,6 +160,36 @@ TEST_F(OptionsTest, TheVolumesAreKeptAndAgreeWithTheTitleSwitches) {
     game.Click("OptionsButton");
     EXPECT_EQ(game.TextOf("MusicVolumeValue"), "50 %");
     EXPECT_EQ(game.TextOf("SoundVolumeValue"), "95 %");
+}
+
+TEST_F(OptionsTest, TheTouchOptionsMoveTheOnScreenButtonsAtOnceAndAreKept) {
+    StartLevel(1);
+    auto rect = [&](const char* name) {
+        return *Engine::RectLayout::ScreenRectOf(*game.Find(name));
+    };
+    const Engine::ScreenRect jumpBefore = rect("Jump");
+    game.Tap(KeyCalled("Escape"));
+    game.Click("OptionsButton");
+    game.Click("TouchPageTab");
+    game.Click("TouchSizeButton");  // medium, then large
+    game.Click("LeftHandedButton");
+    game.Click("TouchOpacityLess");
+    EXPECT_EQ(game.TextOf("TouchSizeButtonCaption"), "Large");
+    EXPECT_EQ(game.TextOf("TouchOpacityValue"), "60 %");
+    game.Tap(KeyCalled("Escape"));
+    game.Tap(KeyCalled("Escape"));  // back to play, in the same level
+    ASSERT_EQ(Controller().GetGameState(), State::Playing);
+    const Engine::ScreenRect jump = rect("Jump");
+    const Engine::ScreenRect left = rect("Left");
+    const Engine::ScreenRect right = rect("Right");
+    EXPECT_FLOAT_EQ(jump.Size.x, jumpBefore.Size.x * 1.25f);
+    EXPECT_LT(jump.Min.x, left.Min.x) << "jump on the left";
+    EXPECT_LT(left.Min.x, right.Min.x) << "the arrows keep their order";
+    EXPECT_FLOAT_EQ(game.World().FindObjectOfType<OnScreenControlsFade>()->ShownAlpha, 0.6f);
+
+    game.Restart();
+    EXPECT_EQ(StoredKeys::ReadOption(StoredKeys::TOUCH_SIZE), 2);
+    EXPECT_EQ(StoredKeys::ReadOption(StoredKeys::TOUCH_LEFT_HANDED), 1);
 }
 
 TEST_F(OptionsTest, BadStoredValuesReadAsTheDefaultsWithOneLineAndResetPutsAllBack) {
