@@ -2,9 +2,10 @@
 # The web page in headless Chromium, as a player meets it on one visit after another:
 #   tests/web/run_browser_tests.py build/web
 # One browser profile runs the steps in order (each builds on the one before): the title is
-# drawn, a saved switch survives a reload, the title left alone stops drawing frames, a click
-# opens the level select, which also stops drawing when left alone, Right moves the view, one
-# finger holds the run button while another taps jump twice, a hidden tab pauses the level,
+# drawn, a saved switch survives a reload and so do the options' volume and touch size, the title
+# left alone stops drawing frames, a click opens the level select, which also stops drawing when
+# left alone, Right moves the view, one finger holds the run button while another taps jump
+# twice, a hidden tab pauses the level,
 # level 1 is won at the keyboard, four falls on the touch controls end the game, full screen
 # leaves the page playing, the page is installable, it starts again with its server gone, on a
 # phone it fills the screen at the phone's pixel ratio without scrolling, and the level editor's
@@ -30,6 +31,13 @@ SETTINGS = "/libsdl/Skipmoor/Skipmoor/settings"
 # On-screen buttons at the 1280 x 720 reference size (y down): the title's music switch, the
 # run-right button and the jump button of a level.
 MUSIC_BUTTON = (90, 630)
+# The title's gear, and on the options board: the tab of the touch page, the first row's control
+# the effects volume's "-" and Back.
+OPTIONS_BUTTON = (930, 630)
+TOUCH_TAB = (880, 138)
+FIRST_ROW = (760, 194)
+EFFECTS_LESS = (560, 252)
+OPTIONS_BACK = (840, 650)
 # The title's pencil, the editor's Levels button and the middle of the first level's picture in
 # "My levels".
 EDIT_BUTTON = (1084, 654)
@@ -124,6 +132,36 @@ class WebPage(unittest.TestCase):
         self.browser.reload()
         self.wait_for_game()
         self.assertIn("music_off=1", self.settings_text())
+
+    def click_and_wait(self, x, y):
+        """A click, then time for the game to answer it before the next one."""
+        self.click_at_rest(x, y)
+        time.sleep(0.4)
+
+    def test_02b_the_touch_size_and_the_volume_survive_a_reload(self):
+        self.click_and_wait(*OPTIONS_BUTTON)
+        self.click_and_wait(*EFFECTS_LESS)
+        self.click_and_wait(*TOUCH_TAB)
+        self.click_and_wait(*FIRST_ROW)  # the button size: medium, then large
+        read = f"FS.readFile('{SETTINGS}', {{encoding: 'utf8'}})"
+        self.browser.wait_for(f"{read}.includes('sound_volume=95') && {read}.includes('touch_size=2')",
+                              10, "the volume and the touch size written")
+        self.wait_saved()
+        self.browser.reload()
+        self.wait_for_game()
+        self.browser.wait_for_console("Opened scene Title")
+        self.assertIn("sound_volume=95", self.settings_text())
+        self.assertIn("touch_size=2", self.settings_text())
+        # The options read them back: the touch page shows Large.
+        self.click_and_wait(*OPTIONS_BUTTON)
+        self.click_and_wait(*TOUCH_TAB)
+        shot = os.path.join(self.shots, "options-touch-after-reload.png")
+        self.browser.screenshot(shot)
+        # Back to the medium size (large, small, medium) for the touch steps that follow.
+        self.click_and_wait(*FIRST_ROW)
+        self.click_and_wait(*FIRST_ROW)
+        self.browser.wait_for(f"{read}.includes('touch_size=1')", 10, "the medium size written")
+        self.click_and_wait(*OPTIONS_BACK)
 
     def frames_drawn_while_left_alone(self, seconds):
         """Frames drawn over the seconds after the menu's fades and first pictures settle, and
