@@ -44,12 +44,14 @@ constexpr int SETTLE_FRAMES = static_cast<int>(Engine::RenderIndex::SETTLE_PASSE
 constexpr int PLAYED_FRAMES = 60;
 constexpr double FRAME = 1.0 / 60.0;
 
-// Side by side columns of empty cells over ground cells, the start cell in the top row.
-::Level::LevelStructure SquareLevel(int64_t cells) {
+// Side by side columns of empty cells over ground cells, the start cell in the top row; with a
+// kind, every cell above the bottom row holds it and the bottom row is ground.
+::Level::LevelStructure SquareLevel(int64_t cells, int64_t kind = 0) {
     using ::Level::Enums::LevelItemType;
     const auto side = static_cast<size_t>(std::sqrt(static_cast<double>(cells)));
-    LevelLoader::Grid grid(side, std::vector<LevelItemType>(side, LevelItemType::None));
-    for (size_t row = side / 2; row < side; ++row)
+    LevelLoader::Grid grid(side,
+                           std::vector<LevelItemType>(side, static_cast<LevelItemType>(kind)));
+    for (size_t row = kind == 0 ? side / 2 : side - 1; row < side; ++row)
         std::fill(grid[row].begin(), grid[row].end(), LevelItemType::Land);
     grid[0][1] = LevelItemType::Start;
     return LevelLoader::LevelLoader::PostprocessContent(
@@ -72,6 +74,7 @@ double SecondsOf(int frames, Engine::World& world) {
 
 void BuildLevelOfCells(benchmark::State& state) {
     const int64_t cells = state.range(0);
+    const int64_t kind = state.range(1);
     Engine::Resources::SetRoot(SKIPMOOR_BUILD_ASSETS);
     Engine::Settings::Open(std::filesystem::temp_directory_path() / "skipmoor-bench-level" /
                            "settings");
@@ -101,7 +104,7 @@ void BuildLevelOfCells(benchmark::State& state) {
         world->OpenScene(Skipmoor::INFINITY_LEVEL_SCENE);
         world->Frame(0.0);
         world->Frame(0.0);
-        ::Level::LevelStructure square = SquareLevel(cells);
+        ::Level::LevelStructure square = SquareLevel(cells, kind);
         world->FindObjectOfType<Skipmoor::Level_generate>()->BuildLevel(square);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         heap = static_cast<double>(HeapInUse() - before);
@@ -137,11 +140,16 @@ void BuildLevelOfCells(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BuildLevelOfCells)
-    ->ArgName("cells")
-    ->Arg(1 << 10)
-    ->Arg(1 << 14)
-    ->Arg(1 << 16)
-    ->Arg(1 << 18)
-    ->Arg(1 << 20)
+    ->ArgNames({"cells", "kind"})
+    ->ArgsProduct({{1 << 10, 1 << 14, 1 << 16, 1 << 18, 1 << 20}, {0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Every cell but the bottom row of one kind: coins, spikes, enemies, treasures, extra lives,
+// collisionless blocks, signs and goal items.
+BENCHMARK(BuildLevelOfCells)
+    ->ArgNames({"cells", "kind"})
+    ->ArgsProduct({{1 << 12, 1 << 14, 1 << 16}, {5, 2, 1, 6, 7, 200}})
+    ->ArgsProduct({{1 << 16, 1 << 18, 1 << 20}, {8, 9, 10}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

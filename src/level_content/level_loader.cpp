@@ -108,8 +108,11 @@ std::optional<::Level::LevelStructure> LevelLoader::Load(int32_t levelNumber) {
     // The settings are read before the content, as a level is loaded.
     std::optional<::Level::LevelSettings> settings;
     if (settingsText) settings = ParseSettings(*settingsText, settingsSource);
-    ::Level::LevelStructure level =
-        PostprocessContent(ProcessContent(ParseContent(contentText, contentSource)));
+    Grid content = ParseContent(contentText, contentSource);
+    CheckPieceCounts(content, contentSource);
+    content = ProcessContent(std::move(content));
+    CheckPieceTotal(content, contentSource);
+    ::Level::LevelStructure level = PostprocessContent(content);
     level.levelSettings = std::move(settings);
     return level;
 }
@@ -159,6 +162,61 @@ Grid LevelLoader::ParseContent(std::string_view text, const std::string& source)
     }
     if (grid.empty()) throw ::Level::LevelFormatError(source + ": the level has no rows");
     return grid;
+}
+
+const std::vector<LevelLoader::PieceCap>& LevelLoader::PieceCaps() {
+    static const std::vector<PieceCap> caps = {
+        {"enemies", 256, [](LevelItemType item) { return item == LevelItemType::Enemy; }},
+        {"coins and flags", 4096,
+         [](LevelItemType item) {
+             return item == LevelItemType::Coin || item == LevelItemType::Finish;
+         }},
+        {"pieces with a body (spikes, pickups, signs, goal items, flags and enemies)", 16384,
+         [](LevelItemType item) {
+             switch (item) {
+                 case LevelItemType::Enemy:
+                 case LevelItemType::Spike:
+                 case LevelItemType::Coin:
+                 case LevelItemType::SuperCoin:
+                 case LevelItemType::ExtraLife:
+                 case LevelItemType::Table1:
+                 case LevelItemType::Table2:
+                 case LevelItemType::Finish: return true;
+                 default: return ::Level::Enums::IsGoalItem(item);
+             }
+         }},
+    };
+    return caps;
+}
+
+void LevelLoader::CheckPieceCounts(const Grid& content, const std::string& source) {
+    for (const PieceCap& cap : PieceCaps()) {
+        size_t count = 0;
+        for (size_t row = 0; row < content.size(); ++row) {
+            for (size_t cell = 0; cell < content[row].size(); ++cell) {
+                if (!cap.Counts(content[row][cell]) || ++count <= cap.Most) continue;
+                throw ::Level::LevelFormatError(source + ", row " + std::to_string(row + 1) +
+                                                ", cell " + std::to_string(cell + 1) +
+                                                ": more than " + std::to_string(cap.Most) + " " +
+                                                std::string(cap.What) + ", the most a level holds");
+            }
+        }
+    }
+}
+
+void LevelLoader::CheckPieceTotal(const Grid& completed, const std::string& source) {
+    size_t pieces = 0;
+    for (const auto& row : completed) {
+        pieces += static_cast<size_t>(std::count_if(row.begin(), row.end(), [](LevelItemType item) {
+            return item != LevelItemType::None && item != LevelItemType::Start;
+        }));
+    }
+    if (pieces > MAX_PIECES) {
+        throw ::Level::LevelFormatError(source + ": " + std::to_string(pieces) +
+                                        " pieces with the ground filled below, where a level "
+                                        "holds at most " +
+                                        std::to_string(MAX_PIECES));
+    }
 }
 
 ::Level::LevelSettings LevelLoader::ParseSettings(std::string_view text,

@@ -44,6 +44,22 @@ public:
     static constexpr size_t MAX_CELLS = size_t{1} << 20;
     // The settings of a settings text; a caption over MAX_CAPTION_BYTES is a LevelFormatError
     // naming it.
+    // The most pieces of a costly kind a level holds, checked before it is built: an enemy is a
+    // moving body that thinks every step, a coin an animation every frame, and every piece with
+    // a body (spikes, pickups, signs, goal items, flags, enemies) is walked by each physics step.
+    // Other pieces cost nothing a frame away from the camera, only their memory (about 1 KB
+    // each): a completed grid holds at most MAX_PIECES of all kinds.
+    struct PieceCap {
+        std::string_view What;
+        size_t Most;
+        bool (*Counts)(::Level::Enums::LevelItemType);
+    };
+    static const std::vector<PieceCap>& PieceCaps();
+    // A LevelFormatError naming the cell past a cap of PieceCaps, if any.
+    static void CheckPieceCounts(const Grid& content, const std::string& source);
+    // A LevelFormatError when a grid completed by ProcessContent has over MAX_PIECES pieces.
+    static void CheckPieceTotal(const Grid& completed, const std::string& source);
+    static constexpr size_t MAX_PIECES = 786432;
     static ::Level::LevelSettings ParseSettings(std::string_view text, const std::string& source);
     // The longest sign caption, in bytes of UTF-8; the editor's caption field takes as many.
     static constexpr size_t MAX_CAPTION_BYTES = 200;

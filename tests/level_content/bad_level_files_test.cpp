@@ -41,6 +41,13 @@ std::string Rows(size_t rows, size_t cells) {
     return text;
 }
 
+// A start cell and that many enemies in a row, over ground.
+std::string Enemies(size_t count) {
+    std::string enemies = "66";
+    for (size_t i = 0; i < count; ++i) enemies += ";1";
+    return enemies + "\r\n" + Rows(1, count + 1);
+}
+
 struct BadFile {
     const char* Name;
     std::optional<std::string> Content;
@@ -78,6 +85,8 @@ const BadFile BAD_FILES[] = {
      CONTENT + ", line 1049: the level has more than 1048576 cells"},
     {"HugeRow", Rows(1, (1 << 20) + 1), GOOD_SETTINGS,
      CONTENT + ", line 1: the level has more than 1048576 cells"},
+    {"TooManyEnemies", Enemies(257), GOOD_SETTINGS,
+     CONTENT + ", row 1, cell 258: more than 256 enemies, the most a level holds"},
     // Cells the builder has no piece for, and signs without captions.
     {"UnknownCellKind", "66;77;9\r\n9;9;9\r\n", GOOD_SETTINGS,
      CONTENT + ", row 1, cell 2: cell kind 77 has no piece"},

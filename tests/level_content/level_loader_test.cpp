@@ -167,6 +167,67 @@ TEST(LevelLoaderTest, ErrorsNameTheResourceLineAndCell) {
               "Levels/LevelContent12: the level has no rows");
 }
 
+// A row of a start cell and runs of cells of a kind, over a row of ground.
+std::string RowOf(std::initializer_list<std::pair<const char*, size_t>> runs) {
+    std::string top = "66";
+    std::string ground = "10";
+    for (const auto& [kind, count] : runs) {
+        for (size_t i = 0; i < count; ++i) {
+            top += std::string(";") + kind;
+            ground += ";10";
+        }
+    }
+    return top + "\r\n" + ground + "\r\n";
+}
+
+// Each costly kind is taken up to its cap and refused one past it, before anything is built;
+// the cap of pieces with a body counts all of them together.
+TEST(LevelLoaderTest, CostlyKindsAreTakenUpToTheirCapAndRefusedPastIt) {
+    const std::string bodies =
+        "pieces with a body (spikes, pickups, signs, goal items, flags and enemies)";
+    struct Case {
+        const char* Kind;
+        size_t Most;
+        std::string What;
+    };
+    for (const Case& c : {Case{"1", 256, "enemies"}, Case{"5", 4096, "coins and flags"},
+                          Case{"88", 4096, "coins and flags"}, Case{"2", 16384, bodies},
+                          Case{"202", 16384, bodies}}) {
+        SCOPED_TRACE(c.Kind);
+        EXPECT_NO_THROW(FromContent(RowOf({{c.Kind, c.Most}})));
+        EXPECT_EQ(LoadError<Level::LevelFormatError>(RowOf({{c.Kind, c.Most + 1}})),
+                  "Levels/LevelContent12, row 1, cell " + std::to_string(c.Most + 2) +
+                      ": more than " + std::to_string(c.Most) + " " + c.What +
+                      ", the most a level holds");
+    }
+    EXPECT_EQ(LoadError<Level::LevelFormatError>(RowOf({{"6", 10000}, {"7", 10000}})),
+              "Levels/LevelContent12, row 1, cell 16386: more than 16384 " + bodies +
+                  ", the most a level holds");
+    // Collisionless blocks have no body: as many as the pieces of all kinds allow.
+    EXPECT_NO_THROW(FromContent(RowOf({{"8", 100000}})));
+}
+
+// Pieces of every kind are counted once the ground is filled below: one row of ground on top of
+// a tall level is a column of earth under every cell.
+TEST(LevelLoaderTest, ALevelOfMorePiecesThanTheCapIsRefusedWithTheGroundFilled) {
+    const std::string row = ";0" + [] {
+        std::string cells;
+        for (int i = 0; i < 3070; ++i) cells += ";0";
+        return cells;
+    }();
+    std::string ground = "10";
+    for (int i = 0; i < 3071; ++i) ground += ";10";
+    // 3,072 columns of ground filled under the second row, 5 rows underground: 256 rows of
+    // pieces are the cap, one more is past it.
+    std::string content = "66" + row + "\r\n" + ground + "\r\n";
+    for (int i = 0; i < 250; ++i) content += "0" + row + "\r\n";
+    EXPECT_NO_THROW(FromContent(content));
+    content += "0" + row + "\r\n";
+    EXPECT_EQ(LoadError<Level::LevelFormatError>(content),
+              "Levels/LevelContent12: 789504 pieces with the ground filled below, where a level "
+              "holds at most 786432");
+}
+
 TEST(LevelLoaderTest, BadSettingsNameTheResourceAndKey) {
     const std::string noGoals = R"({"LevelStyle": 1, "TableCaptions": []})";
     EXPECT_EQ(LoadError<Engine::JsonError>("9\r\n", noGoals),
