@@ -6,7 +6,8 @@
 // the two texts: a level saved again with other cells or settings gets a new picture, an unchanged
 // one (renamed or copied too) is never drawn twice. The level is built quietly (not logged as a
 // scene opened), and one that cannot be built is remembered by its picture's name in a set the
-// caller keeps for the run: its error is logged once, and it is not built again.
+// caller keeps for the run: its error is logged once, and it is not built again. A level of more
+// than PICTURED_CELLS is pictured by its part around the start.
 //
 //   LevelPictures pictures(library, botSetup, undrawable);
 //   Engine::SpritePtr shown = pictures.Kept(texts);
@@ -32,6 +33,11 @@ public:
     static constexpr int HEIGHT = 160;
     // Small levels are not blown up beyond render-level's own scale.
     static constexpr float MAX_PIXELS_PER_CELL = 16.0f;
+    // A larger level is pictured by its part around the start (every row, as many columns as
+    // fit in this many cells), which is built and drawn within a frame or two: a level at the
+    // reader's cap takes seconds to build, and WIDTH pixels across would give a cell a tenth of
+    // a pixel.
+    static constexpr size_t PICTURED_CELLS = 16384;
 
     // The pictures of the library's levels. setup names the level scene and its services, as
     // for the bot; undrawable holds the names of the pictures that could not be drawn and must
@@ -41,7 +47,8 @@ public:
 
     // The name of the picture of a level's texts (32 hex digits and ".png").
     static std::string FileName(const CustomLevelFiles& level);
-    // The picture kept for these texts; nullptr when none is kept yet.
+    // The picture kept for these texts; nullptr when none is kept yet, or when what is kept is
+    // not a PNG within WIDTH x HEIGHT (said in an error line; the next Draw replaces it).
     Engine::SpritePtr Kept(const CustomLevelFiles& level) const;
     // Builds and draws the level now and keeps its picture; nullptr with an error line when the
     // level cannot be built or drawn (a picture that cannot be kept is still returned), and

@@ -1,6 +1,6 @@
 // The level editor's files as a careless user or a crash leaves them: a link in the library's
-// folder, saves stopped midway, a second game on the same data folder, and a caption as long as
-// a level file may hold.
+// folder, saves stopped midway, a second game on the same data folder, a picture of a size no
+// list can hold in the pictures' folder, and a caption as long as a level file may hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,9 @@
 
 #include "editor/editor_session.h"
 #include "editor/level_library.h"
+#include "editor/level_pictures.h"
+#include "engine/graphics/png_header.h"
+#include "engine/ui/image_widget.h"
 #include "engine/util/log.h"
 #include "engine/util/settings_store.h"
 #include "engine/util/temporary_folder.h"
@@ -122,6 +125,55 @@ TEST_F(LevelEditorFilesTest, TheCaptionFieldSaysItsCapAndWhatItSavesReadsBack) {
     const Level::LevelSettings read =
         LevelLoader::LevelLoader::ParseSettings(library.SettingsText("Signs"), "LevelSettings");
     EXPECT_EQ(read.TableCaptions.at(0), std::string(200, 'x'));
+}
+
+// A kept picture larger than the list's box (a 16k x 16k PNG would cost a gigabyte when shown)
+// is refused by its header alone and drawn again in its place.
+TEST_F(LevelEditorFilesTest, AKeptPictureOverTheCapIsRefusedAndDrawnAgain) {
+    using Skipmoor::Editor::LevelPictures;
+    LevelLibrary(Levels()).Save("Big picture", Skipmoor::Editor::StarterLevel());
+    OpenEditor();
+    game.Click("LevelsButton");
+    game.Frames(2);
+    game.Click("MyLevelsClose");
+    const std::map<std::string, std::string> pictures = Tree(Levels() / ".pictures");
+    ASSERT_EQ(pictures.size(), 1u);
+    const fs::path kept = Levels() / ".pictures" / pictures.begin()->first;
+    // The signature and the IHDR chunk of a 16,384 x 16,384 picture, no pixels.
+    Put(kept, std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0", 24));
+    Engine::LogCapture log;
+    game.Click("LevelsButton");
+    game.Frames(2);
+    const Engine::SpritePtr shown =
+        game.Find("Entry0Picture")->GetComponent<Engine::ImageWidget>()->GetSprite();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LE(shown->GetImage()->Width(), LevelPictures::WIDTH);
+    EXPECT_LE(shown->GetImage()->Height(), LevelPictures::HEIGHT);
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    const std::optional<Engine::PngSize> now =
+        Engine::ReadPngSize(Tree(Levels() / ".pictures").at(kept.filename().string()));
+    ASSERT_TRUE(now) << "the kept picture is the new one";
+    EXPECT_LE(now->Width, LevelPictures::WIDTH);
+}
+
+// A level wider than the pictured part is drawn around its start at a cell's width the list
+// shows, in a frame or two, rather than built whole (seconds at the reader's cap).
+TEST_F(LevelEditorFilesTest, ALargeLevelIsPicturedByItsPartAroundTheStart) {
+    using Skipmoor::Editor::LevelPictures;
+    using K = Level::Enums::LevelItemType;
+    std::vector<std::vector<K>> grid(64, std::vector<K>(1024, K::Land));
+    grid[0].assign(1024, K::None);
+    grid[0][600] = K::Start;
+    LevelLibrary(Levels()).Save("Wide", LevelDocument(grid, Level::LevelSettings{}));
+    OpenEditor();
+    game.Click("LevelsButton");
+    game.Frames(2);
+    const Engine::SpritePtr shown =
+        game.Find("Entry0Picture")->GetComponent<Engine::ImageWidget>()->GetSprite();
+    ASSERT_NE(shown, nullptr);
+    // The whole level would be some 30 pixels high, 256 columns of it about 100.
+    EXPECT_GT(shown->GetImage()->Height(), 60);
+    EXPECT_LE(shown->GetImage()->Width(), LevelPictures::WIDTH);
 }
 
 }  // namespace
