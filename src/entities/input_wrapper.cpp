@@ -17,6 +17,13 @@ InputWrapper& InputWrapper::Instance() {
 
 void InputWrapper::OnCreate() { _instance = this; }
 
+void InputWrapper::Update() {
+    if (!AutoRun || !_enabled) return;
+    const bool right = Controls::Held(Action::RunRight) || _virtualRight;
+    const bool left = Controls::Held(Action::RunLeft) || _virtualLeft;
+    if (right != left) _runOn = right ? 1 : -1;
+}
+
 void InputWrapper::EnableInput(bool enabled) {
     _enabled = enabled;
     Reset();
@@ -26,14 +33,16 @@ void InputWrapper::Reset() {
     _virtualLeft = false;
     _virtualRight = false;
     _virtualUp = false;
+    _runOn = 0;
 }
 
 bool InputWrapper::GetRigth() const {
-    return _enabled && (Controls::Held(Action::RunRight) || _virtualRight);
+    return _enabled && (Controls::Held(Action::RunRight) || _virtualRight ||
+                        (AutoRun && _runOn > 0 && !GetLeft()));
 }
 
 bool InputWrapper::GetLeft() const {
-    return _enabled && (Controls::Held(Action::RunLeft) || _virtualLeft);
+    return _enabled && (Controls::Held(Action::RunLeft) || _virtualLeft || (AutoRun && _runOn < 0));
 }
 
 bool InputWrapper::GetUp() {

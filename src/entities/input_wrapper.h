@@ -15,6 +15,13 @@ public:
     static InputWrapper& Instance();
 
     void OnCreate() override;
+    // Keeps the direction of auto-run.
+    void Update() override;
+
+    // The auto-run assist, which the gameplay scene switches on from the player's options: the
+    // character runs on in the last direction pressed until the other one is pressed (or the
+    // attempt starts over). Off in the bot's levels.
+    bool AutoRun = false;
 
     // Switches every control on or off and lowers the on-screen flags.
     void EnableInput(bool enabled);
@@ -36,7 +43,7 @@ public:
     bool IsEnabled() const { return _enabled; }
     std::unique_ptr<Engine::PlayState> SavePlayState() const override {
         return std::make_unique<Engine::PlayValues<Flags>>(
-            Flags{_virtualLeft, _virtualRight, _virtualUp, _enabled});
+            Flags{_virtualLeft, _virtualRight, _virtualUp, _enabled, _runOn});
     }
     void RestorePlayState(const Engine::PlayState& saved) override {
         const Flags& flags = Engine::PlayValues<Flags>::Of(saved);
@@ -44,16 +51,19 @@ public:
         _virtualRight = flags.Right;
         _virtualUp = flags.Up;
         _enabled = flags.Enabled;
+        _runOn = flags.RunOn;
     }
 
 private:
     struct Flags {
         bool Left, Right, Up, Enabled;
+        int RunOn;
         bool operator==(const Flags&) const = default;
     };
     bool _virtualLeft = false;
     bool _virtualRight = false;
     bool _virtualUp = false;
     bool _enabled = true;
+    int _runOn = 0;  // auto-run's direction: -1 left, 1 right, 0 none yet
     static inline Engine::Ref<InputWrapper> _instance;
 };

@@ -1,5 +1,6 @@
 #include "entities/player_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -40,24 +41,41 @@ void PlayerController::FixedUpdate() {
     if (_grounded) {
         _doubleJump = true;
         _yVel = platform.y - 0.01f;
+        _sinceGround = 0.0f;
+        _leftByJump = false;
+    } else {
+        _sinceGround += Engine::Time::FIXED_STEP;
     }
-    if (_jumping) {
-        if (_grounded) {
-            _yVel = JumpSpeed;
-            AudioPlayer::Instance().PlaySfx(JumpFx);
-        } else if (_doubleJump) {
-            _doubleJump = false;
-            _yVel = JumpSpeed;
-            AudioPlayer::Instance().PlaySfx(JumpFx);
-        }
-    }
-    _jumping = false;
+    Jump();
     // Standing still stays still: no contact may push the character sideways, not even the
     // corner of a ledge under its round foot. Squeezed between a corner and a ceiling, though, it
     // is wedged, not standing, and slides out.
     body.SetFreezePositionX(_grounded && _xVel == 0.0f && !HeadPressed());
     body.SetVelocity({_xVel, _yVel});
     UpdateAnimationParams();
+}
+
+void PlayerController::Jump() {
+    if (_jumping && !GroundJumpAllowed() && !_doubleJump && JumpBuffer)
+        _bufferLeft = JUMP_BUFFER_SECONDS;  // kept for the landing
+    const bool buffered = _bufferLeft > 0.0f && _grounded;
+    _bufferLeft = std::max(0.0f, _bufferLeft - Engine::Time::FIXED_STEP);
+    if (!_jumping && !buffered) return;
+    _jumping = false;
+    if (GroundJumpAllowed()) {
+        _leftByJump = true;
+        _bufferLeft = 0.0f;
+    } else if (_doubleJump) {
+        _doubleJump = false;
+    } else {
+        return;
+    }
+    _yVel = JumpSpeed;
+    AudioPlayer::Instance().PlaySfx(JumpFx);
+}
+
+bool PlayerController::GroundJumpAllowed() const {
+    return _grounded || (CoyoteTime && !_leftByJump && _sinceGround <= COYOTE_SECONDS);
 }
 
 bool PlayerController::IsGrounded() {
@@ -129,8 +147,8 @@ void PlayerController::StartPlayerDeath() {
 namespace {
 
 struct PlayerPlay {
-    bool Grounded, Jumping, FacingRight, DoubleJump, PlayerDied;
-    float XVel, YVel;
+    bool Grounded, Jumping, FacingRight, DoubleJump, PlayerDied, LeftByJump;
+    float XVel, YVel, SinceGround, BufferLeft;
     Engine::Vec3 Scale;
     bool operator==(const PlayerPlay&) const = default;
 };
@@ -139,8 +157,8 @@ struct PlayerPlay {
 
 std::unique_ptr<Engine::PlayState> PlayerController::SavePlayState() const {
     return std::make_unique<Engine::PlayValues<PlayerPlay>>(
-        PlayerPlay{_grounded, _jumping, _facingRight, _doubleJump, _playerDied, _xVel, _yVel,
-                   Owner().LocalScale()});
+        PlayerPlay{_grounded, _jumping, _facingRight, _doubleJump, _playerDied, _leftByJump, _xVel,
+                   _yVel, _sinceGround, _bufferLeft, Owner().LocalScale()});
 }
 
 void PlayerController::RestorePlayState(const Engine::PlayState& saved) {
@@ -152,6 +170,9 @@ void PlayerController::RestorePlayState(const Engine::PlayState& saved) {
     _playerDied = play.PlayerDied;
     _xVel = play.XVel;
     _yVel = play.YVel;
+    _leftByJump = play.LeftByJump;
+    _sinceGround = play.SinceGround;
+    _bufferLeft = play.BufferLeft;
     if (!(Owner().LocalScale() == play.Scale)) Owner().SetLocalScale(play.Scale);
 }
 

@@ -48,6 +48,15 @@ public:
     // contacts leave it a few hundredths at most; a step of gravity takes 0.5 off a jump.
     static constexpr float MIN_RISING_SPEED = 0.5f;
 
+    // Two assists, off unless the gameplay scene switches them on from the player's options (the
+    // bot's levels keep them off): a jump pressed up to JUMP_BUFFER_SECONDS before landing is
+    // made on landing, and one pressed up to COYOTE_SECONDS after running off a ledge is still a
+    // jump from the ground (the air jump stays).
+    bool JumpBuffer = false;
+    bool CoyoteTime = false;
+    static constexpr float JUMP_BUFFER_SECONDS = 0.1f;
+    static constexpr float COYOTE_SECONDS = 0.08f;
+
     // Writes "StartPlayerDeath called..." on every call; announces the death on the first.
     void StartPlayerDeath();
     bool Get_Grounded() const { return _grounded; }
@@ -70,6 +79,9 @@ private:
     void Flip();
     void UpdateAnimationParams();
     Engine::Rigidbody& Body() const;
+    // The jump this step makes, if any, with the assists' memory of early and late presses.
+    void Jump();
+    bool GroundJumpAllowed() const;
 
     bool _grounded = false;
     bool _jumping = false;
@@ -81,6 +93,11 @@ private:
     Engine::Ref<Engine::Rigidbody> _groundRigidBody;
     Engine::Ref<Engine::Animator> _anim;
     bool _playerDied = false;
+    // For the assists: seconds since the foot last stood on ground (without jumping off it),
+    // and seconds left of an early press.
+    float _sinceGround = 0.0f;
+    bool _leftByJump = true;
+    float _bufferLeft = 0.0f;
 };
 
 }  // namespace Skipmoor

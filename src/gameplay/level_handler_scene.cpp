@@ -24,6 +24,7 @@
 #include "game_core/game_actions.h"
 #include "game_ui/goal_texts.h"
 #include "game_ui/modal_panel.h"
+#include "gameplay/play_assists.h"
 #include "monetisation/ad_manager.h"
 
 namespace Skipmoor {
@@ -118,6 +119,7 @@ Engine::Sequence LevelHandlerScene::InitScene() {
     Show(*HintMessage, true);
     UpdateGameInfoUI();
     InputWrapper::Instance().EnableInput(true);
+    PlayAssists::Stored().Apply();
     _gameState = GameState::Playing;
 }
 
@@ -237,6 +239,7 @@ void LevelHandlerScene::LevelFinish() {
     _attemptDecided = true;
     _gameState = GameState::Win;
     Engine::Time::SetTimeScale(0.0f);
+    if (!CustomLevel::Current()) StoreAssistedWin(_levelId, PlayAssists::Stored().Any());
     GoalMenu->SetTime(_timeInSeconds);
     GoalMenu->SetScore(_score);
     GoalMenu->SetTreasures(_treasuresCollected);
@@ -282,7 +285,8 @@ void LevelHandlerScene::PauseButtonOnClick() {
 
 void LevelHandlerScene::PlayButtonOnClick() {
     Engine::Log::Info("PlayButtonOnClick called...");
-    Engine::Time::SetTimeScale(1.0f);
+    // The options may have changed over the pause menu.
+    PlayAssists::Stored().Apply();
     Show(*PauseMenu, false);
     Show(*GameInfo, true);
     Show(*VirtualInput, true);

@@ -3,10 +3,11 @@
 //   Options                  OptionsPanel; a dim over the whole screen keeps pointers from below
 //   ├── OptionsBoard         the board, 1200 x 700, which fits every screen shape
 //   │   ├── Heading          "Options"
-//   │   ├── Tabs             one button a page: Sound, Controls, Touch
+//   │   ├── Tabs             one button a page: Sound, Controls, Touch, Assists
 //   │   ├── SoundPage        the music and effects volumes
 //   │   ├── ControlsPage     two keys and a pad button for each action; the pad's A and B
 //   │   ├── TouchPage        the on-screen buttons' size, opacity and side; vibration
+//   │   ├── AssistsPage      game speed, auto-run, early and late jumps
 //   │   ├── ResetButton      "Reset to defaults" (asks first)
 //   │   └── BackButton       closes the screen
 //   ├── OptionsReset         the question of the reset
@@ -88,6 +89,16 @@ void TouchPage(OptionRows::Rows& rows) {
         [](int on) { StoredKeys::WriteOption(StoredKeys::VIBRATION_OFF, 1 - on); });
 }
 
+void AssistsPage(OptionRows::Rows& rows) {
+    OptionRows::Slider(
+        rows, "GameSpeed", "Game speed",
+        {60, 100, 10, [] { return StoredKeys::ReadOption(StoredKeys::GAME_SPEED); },
+         [](int percent) { StoredKeys::WriteOption(StoredKeys::GAME_SPEED, percent); }, nullptr});
+    OptionRows::Switch(rows, "AutoRun", "Auto-run", StoredKeys::AUTO_RUN);
+    OptionRows::Switch(rows, "JumpBuffer", "Early jump taken on landing", StoredKeys::JUMP_BUFFER);
+    OptionRows::Switch(rows, "CoyoteTime", "Late jump off a ledge", StoredKeys::COYOTE_TIME);
+}
+
 using PageBuilder = void (*)(OptionRows::Rows&);
 struct PageLine {
     const char* Name;
@@ -96,7 +107,8 @@ struct PageLine {
 };
 constexpr PageLine PAGES[] = {{"SoundPage", "Sound", SoundPage},
                               {"ControlsPage", "Controls", ControlsPage},
-                              {"TouchPage", "Touch", TouchPage}};
+                              {"TouchPage", "Touch", TouchPage},
+                              {"AssistsPage", "Assists", AssistsPage}};
 
 KeyCapturePanel& MakeKeyCapture(SceneObject& parent) {
     SceneObject& object = Panel(parent, "KeyCapture", {CENTER, {0, 0}, {760, 220}});

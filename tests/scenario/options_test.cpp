@@ -17,6 +17,7 @@
 #include "game_core/stored_keys.h"
 #include "game_ui/modal_panel.h"
 #include "gameplay/level_handler_scene.h"
+#include "gameplay/play_assists.h"
 #include "headless/script.h"
 #include "support/game_harness.h"
 #include "support/key_called.h"
@@ -190,6 +191,30 @@ TEST_F(OptionsTest, TheTouchOptionsMoveTheOnScreenButtonsAtOnceAndAreKept) {
     game.Restart();
     EXPECT_EQ(StoredKeys::ReadOption(StoredKeys::TOUCH_SIZE), 2);
     EXPECT_EQ(StoredKeys::ReadOption(StoredKeys::TOUCH_LEFT_HANDED), 1);
+}
+
+TEST_F(OptionsTest, TheAssistsApplyOnResumeAndAWinWithOneIsMarked) {
+    StartLevel(1);
+    game.Tap(KeyCalled("Escape"));
+    game.Click("OptionsButton");
+    game.Click("AssistsPageTab");
+    for (int i = 0; i < 5; ++i) game.Click("GameSpeedLess");
+    EXPECT_EQ(game.TextOf("GameSpeedValue"), "60 %") << "60 % at the least";
+    game.Click("CoyoteTimeButton");
+    game.Tap(KeyCalled("Escape"));
+    game.Tap(KeyCalled("Escape"));
+    ASSERT_EQ(Controller().GetGameState(), State::Playing);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.6f) << "the world runs at 60 %";
+    EXPECT_TRUE(game.World().FindObjectOfType<PlayerController>()->CoyoteTime);
+    EXPECT_FALSE(game.World().FindObjectOfType<PlayerController>()->JumpBuffer);
+
+    StoredKeys::WriteOption(StoredKeys::GAME_SPEED, 100);
+    game.Tap(KeyCalled("Escape"));
+    game.Tap(KeyCalled("Escape"));
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    Play(RunAndJumpWith("Space"));
+    ASSERT_EQ(Controller().GetGameState(), State::Win);
+    EXPECT_TRUE(AssistedWin(1)) << "won with the late jump on";
 }
 
 TEST_F(OptionsTest, BadStoredValuesReadAsTheDefaultsWithOneLineAndResetPutsAllBack) {
