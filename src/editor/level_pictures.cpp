@@ -32,15 +32,19 @@ size_t StartColumn(const LevelDocument& level) {
 }
 
 // The level itself, or for a level over PICTURED_CELLS its part around the start: every row, as
-// many columns as fit, a quarter of them before the start. A level the reader refuses (its
-// costly pieces counted over the whole level) raises the reader's error.
+// many columns as fit, a quarter of them before the start. A level the reader refuses for its
+// pieces (counted over the whole level) raises the reader's error.
 CustomLevelFiles PicturedPart(const CustomLevelFiles& level) {
     const std::string source = level.Name + "/LevelContent";
     const LevelDocument whole =
         ReadLevelTexts(level.Content, source, level.Settings, level.Name + "/LevelSettings");
-    ::LevelLoader::LevelLoader::CheckPieceCounts(whole.Grid(), source);
+    using ::LevelLoader::LevelLoader;
+    LevelLoader::CheckPieceCounts(whole.Grid(), source);
     const auto rows = static_cast<size_t>(whole.Rows());
     const auto columns = static_cast<size_t>(whole.Columns());
+    // Only a grid this large can be over the cap once completed.
+    if ((rows + LevelLoader::UNDERGROUND_ROWS) * columns > LevelLoader::MAX_PIECES)
+        LevelLoader::CheckPieceTotal(LevelLoader::ProcessContent(whole.Grid()), source);
     if (rows * columns <= LevelPictures::PICTURED_CELLS) return level;
     const size_t width = std::max<size_t>(LevelPictures::PICTURED_CELLS / rows, 1);
     const size_t start = StartColumn(whole);

@@ -176,4 +176,23 @@ TEST_F(LevelEditorFilesTest, ALargeLevelIsPicturedByItsPartAroundTheStart) {
     EXPECT_LE(shown->GetImage()->Width(), LevelPictures::WIDTH);
 }
 
+// A level the reader refuses for its pieces has no picture, however little of it a picture
+// would show: every cell ground is over the cap once the underground is added.
+TEST_F(LevelEditorFilesTest, ALevelOverTheCapOnPiecesHasNoPicture) {
+    using K = Level::Enums::LevelItemType;
+    std::vector<std::vector<K>> grid(256, std::vector<K>(4096, K::Land));
+    grid[0][2] = K::Start;
+    LevelLibrary(Levels()).Save("Solid", LevelDocument(grid, Level::LevelSettings{}));
+    OpenEditor();
+    Engine::LogCapture log;
+    game.Click("LevelsButton");
+    game.Frames(2);
+    EXPECT_EQ(game.Find("Entry0Picture")->GetComponent<Engine::ImageWidget>()->GetSprite(),
+              nullptr);
+    ASSERT_EQ(log.ErrorCount(), 1u);
+    EXPECT_NE(log.Lines().back().Text.find("1069055 pieces with the ground filled below"),
+              std::string::npos)
+        << log.Lines().back().Text;
+}
+
 }  // namespace
