@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-# The web page's main-thread time in headless Chromium: the title left alone, then a level played
-# (Right held, jumping once a second), each for PLAY_SECONDS (default 10) after the first frame, and the
-# load average as each started.
+# The web page's main-thread time in headless Chromium: the title left alone before the page was
+# touched (the browser lets no sound play yet), the same with sound allowed from the start (the
+# title's music plays: SDL mixes it on the main thread), then a level played (Right held, jumping
+# once a second), each for PLAY_SECONDS (default 10) after the first frame, and the load average
+# as each started.
 #   bench/web/bench_web.py build/web        (RUNS, default 3, interleaved; median and range)
 # The main thread's time is Chromium's own count of it (the DevTools protocol's TaskDuration:
 # every task run on the page's main thread: the game's frames, the browser's work for the page).
@@ -52,18 +54,23 @@ def main():
     if len(sys.argv) != 2:
         sys.exit("usage: bench_web.py WEB_BUILD_FOLDER")
     server = Server(sys.argv[1])
-    browser = Browser()
-    browser.call("Performance.enable", timeDomain="threadTicks")
-    scenes = {"idle title": ("", False), "level 1, played": ("?level=1", True)}
+    # name: (query, played, sound allowed before a touch)
+    scenes = {"idle title, before a touch (no sound)": ("", False, False),
+              "idle title, sound allowed (its music plays)": ("", False, True),
+              "level 1, played": ("?level=1", True, True)}
     figures = {name: [] for name in scenes}
     loads = []
     try:
         for _ in range(RUNS):
-            for name, (query, play) in scenes.items():
-                loads.append(os.getloadavg()[0])
-                figures[name].append(measure(browser, server.url + query, play))
+            for name, (query, play, autoplay) in scenes.items():
+                browser = Browser(autoplay=autoplay)
+                try:
+                    browser.call("Performance.enable", timeDomain="threadTicks")
+                    loads.append(os.getloadavg()[0])
+                    figures[name].append(measure(browser, server.url + query, play))
+                finally:
+                    browser.close()
     finally:
-        browser.close()
         server.stop()
     print("| the page | main-thread time a second (ms) |")
     print("|---|---|")
