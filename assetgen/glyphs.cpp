@@ -109,6 +109,16 @@ void Shape(cairo_t* cr, Glyph glyph) {
             cairo_close_path(cr);
             return;
         }
+        case Glyph::Restart: {
+            // A ring open at the top, its upper end an arrowhead turning back over the gap.
+            const double start = -0.35 * std::numbers::pi, end = 1.3 * std::numbers::pi;
+            cairo_arc(cr, 0, 0, 32, start, end);
+            cairo_arc_negative(cr, 0, 0, 18, end, start);
+            cairo_close_path(cr);
+            const double head[] = {4, -8, 19, -38, -8, -31};
+            Draw::Polygon(cr, head, 3);
+            return;
+        }
     }
 }
 

@@ -21,6 +21,7 @@ enum class Glyph {
     Clock,
     Pencil,
     Gear,
+    Restart,
 };
 
 // Draws `glyph` centred on (cx, cy), `size` pixels across.

@@ -47,6 +47,7 @@ const ButtonLook BUTTONS[] = {
     {"ButtonPlay", Glyph::Play, Palette::GREEN, false, "play / resume"},
     {"ButtonQuit", Glyph::Cross, Palette::RED, false, "quit to the title"},
     {"ButtonNext", Glyph::SkipNext, Palette::GREEN, false, "next level"},
+    {"ButtonRestart", Glyph::Restart, Hex(0xFFA53D), false, "restart the level (a life spent)"},
     {"ButtonPreviousPage", Glyph::ChevronLeft, Palette::PURPLE, false, "previous page of levels"},
     {"ButtonNextPage", Glyph::ChevronRight, Palette::PURPLE, false, "next page of levels"},
     {"ButtonRate", Glyph::Star, Palette::GOLD, false, "rate the game"},

@@ -18,20 +18,10 @@ public:
     void ActiveZoneOnClick();
     // The pencil: opens the level editor.
     void EditButtonOnClick();
-    // The music and sound switches of the title.
-    void MusicButtonOnClick();
-    void SoundButtonOnClick();
 
     Engine::Ref<Engine::Text> BuildInfoText;
     // The touch zone; it holds the keyboard and gamepad focus first, so Enter starts the game.
     Engine::Ref<Engine::Button> ActiveZone;
-    // The two switches show their state with an on and an off picture.
-    Engine::Ref<Engine::ImageWidget> MusicImage;
-    Engine::Ref<Engine::ImageWidget> SoundImage;
-    Engine::SpritePtr MusicOnSprite, MusicOffSprite, SoundOnSprite, SoundOffSprite;
-
-private:
-    void ShowSwitches();
 };
 
 }  // namespace Skipmoor

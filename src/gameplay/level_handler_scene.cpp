@@ -323,6 +323,12 @@ void LevelHandlerScene::NextButtonOnClick() {
     LoadNextLevel();
 }
 
+void LevelHandlerScene::RestartButtonOnClick() {
+    Engine::Log::Info("RestartButtonOnClick called...");
+    Engine::Time::SetTimeScale(1.0f);
+    RestartLevel();
+}
+
 void LevelHandlerScene::ShowAdvert() {
     Engine::SceneObject* ads = Owner().FindChild(ADS_OBJECT);
     if (AdManager* manager = ads ? ads->GetComponent<AdManager>() : nullptr) manager->ShowAd();

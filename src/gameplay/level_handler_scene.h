@@ -62,6 +62,8 @@ public:
     void PlayButtonOnClick();
     void QuitButtonOnClick();
     void NextButtonOnClick();
+    // The pause menu's restart: the attempt ends as a death ends it, a life spent.
+    void RestartButtonOnClick();
 
     int32_t Get_levelid() const { return _levelId; }
 

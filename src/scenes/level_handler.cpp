@@ -8,8 +8,10 @@
 //   │                        with their pictures and counts; the pause button
 //   ├── VirtualInput         the on-screen left, right and jump buttons
 //   ├── HintMessage          the sign's message box (HintBox) under the HUD
-//   ├── PauseMenu            dimmed game, a board with Resume, Options and Quit
-//   ├── GoalMenu             the win screen: time left, score, treasures; Next and Quit
+//   ├── PauseMenu            dimmed game, a board with Resume, Restart, Options and Quit under
+//   │                        the music and sound switches
+//   ├── GoalMenu             the win screen: time left, score, treasures, each named; Next and
+//   │                        Quit
 //   ├── Transition           the intro (level and lives) and the game-over screen (score line)
 //   └── Options              the options screen, opened from the pause menu
 //
@@ -28,6 +30,7 @@
 #include "options/options_panel.h"
 #include "scenes/hint_message.h"
 #include "scenes/scenes.h"
+#include "scenes/sound_switch_buttons.h"
 #include "scenes/virtual_input_controls.h"
 
 namespace Skipmoor {
@@ -48,6 +51,7 @@ constexpr Vec2 PAUSE_BUTTON{100, 100};
 constexpr Vec2 PAUSE_HIT_PADDING{16, 16};
 constexpr Vec2 ICON{56, 56};
 constexpr Vec2 MENU_BUTTON{150, 150};
+constexpr Vec2 SWITCH_BUTTON{90, 90};
 constexpr float HINT_FONT = 32.0f;
 // As many goals as a level can set: one for each kind of goal item.
 constexpr int GOAL_SLOTS = 10;
@@ -133,27 +137,36 @@ PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene,
                                std::function<void()> openOptions) {
     SceneObject& menu = Fill(canvas, "PauseMenu");
     PauseMenuPanel& panel = menu.AddComponent<PauseMenuPanel>();
-    SceneObject& board = MenuBoard(menu, "Paused", {700, 460});
-    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -190, 200,
+    SceneObject& board = MenuBoard(menu, "Paused", {920, 560});
+    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -300, 200,
                Call(scene, &LevelHandlerScene::PlayButtonOnClick));
-    MenuButton(board, "OptionsButton", "Images/UI/ButtonOptions", "Options", 0, 200,
+    MenuButton(board, "RestartButton", "Images/UI/ButtonRestart", "Restart", -100, 200,
+               Call(scene, &LevelHandlerScene::RestartButtonOnClick));
+    MenuButton(board, "OptionsButton", "Images/UI/ButtonOptions", "Options", 100, 200,
                std::move(openOptions));
-    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 190, 200,
+    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 300, 200,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
+    SoundSwitchButtons(board, {BOTTOM, {-60, 345}, SWITCH_BUTTON},
+                       {BOTTOM, {60, 345}, SWITCH_BUTTON});
     return panel;
+}
+
+// A figure of the win screen: its name, right-aligned, before its icon and value.
+Engine::Text& FigureRow(SceneObject& board, const std::string& name, const char* caption,
+                        const char* icon, float y) {
+    Label(board, name + "Caption", caption, 36, {TOP, {-150, y}, {300, 60}}, INK).Align =
+        Engine::TextAlign::Right;
+    return IconValue(board, name, icon, {TOP, {170, y}, {300, 60}}, 40, INK);
 }
 
 GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
     SceneObject& menu = Fill(canvas, "GoalMenu");
     GoalMenuPanel& panel = menu.AddComponent<GoalMenuPanel>();
     SceneObject& board = MenuBoard(menu, "Level complete!", {700, 660});
-    const Vec2 row{300, 60};
-    panel.TimeValue =
-        &IconValue(board, "GoalTimeValue", "Images/UI/IconTime", {TOP, {0, -190}, row}, 40, INK);
-    panel.ScoreValue =
-        &IconValue(board, "GoalScoreValue", "Images/UI/IconCoins", {TOP, {0, -260}, row}, 40, INK);
-    panel.TreasuresValue = &IconValue(board, "TreasuresValue", "Images/UI/IconTreasures",
-                                      {TOP, {0, -330}, row}, 40, INK);
+    panel.TimeValue = &FigureRow(board, "GoalTimeValue", "Time left", "Images/UI/IconTime", -190);
+    panel.ScoreValue = &FigureRow(board, "GoalScoreValue", "Score", "Images/UI/IconCoins", -260);
+    panel.TreasuresValue =
+        &FigureRow(board, "TreasuresValue", "Treasures", "Images/UI/IconTreasures", -330);
     // Next comes first, so that the focus lands on it when the menu opens.
     Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 200,
                                       Call(scene, &LevelHandlerScene::NextButtonOnClick));

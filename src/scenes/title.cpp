@@ -20,6 +20,7 @@
 #include "monetisation/rate_manager.h"
 #include "options/options_panel.h"
 #include "scenes/scenes.h"
+#include "scenes/sound_switch_buttons.h"
 
 namespace Skipmoor {
 
@@ -52,12 +53,8 @@ void BuildTitle(Engine::World& world) {
 
     // The corner buttons keep clear of a phone's notch and rounded corners.
     Engine::SceneObject& corners = SafeArea(canvas, "Corners");
-    Engine::Button& music = PictureButton(corners, "MusicButton", "Images/UI/ButtonMusicOn",
-                                          {BOTTOM_LEFT, {66, 66}, {110, 110}},
-                                          Call(title, &TitleScene::MusicButtonOnClick));
-    Engine::Button& sound = PictureButton(corners, "SoundButton", "Images/UI/ButtonSoundOn",
-                                          {BOTTOM_LEFT, {196, 66}, {110, 110}},
-                                          Call(title, &TitleScene::SoundButtonOnClick));
+    SoundSwitchButtons(corners, {BOTTOM_LEFT, {66, 66}, {110, 110}},
+                       {BOTTOM_LEFT, {196, 66}, {110, 110}});
     PictureButton(corners, "RateButton", "Images/UI/ButtonRate",
                   {BOTTOM_RIGHT, {-66, 66}, {110, 110}}, Call(rate, &RateManager::RateUs));
     PictureButton(corners, "EditButton", "Images/UI/ButtonEdit",
@@ -65,12 +62,6 @@ void BuildTitle(Engine::World& world) {
                   Call(title, &TitleScene::EditButtonOnClick));
     Engine::Button& gear = PictureButton(corners, "OptionsButton", "Images/UI/ButtonOptions",
                                          {BOTTOM_RIGHT, {-326, 66}, {110, 110}}, nullptr);
-    title.MusicImage = music.Owner().GetComponent<Engine::ImageWidget>();
-    title.SoundImage = sound.Owner().GetComponent<Engine::ImageWidget>();
-    title.MusicOnSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOn");
-    title.MusicOffSprite = Engine::Sprites::Load("Images/UI/ButtonMusicOff");
-    title.SoundOnSprite = Engine::Sprites::Load("Images/UI/ButtonSoundOn");
-    title.SoundOffSprite = Engine::Sprites::Load("Images/UI/ButtonSoundOff");
 
     title.BuildInfoText = &Label(canvas, "BuildInfo", "", 18, {BOTTOM, {0, 20}, {600, 24}});
 

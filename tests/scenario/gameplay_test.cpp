@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/system/vibrator.h"
 #include "engine/ui/button.h"
@@ -391,6 +392,50 @@ TEST_F(GameplayTest, AJumpTappedWithinOneFrameJumpsOnEveryDevice) {
         tap.Make(rect->Center());
         EXPECT_GT(HighestRise(10), 10.0f);
     }
+}
+
+TEST_F(GameplayTest, RestartFromThePauseMenuSpendsALifeAndTheLastOneEndsTheGame) {
+    Visit(1);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    Hold(KeyCalled("Right"), 0.5);  // a coin or two on the way
+    for (int lives = LevelHandlerScene::TOTAL_LIVES - 1; lives > 0; --lives) {
+        SCOPED_TRACE(lives);
+        game.Click("PauseButton");
+        ASSERT_EQ(Controller().GetGameState(), State::Paused);
+        game.Click("RestartButton");
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+        EXPECT_EQ(Controller().GetGameState(), State::Lose);
+        EXPECT_EQ(Controller().Lives(), lives);
+        EXPECT_EQ(game.TextOf("IntroLivesValue"), std::to_string(lives));
+        ASSERT_TRUE(RunUntil(State::Playing));
+        EXPECT_EQ(Session::Instance().GetLevelId(), 1) << "the same level again";
+        EXPECT_EQ(Controller().Score(), 0);
+        EXPECT_EQ(Controller().TimeLeft(), LevelHandlerScene::LEVEL_TIME) << "the countdown anew";
+    }
+    game.Click("PauseButton");
+    game.Click("RestartButton");
+    EXPECT_TRUE(Shown("GameOverTitle")) << "the game-over flow stays as it is";
+    game.Seconds(LevelHandlerScene::GAME_OVER_SECONDS + 0.5);
+    EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+}
+
+TEST_F(GameplayTest, ThePauseMenusSwitchesTurnMusicAndSoundOffAndOn) {
+    Visit(1);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Click("PauseButton");
+    ASSERT_TRUE(Engine::Audio::MusicEnabled());
+    game.Click("MusicButton");
+    EXPECT_FALSE(Engine::Audio::MusicEnabled());
+    EXPECT_TRUE(Engine::Audio::SoundEnabled());
+    game.Click("SoundButton");
+    EXPECT_FALSE(Engine::Audio::SoundEnabled());
+    EXPECT_EQ(game.Find("MusicButton")->GetComponent<Engine::ImageWidget>()->GetSprite()->Name(),
+              "ButtonMusicOff");
+    game.Click("MusicButton");
+    game.Click("SoundButton");
+    EXPECT_TRUE(Engine::Audio::MusicEnabled());
+    EXPECT_TRUE(Engine::Audio::SoundEnabled());
+    EXPECT_EQ(Controller().GetGameState(), State::Paused) << "the switches leave the pause";
 }
 
 TEST_F(GameplayTest, PauseFreezesTheCountdownAndAnswersTheButtonEscapeStartAndFocusLoss) {
