@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "game_audio/audio_player.h"
+#include "game_core/game_actions.h"
 
 namespace Skipmoor {
 
@@ -12,7 +13,12 @@ void TitleScene::Start() {
 }
 
 void TitleScene::Update() {
-    if (BackPressed()) Engine::Input::State().QuitRequested = true;
+    if (!BackPressed()) return;
+    // The question, opened now, must not read the same press as its answer.
+    Controls::Take(Action::Back);
+    auto quit = [] { Engine::Input::State().QuitRequested = true; };
+    if (QuitQuestion) QuitQuestion->Ask(QUIT_QUESTION, quit);
+    else quit();
 }
 
 void TitleScene::SetBuildInfo() {

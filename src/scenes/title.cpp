@@ -12,9 +12,11 @@
 //   │                        (the level editor), OptionsButton (the gear)
 //   ├── BuildInfo            the build-info text (empty)
 //   └── Options              the options screen, opened by the gear
+#include "engine/graphics/browser_main_loop.h"
 #include "engine/graphics/camera.h"
 #include "flow/set_settings.h"
 #include "flow/title_scene.h"
+#include "game_ui/confirm_panel.h"
 #include "game_ui/device_words.h"
 #include "game_ui/ui_kit.h"
 #include "monetisation/rate_manager.h"
@@ -67,6 +69,9 @@ void BuildTitle(Engine::World& world) {
 
     // Over everything else of the title.
     gear.OnClick = Call(MakeOptionsPanel(canvas, "Options"), &OptionsPanel::Show);
+    // A page cannot quit: there Escape asks nothing.
+    if (!Engine::BrowserMainLoop::Available())
+        title.QuitQuestion = &MakeConfirmPanel(canvas, "QuitQuestion", {CENTER, {}, {640, 240}});
 }
 
 }  // namespace Skipmoor

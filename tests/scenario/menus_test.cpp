@@ -8,6 +8,7 @@
 #include "engine/util/settings_store.h"
 #include "flow/level_select_scene.h"
 #include "flow/session.h"
+#include "flow/title_scene.h"
 #include "game_audio/audio_player.h"
 #include "game_core/stored_keys.h"
 #include "game_ui/notice_panel.h"
@@ -194,13 +195,22 @@ TEST_F(MenusTest, ALockedSlotIgnoresClicks) {
     EXPECT_EQ(Session::Instance().GetLevelId(), 0);
 }
 
-TEST_F(MenusTest, BackLeavesTheLevelSelectAndOnTheTitleQuits) {
+TEST_F(MenusTest, BackLeavesTheLevelSelectAndOnTheTitleAsksBeforeQuitting) {
     game.Open("Title");
     game.Open("LevelSelect");
     game.Tap(KeyCalled("Escape"));
     game.Frames(1);
     EXPECT_EQ(game.World().ActiveSceneName(), "Title");
     game.Tap(KeyCalled("Escape"));
+    EXPECT_FALSE(Engine::Input::State().QuitRequested) << "the title asks first";
+    ASSERT_NE(game.Find("QuitQuestion"), nullptr);
+    EXPECT_EQ(game.TextOf("QuitQuestionText"), TitleScene::QUIT_QUESTION);
+    game.Tap(KeyCalled("Escape"));  // no
+    EXPECT_EQ(game.Find("QuitQuestion"), nullptr);
+    EXPECT_FALSE(Engine::Input::State().QuitRequested);
+    game.Tap(KeyCalled("Escape"));
+    game.Frames(1);
+    game.Click("QuitQuestionYes");
     EXPECT_TRUE(Engine::Input::State().QuitRequested);
 }
 
