@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
                                          ? Engine::UserDataFolder("Skipmoor", "Skipmoor")
                                          : std::filesystem::path(options.Data);
         Engine::Settings::Open(data / "settings");
+        // For pads SDL's own database does not know.
+        input.ReadPadMappings(data / "gamecontrollerdb.txt");
 
         Engine::World world;
         auto& renderer = world.AddService(std::make_unique<Engine::SdlRenderService>(window));

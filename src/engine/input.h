@@ -47,6 +47,11 @@ enum class GamepadButton {
     Count
 };
 // Sticks from -1 to 1 (x to the right, y upward), triggers from 0 to 1.
+// How a pad's family labels its face buttons, as SDL reports the pad's type: letters where A is
+// the bottom one (Xbox and most others), shapes (PlayStation: cross, circle, square, triangle), or
+// the letters of Nintendo's pads, where the bottom button reads B.
+enum class PadFamily { Letters, Shapes, Nintendo };
+
 enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
 // What a text field does with an editing key while text entry is on.
@@ -68,6 +73,7 @@ struct InputState {
     Vec2 Pointer;  // logical screen coordinates of the mouse
     std::vector<Touch> Touches;
     bool GamepadConnected = false;
+    PadFamily PadLabels = PadFamily::Letters;  // of the pad that drives PadHeld
     std::bitset<static_cast<size_t>(GamepadButton::Count)> PadHeld, PadDown;
     // Each axis with its dead zone applied: 0 inside it, growing to 1 (or -1) at full travel.
     std::array<float, static_cast<size_t>(PadAxis::Count)> PadAxes{};

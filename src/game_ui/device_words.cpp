@@ -48,7 +48,8 @@ std::string NameFor(Action action, Device device) {
     if (static_cast<size_t>(Id(action)) >= map.Count()) return "";
     if (device == Device::Keyboard) return Engine::KeyName(map.FirstKey(Id(action)));
     const std::optional<Engine::GamepadButton> button = map.Binding(Id(action)).Button;
-    return button ? std::string(Engine::PadButtonName(*button)) : "";
+    return button ? std::string(Engine::PadButtonName(*button, Engine::Input::State().PadLabels))
+                  : "";
 }
 
 bool AsDesigned(Action action, Device device) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/actions/key_names.h"
+#include "engine/input.h"
 #include "engine/util/settings_store.h"
 #include "game_ui/kit_widgets.h"
 #include "options/option_rows.h"
@@ -19,7 +20,9 @@ constexpr float FONT = 24.0f;
 std::string SlotText(Engine::ActionId action, size_t slot) {
     const Engine::ActionBinding& binding = Engine::Actions::Map().Binding(action);
     if (slot == Options::PAD_SLOT)
-        return binding.Button ? std::string(Engine::PadButtonName(*binding.Button)) : "None";
+        return binding.Button ? std::string(Engine::PadButtonName(*binding.Button,
+                                                                  Engine::Input::State().PadLabels))
+                              : "None";
     const Engine::Key key = binding.Keys.at(slot);
     return key == Engine::Key::None ? "None" : Engine::KeyName(key);
 }

@@ -69,9 +69,21 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return static_cast<Key>(scancode);
 }
 
-std::string_view PadButtonName(GamepadButton button) {
+// The buttons whose names differ by family: A, B, X, Y, Back and Start, in that order.
+constexpr std::array<std::string_view, 6> SHAPE_NAMES = {"Cross",    "Circle", "Square",
+                                                         "Triangle", "Share",  "Options"};
+constexpr std::array<std::string_view, 6> NINTENDO_NAMES = {"B", "A", "Y", "X", "Minus", "Plus"};
+
+std::string_view PadButtonName(GamepadButton button, PadFamily family) {
     const auto index = static_cast<size_t>(button);
-    return index < PAD_NAMES.size() ? PAD_NAMES[index] : "";
+    if (index >= PAD_NAMES.size()) return "";
+    const size_t face = index < 4                        ? index
+                        : button == GamepadButton::Back  ? 4
+                        : button == GamepadButton::Start ? 5
+                                                         : SHAPE_NAMES.size();
+    if (face < SHAPE_NAMES.size() && family == PadFamily::Shapes) return SHAPE_NAMES[face];
+    if (face < NINTENDO_NAMES.size() && family == PadFamily::Nintendo) return NINTENDO_NAMES[face];
+    return PAD_NAMES[index];
 }
 
 }  // namespace Engine

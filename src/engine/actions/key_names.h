@@ -19,7 +19,8 @@ std::optional<Key> KeyNamed(std::string_view name);
 // Whether a stored or scripted value is a real key.
 inline bool IsKey(Key key) { return !KeyName(key).empty(); }
 
-// The name a player reads for a pad button ("A", "Start", "D-pad left"), or "" for Count.
-std::string_view PadButtonName(GamepadButton button);
+// The name a player reads for a pad button ("A", "Start", "D-pad left"; "Cross" and "Options" on
+// a PlayStation pad, "B" for the bottom button of a Nintendo one), or "" for Count.
+std::string_view PadButtonName(GamepadButton button, PadFamily family = PadFamily::Letters);
 
 }  // namespace Engine

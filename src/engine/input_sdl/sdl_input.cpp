@@ -175,6 +175,19 @@ void SdlInput::EndTouch(int64_t id, Vec2 position, InputState& state) {
     }
 }
 
+PadFamily SdlInput::FamilyOf(SDL_GameController* controller) {
+    switch (SDL_GameControllerGetType(controller)) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5: return PadFamily::Shapes;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return PadFamily::Nintendo;
+        default: return PadFamily::Letters;
+    }
+}
+
 void SdlInput::AddPad(int deviceIndex, InputState& state) {
     SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (std::any_of(_pads.begin(), _pads.end(),
@@ -188,6 +201,7 @@ void SdlInput::AddPad(int deviceIndex, InputState& state) {
     instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     _pads.push_back({controller, instance});
     state.GamepadConnected = true;
+    state.PadLabels = FamilyOf(_pads.front().Controller);
     const char* name = SDL_GameControllerName(controller);
     Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
 }
@@ -204,6 +218,7 @@ void SdlInput::RemovePad(SDL_JoystickID instance, InputState& state) {
         state.PadAxes.fill(0.0f);
     }
     state.GamepadConnected = !_pads.empty();
+    state.PadLabels = _pads.empty() ? PadFamily::Letters : FamilyOf(_pads.front().Controller);
     Log::Info("Game controller disconnected");
 }
 

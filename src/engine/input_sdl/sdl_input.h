@@ -59,6 +59,8 @@ private:
         SDL_GameController* Controller;
         SDL_JoystickID Instance;
     };
+    // How the pad's family labels its buttons, from the type SDL reports for it.
+    static PadFamily FamilyOf(SDL_GameController* controller);
 
     void HandleKey(const SDL_KeyboardEvent& key, InputState& state) const;
     void HandleMouseButton(const SDL_MouseButtonEvent& button, const Viewport& viewport,

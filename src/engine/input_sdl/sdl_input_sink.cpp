@@ -27,6 +27,18 @@ SdlInputSink::SdlInputSink(SdlWindow& window) : _window(window) {
     });
 }
 
+int SdlInputSink::ReadPadMappings(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!_controllers.Started || !std::filesystem::is_regular_file(file, error)) return 0;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0) {
+        Log::Error("Pad mappings in " + file.string() + " could not be read: " + SDL_GetError());
+        return 0;
+    }
+    Log::Info("Pad mappings read from " + file.string() + ": " + std::to_string(added));
+    return added;
+}
+
 SdlInputSink::~SdlInputSink() {
     Input::SetTextInputSwitch(nullptr);
     _window.RemoveEventSink(*this);

@@ -32,6 +32,16 @@ TEST(KeyNamesTest, TheGamesWordsAndTheKeysThatAreNone) {
     EXPECT_EQ(KeyName(static_cast<Key>(60000)), "");
     EXPECT_EQ(PadButtonName(GamepadButton::DpadLeft), "D-pad left");
     EXPECT_EQ(PadButtonName(GamepadButton::Count), "");
+    // A pad's family names its face buttons and its two small ones; the rest keep their names.
+    using F = PadFamily;
+    EXPECT_EQ(PadButtonName(GamepadButton::A, F::Shapes), "Cross");
+    EXPECT_EQ(PadButtonName(GamepadButton::Y, F::Shapes), "Triangle");
+    EXPECT_EQ(PadButtonName(GamepadButton::Start, F::Shapes), "Options");
+    EXPECT_EQ(PadButtonName(GamepadButton::A, F::Nintendo), "B");
+    EXPECT_EQ(PadButtonName(GamepadButton::Back, F::Nintendo), "Minus");
+    EXPECT_EQ(PadButtonName(GamepadButton::Guide, F::Shapes), "Guide");
+    EXPECT_EQ(PadButtonName(GamepadButton::DpadLeft, F::Nintendo), "D-pad left");
+    EXPECT_EQ(PadButtonName(GamepadButton::Count, F::Shapes), "");
     for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
         EXPECT_FALSE(PadButtonName(static_cast<GamepadButton>(b)).empty()) << b;
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+
+#include "engine/util/temporary_folder.h"
 
 using namespace Engine;
 
@@ -36,6 +39,26 @@ TEST(SdlInputSinkTest, TheWindowsEventsReachTheInputStateControllersIncluded) {
     SDL_PushEvent(&key);
     window.PumpEvents();
     EXPECT_FALSE(Input::GetKey(KeyCalled("A")));
+}
+
+// A gamecontrollerdb.txt beside the settings names pads SDL does not know; the pad whose GUID it
+// names is then a game controller, with the buttons the line gives it.
+TEST(SdlInputSinkTest, PadMappingsFromAFileMakeAnUnknownPadAController) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlWindow window;
+    SdlInputSink sink(window);
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "gamecontrollerdb.txt";
+    EXPECT_EQ(sink.ReadPadMappings(file), 0) << "no file, no mappings and no error";
+    const char* guid = "03000000aaaa0000bbbb000000000000";
+    std::ofstream(file) << "# a pad of our own\n"
+                        << guid << ",Skipmoor Test Pad,a:b0,b:b1,start:b2,platform:Linux,\n"
+                        << "not a mapping at all\n";
+    EXPECT_EQ(sink.ReadPadMappings(file), 1);
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_NE(std::string(mapping).find("Skipmoor Test Pad"), std::string::npos);
+    SDL_free(mapping);
 }
 
 }  // namespace

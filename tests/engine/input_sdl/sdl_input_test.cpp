@@ -324,3 +324,29 @@ TEST_F(SdlInputTest, AFileDroppedOnTheWindowIsThereForItsFrame) {
 }
 
 }  // namespace
+
+// The pad's family, from the vendor and product SDL reads off it, names its buttons.
+TEST_F(GamepadTest, ThePadsFamilyAsSdlReportsItIsKeptForTheButtonNames) {
+    struct Case {
+        uint16_t Vendor, Product;
+        PadFamily Family;
+    } cases[] = {{0x054C, 0x09CC, PadFamily::Shapes},    // a DualShock 4
+                 {0x057E, 0x2009, PadFamily::Nintendo},  // a Switch Pro Controller
+                 {0x045E, 0x02EA, PadFamily::Letters}};  // an Xbox One pad
+    for (const Case& c : cases) {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.vendor_id = c.Vendor;
+        desc.product_id = c.Product;
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        SDL_Joystick* pad = SDL_JoystickOpen(index);
+        Pump();
+        EXPECT_EQ(state.PadLabels, c.Family) << c.Vendor << ":" << c.Product;
+        Unplug(pad);
+        EXPECT_EQ(state.PadLabels, PadFamily::Letters) << "no pad: letters";
+    }
+}
