@@ -54,8 +54,12 @@ void OptionsPanel::HandleKeys() {
     if (TakeBack()) Close();
 }
 
+void KeyCapturePanel::ShowPrompt(const std::string& prompt) {
+    if (Prompt) UiKit::SetFittedText(*Prompt, prompt, PromptFontSize, PromptWidth);
+}
+
 void KeyCapturePanel::AskKey(const std::string& prompt, std::function<void(Engine::Key)> onKey) {
-    if (Prompt) Prompt->SetText(prompt);
+    ShowPrompt(prompt);
     _onKey = std::move(onKey);
     _onButton = nullptr;
     Open(nullptr, false);
@@ -63,7 +67,7 @@ void KeyCapturePanel::AskKey(const std::string& prompt, std::function<void(Engin
 
 void KeyCapturePanel::AskButton(const std::string& prompt,
                                 std::function<void(Engine::GamepadButton)> onButton) {
-    if (Prompt) Prompt->SetText(prompt);
+    ShowPrompt(prompt);
     _onButton = std::move(onButton);
     _onKey = nullptr;
     Open(nullptr, false);

@@ -54,6 +54,9 @@ class KeyCapturePanel : public ModalPanel {
     SKIPMOOR_COMPONENT(KeyCapturePanel)
 public:
     Engine::Ref<Engine::Text> Prompt;
+    // The prompt's size and width, within which a long one breaks into two lines.
+    float PromptFontSize = 28.0f;
+    float PromptWidth = 660.0f;
 
     void AskKey(const std::string& prompt, std::function<void(Engine::Key)> onKey);
     void AskButton(const std::string& prompt, std::function<void(Engine::GamepadButton)> onButton);
@@ -62,6 +65,8 @@ protected:
     void HandleKeys() override;
 
 private:
+    void ShowPrompt(const std::string& prompt);
+
     std::function<void(Engine::Key)> _onKey;
     std::function<void(Engine::GamepadButton)> _onButton;
 };

@@ -3,6 +3,9 @@
 // the game starts again.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/actions/key_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
@@ -215,6 +218,34 @@ TEST_F(OptionsTest, TheAssistsApplyOnResumeAndAWinWithOneIsMarked) {
     Play(RunAndJumpWith("Space"));
     ASSERT_EQ(Controller().GetGameState(), State::Win);
     EXPECT_TRUE(AssistedWin(1)) << "won with the late jump on";
+}
+
+// The texts of an open panel, each as wide and as tall as it is drawn, that do not fit the box
+// it is laid out in.
+std::vector<std::string> TextsOutsideTheirBoxes(const Engine::SceneObject& root) {
+    std::vector<Engine::Text*> texts;
+    root.CollectComponents(texts, false);
+    std::vector<std::string> outside;
+    for (const Engine::Text* text : texts) {
+        const auto box = Engine::RectLayout::ScreenRectOf(text->Owner());
+        const Engine::Vec2 size = text->PreferredSize();
+        if (box && (size.x > box->Size.x + 1.0f || size.y > box->Size.y + 1.0f))
+            outside.push_back(text->Owner().Name() + " \"" + text->GetText() + "\"");
+    }
+    return outside;
+}
+
+TEST_F(OptionsTest, EveryTextOfEveryPageAndOfTheKeyQuestionFitsItsBox) {
+    game.Open("Title");
+    game.Click("OptionsButton");
+    const Engine::SceneObject& options = *game.Find("Options");
+    for (const char* tab : {"SoundPageTab", "ControlsPageTab", "TouchPageTab", "AssistsPageTab"}) {
+        game.Click(tab);
+        EXPECT_EQ(TextsOutsideTheirBoxes(options), std::vector<std::string>()) << tab;
+    }
+    game.Click("ControlsPageTab");
+    game.Click("backSlot2");  // the longest question: a pad button for "Go back (and Escape)"
+    EXPECT_EQ(TextsOutsideTheirBoxes(options), std::vector<std::string>());
 }
 
 TEST_F(OptionsTest, BadStoredValuesReadAsTheDefaultsWithOneLineAndResetPutsAllBack) {
