@@ -34,7 +34,7 @@ MUSIC_BUTTON = (90, 630)
 # The title's gear, and on the options board: the tab of the touch page, the first row's control
 # the effects volume's "-" and Back.
 OPTIONS_BUTTON = (930, 630)
-TOUCH_TAB = (880, 138)
+TOUCH_TAB = (760, 138)
 FIRST_ROW = (760, 194)
 EFFECTS_LESS = (560, 252)
 OPTIONS_BACK = (840, 650)
