@@ -10,20 +10,6 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 start_window_test --no-display "executable assets output" "$@"
 
-# Window pixels of a point given in logical pixels from the left and from the top of the screen.
-#   to_window WIDTH HEIGHT X Y -> "x y"
-to_window() {
-  awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
-    a = w / h; if (a > 2.4) a = 2.4; if (a < 4 / 3) a = 4 / 3
-    if (a >= 16 / 9) { sw = 720 * a; sh = 720 } else { sw = 1280; sh = 1280 / a }
-    s = w / sw; if (h / sh < s) s = h / sh
-    printf "%d %d\n", (w - sw * s) / 2 + x * s, (h - sh * s) / 2 + y * s }'
-}
-# The logical size of the screen of a window: "width height".
-screen_size() { awk -v w="$1" -v h="$2" 'BEGIN {
-    a = w / h; if (a > 2.4) a = 2.4; if (a < 4 / 3) a = 4 / 3
-    if (a >= 16 / 9) printf "%d 720\n", 720 * a; else printf "1280 %d\n", 1280 / a }'; }
-
 # Whether a quarter or more of a square of the screen (centre and side in logical pixels, the centre
 # from the screen's top) meets a condition on its pixels.
 #   button NAME X Y SIDE CONDITION

@@ -160,6 +160,20 @@ square_above() { above "$(measure "$5" "$1" "$2" "$3")" "$4"; }
 #   shot_until_above NAME X Y FORMAT BOUND SECONDS
 shot_until_above() { shot_until "$1" "$6" square_above "$2" "$3" "$4" "$5"; }
 
+# For windows of any shape: the window pixels of a point given in logical pixels from the left and from the top of the screen.
+#   to_window WIDTH HEIGHT X Y -> "x y"
+to_window() {
+  awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
+    a = w / h; if (a > 2.4) a = 2.4; if (a < 4 / 3) a = 4 / 3
+    if (a >= 16 / 9) { sw = 720 * a; sh = 720 } else { sw = 1280; sh = 1280 / a }
+    s = w / sw; if (h / sh < s) s = h / sh
+    printf "%d %d\n", (w - sw * s) / 2 + x * s, (h - sh * s) / 2 + y * s }'
+}
+# The logical size of the screen of a window: "width height".
+screen_size() { awk -v w="$1" -v h="$2" 'BEGIN {
+    a = w / h; if (a > 2.4) a = 2.4; if (a < 4 / 3) a = 4 / 3
+    if (a >= 16 / 9) printf "%d 720\n", 720 * a; else printf "1280 %d\n", 1280 / a }'; }
+
 # The gameplay scene is in play, on a 1280x720 screen: the pause button, orange, in the top-right
 # corner (the intro before play hides it).
 #   shows_play NAME
