@@ -1,6 +1,6 @@
-# skipmoor-tool soak, briefly: six seconds of play pass with a report of what was played; the
-# same over assets without their fonts fails at once, naming the error line, the frame and the
-# seed.
+# skipmoor-tool soak, briefly: six seconds of play, the editor's among them, pass with a report
+# of what was played; the same over assets without their fonts fails at once, naming the error
+# line, the frame and the seed.
 cmake_minimum_required(VERSION 3.20)
 execute_process(COMMAND ${TOOL} soak --minutes 0.1 --seed 3 --assets ${ASSETS}
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -14,6 +14,13 @@ string(JSON peak GET "${out}" peak_rss_mb)
 if(NOT failure STREQUAL "NULL" OR attempts LESS 1 OR scenes LESS 3 OR peak LESS 1)
   message(FATAL_ERROR "a short soak reported:\n${out}")
 endif()
+# The editor was visited, and its saves, checks and test plays were played with.
+foreach(count visits saves library_actions checks verdicts test_plays)
+  string(JSON value GET "${out}" editor ${count})
+  if(value LESS 1)
+    message(FATAL_ERROR "a short soak did no editor ${count}:\n${out}")
+  endif()
+endforeach()
 
 set(broken ${WORK}/assets_without_fonts)
 file(REMOVE_RECURSE ${broken})
