@@ -19,9 +19,18 @@ board_drawn() {
   above "$(share "$1" "$x" "$y" $((x1 - x)) $((y1 - y)) 'r > 0.9 && g > 0.85 && b > 0.75')" 0.9
 }
 
+# Whether the gear, purple, is drawn where the title at this window's shape puts it.
+gear_drawn() {
+  local x y x1 y1
+  read -r x y < <(to_window "$w" "$h" $((sw - safe - 326 - 30)) $((sh - 24 - 66 - 30)))
+  read -r x1 y1 < <(to_window "$w" "$h" $((sw - safe - 326 + 30)) $((sh - 24 - 66 + 30)))
+  above "$(share "$1" "$x" "$y" $((x1 - x)) $((y1 - y)) 'b - g > 0.2')" 0.3
+}
+
 check_shape() {
   w=$1 h=$2
-  local name="options_$1x$2" safe=24 gx gy tx ty
+  local name="options_$1x$2" gx gy tx ty
+  safe=24
   read -r sw sh < <(screen_size "$w" "$h")
   awk -v sw="$sw" 'BEGIN { exit !(sw > 1281) }' && safe=64
   rm -rf "$output/skipmoor.log" "$output/data"
@@ -29,7 +38,7 @@ check_shape() {
   run_game "$executable" --assets "$assets" --data "$output/data"
   wait_for_log "Opened scene Title" 30
   xdotool search --sync --name Skipmoor windowmove 0 0 windowsize "$w" "$h" >/dev/null
-  sleep 1
+  shot_until "$name" 20 gear_drawn || fail "$name: no gear on the title"
   # The gear: the third button from the right in the safe area's bottom-right corner.
   read -r gx gy < <(to_window "$w" "$h" $((sw - safe - 326)) $((sh - 24 - 66)))
   xdotool mousemove "$gx" "$gy" click 1
@@ -37,7 +46,7 @@ check_shape() {
   # The controls tab, the second of four.
   read -r tx ty < <(to_window "$w" "$h" $((sw / 2 - 120)) $((sh / 2 - 350 + 128)))
   xdotool mousemove "$tx" "$ty" click 1
-  sleep 1
+  sleep $((1 * time_scale))
   shot "$name"
   kill_game
   stop_display
