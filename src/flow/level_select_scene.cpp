@@ -32,6 +32,8 @@ void LevelSelectScene::InitLevelSlots() {
                             [this](int32_t levelId) { LevelSlotOnClick(levelId); });
     }
     if (Engine::Text* label = PageLabel.Get()) label->SetText(PageCaption(page));
+    if (Engine::Button* previous = PreviousPageButton.Get()) previous->SetInteractable(page > 0);
+    if (Engine::Button* next = NextPageButton.Get()) next->SetInteractable(page < LAST_PAGE);
 }
 
 std::string LevelSelectScene::PageCaption(int32_t page) {
@@ -48,7 +50,7 @@ void LevelSelectScene::LevelSlotOnClick(int32_t levelId) {
 
 void LevelSelectScene::Next_Page() {
     Session& session = Session::Instance();
-    if (session.page >= Session::LAST_LEVEL / SLOTS_PER_PAGE) return;  // the last level's page
+    if (session.page >= LAST_PAGE) return;
     ++session.page;
     InitLevelSlots();
     Engine::Settings::SetInt(StoredKeys::CURRENT_PAGE, session.page);

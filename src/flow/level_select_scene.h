@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "flow/base_scene.h"
 #include "flow/level_slot.h"
+#include "flow/session.h"
 
 namespace Skipmoor {
 
@@ -15,6 +17,8 @@ class LevelSelectScene : public BaseScene {
     SKIPMOOR_COMPONENT(LevelSelectScene)
 public:
     static constexpr int32_t SLOTS_PER_PAGE = 15;
+    // The page of the last level number.
+    static constexpr int32_t LAST_PAGE = Session::LAST_LEVEL / SLOTS_PER_PAGE;
     static constexpr int32_t ALL_UNLOCKED = 99999999;
 
     void Start() override;
@@ -32,6 +36,8 @@ public:
     std::vector<Engine::Ref<LevelSlot>> LevelSlots;
     // Shows PageCaption of the current page, when set.
     Engine::Ref<Engine::Text> PageLabel;
+    // The page arrows; an arrow with no page to go to looks inactive and does nothing.
+    Engine::Ref<Engine::Button> PreviousPageButton, NextPageButton;
 };
 
 }  // namespace Skipmoor

@@ -71,10 +71,12 @@ void BuildLevelSelect(Engine::World& world) {
         scene.LevelSlots.emplace_back(Slot(slots, i));
     scene.PageLabel = &Label(canvas, "PageLabel", "", 32, {BOTTOM, {0, 30}, {500, 44}});
 
-    PictureButton(canvas, "PreviousPage", "Images/UI/ButtonPreviousPage",
-                  {CENTER, {-530, -10}, {120, 120}}, Call(scene, &LevelSelectScene::Previous_Page));
-    PictureButton(canvas, "NextPage", "Images/UI/ButtonNextPage", {CENTER, {530, -10}, {120, 120}},
-                  Call(scene, &LevelSelectScene::Next_Page));
+    scene.PreviousPageButton = &PictureButton(
+        canvas, "PreviousPage", "Images/UI/ButtonPreviousPage", {CENTER, {-530, -10}, {120, 120}},
+        Call(scene, &LevelSelectScene::Previous_Page));
+    scene.NextPageButton =
+        &PictureButton(canvas, "NextPage", "Images/UI/ButtonNextPage",
+                       {CENTER, {530, -10}, {120, 120}}, Call(scene, &LevelSelectScene::Next_Page));
     // In the safe area, clear of a phone's notch and rounded corners.
     PictureButton(
         SafeArea(canvas, "Corners"), "Back", "Images/UI/ButtonQuit",

@@ -135,7 +135,9 @@ TEST_F(MenusTest, TheLastPageShowsSlotsPastTheLastLevelLockedAndEmpty) {
     game.Open("Title");
     game.Open("LevelSelect");
     game.Click("NextPage");
-    game.Click("NextPage");  // there is no page after the last level's
+    EXPECT_FALSE(game.Find("NextPage")->GetComponent<Engine::Button>()->IsInteractable())
+        << "there is no page after the last level's: the arrow looks inactive";
+    EXPECT_TRUE(game.Find("PreviousPage")->GetComponent<Engine::Button>()->IsInteractable());
     const auto page = Page();
     ASSERT_EQ(page.size(), 15u);
     for (size_t i = 0; i < page.size(); ++i) {
@@ -189,6 +191,9 @@ TEST(LevelSelectPageCaption, NamesTheFirstAndLastLevelOfThePageUpToTheLastLevelN
 TEST_F(MenusTest, ALockedSlotIgnoresClicks) {
     game.Open("Title");
     game.Open("LevelSelect");
+    EXPECT_FALSE(game.Find("PreviousPage")->GetComponent<Engine::Button>()->IsInteractable())
+        << "on the first page the arrow back looks inactive";
+    EXPECT_TRUE(game.Find("NextPage")->GetComponent<Engine::Button>()->IsInteractable());
     game.Click("Slot2");
     game.Frames(1);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
