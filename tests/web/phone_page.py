@@ -25,7 +25,7 @@ UPRIGHT_SAVE = (112, 313)
 TYPING = "document.activeElement.id === 'text-field'"
 # A spot of the sideways screen with no button on it, and the pause menu's Quit.
 NOTHING = (458, 150)
-QUIT = (525, 225)
+QUIT = (629, 252)
 # Sideways: the shared level's Play and "Save to My levels", the run-right button, and the win
 # screen's Quit.
 SHARED_PLAY = (263, 355)
