@@ -90,9 +90,11 @@ void EditorGridInput::HandleMouse() {
         StrokeTo(cell);
         if (session.tool == Tool::Rectangle || session.tool == Tool::Select) session.cursor = cell;
     }
-    // A part in hand follows the pointer while it moves, and the cursor's keys otherwise.
-    if (session.HeldPart() && pointer != _lastPointer && InEditingArea(pointer)) {
-        session.floatAt = cell;
+    // The cursor, and a part in hand, follow the pointer while it moves over the grid, and the
+    // cursor's keys otherwise.
+    if (pointer != _lastPointer && InEditingArea(pointer) && session.Level().Contains(cell)) {
+        session.cursor = cell;
+        if (session.HeldPart()) session.floatAt = cell;
     }
     _lastPointer = pointer;
     const bool panning = Input::GetMouseButton(Engine::MouseButton::Right) ||

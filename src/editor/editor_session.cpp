@@ -63,6 +63,19 @@ void EditorSession::Load(LevelDocument level, std::string levelName) {
     ++revision;
 }
 
+bool IsSingleKind(LevelItemType kind) {
+    return kind == LevelItemType::Start || kind == LevelItemType::Finish;
+}
+
+void EditorSession::KeepOneStartAndFlag(const LevelDocument& before) {
+    if (KeepOneOf(_level, before, LevelItemType::Start)) {
+        notice = "A level has one start: it moved to its new place.";
+    }
+    if (KeepOneOf(_level, before, LevelItemType::Finish)) {
+        notice = "A level has one goal flag: it moved to its new place.";
+    }
+}
+
 void EditorSession::Touch() {
     verdict.reset();
     unsaved = true;
@@ -208,7 +221,12 @@ void EditorSession::PaintAt(Cell cell) {
     if (!_strokeStart) return;
     if (tool == Tool::Select) selection = CellArea{*_strokeStart, cell};
     if (tool != Tool::Pencil && tool != Tool::Eraser) return;
-    if (_level.Set(cell, PaintKind())) ++revision;
+    std::optional<LevelDocument> before;
+    if (IsSingleKind(PaintKind())) before = _level;
+    if (!_level.Set(cell, PaintKind())) return;
+    // The start or the flag follows the pencil.
+    if (before) KeepOneStartAndFlag(*before);
+    ++revision;
 }
 
 void EditorSession::EndStroke(Cell cell) {
@@ -220,6 +238,7 @@ void EditorSession::EndStroke(Cell cell) {
     }
     if (tool == Tool::Rectangle) _level.Fill(*_strokeStart, cell, PaintKind());
     else PaintAt(cell);
+    KeepOneStartAndFlag(*_beforeStroke);
     if (!(*_beforeStroke == _level)) {
         _history.Record(*_beforeStroke, _level);
         Touch();

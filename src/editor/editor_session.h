@@ -25,6 +25,8 @@
 namespace Skipmoor::Editor {
 
 enum class Tool { Pencil, Rectangle, Eraser, Select, Fill, Picker };
+// The start and the goal flag: a level holds one of each at most.
+bool IsSingleKind(LevelItemType kind);
 // The tool's name on its button.
 const char* ToolName(Tool tool);
 
@@ -44,6 +46,7 @@ public:
     bool Change(Edit change) {
         LevelDocument before = _level;
         if (!change(_level)) return false;
+        KeepOneStartAndFlag(before);
         _history.Record(before, _level);
         Touch();
         return true;
@@ -100,6 +103,9 @@ public:
     // The last part copied or cut.
     std::optional<LevelPart> copied;
     Cell floatAt;
+    // A short word on what an edit did besides what was asked (the start moved); the scene shows
+    // it and clears it.
+    std::string notice;
     // The bot's last verdict on the level as it is now; cleared by every change.
     std::optional<LevelVerdict> verdict;
     // Bumped by every change of the level, so views know when to redraw.
@@ -110,6 +116,9 @@ public:
 
 private:
     void Touch();
+    // A level has one start and one flag at most: of two, the one just placed stays and the
+    // other goes, and `notice` says so.
+    void KeepOneStartAndFlag(const LevelDocument& before);
 
     LevelDocument _level;
     EditHistory _history;

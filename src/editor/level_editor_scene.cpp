@@ -43,6 +43,20 @@ void LevelEditorScene::Update() {
     Goals->Refresh();
     UpdateFocus();
     GridInput->ApplyCamera();
+    ShowCursorCell();
+    EditorSession& session = EditorSession::Current();
+    if (!session.notice.empty()) Say(std::exchange(session.notice, {}));
+}
+
+void LevelEditorScene::ShowCursorCell() {
+    if (!CursorText) return;
+    const EditorSession& session = EditorSession::Current();
+    const LevelDocument& level = session.Level();
+    std::string text = "Cursor at column " + std::to_string(session.cursor.Column + 1) + ", row " +
+                       std::to_string(session.cursor.Row + 1) + ".\nThe level is " +
+                       std::to_string(level.Columns()) + " by " + std::to_string(level.Rows()) +
+                       " cells.";
+    if (CursorText->GetText() != text) CursorText->SetText(std::move(text));
 }
 
 void LevelEditorScene::HandleGridInput() {
@@ -73,7 +87,14 @@ CustomLevelFiles LevelEditorScene::Files() const {
             SettingsText(level), SceneName(Scene::LevelEditor)};
 }
 
-void LevelEditorScene::BackButtonOnClick() { GoToScene(Scene::Title); }
+void LevelEditorScene::BackButtonOnClick() {
+    auto leave = [this] { GoToScene(Scene::Title); };
+    if (!EditorSession::Current().unsaved) {
+        leave();
+        return;
+    }
+    Confirm->Ask("The changes are not saved. Leave the editor and lose them?", leave);
+}
 
 void LevelEditorScene::NewButtonOnClick() {
     auto start = [this] {
@@ -93,11 +114,17 @@ void LevelEditorScene::SaveButtonOnClick() {
         SaveAs(session.name);
         return;
     }
-    TextEntry->Ask("Name of the level", Library().FreeName("My level"), LevelLibrary::MAX_NAME,
-                   UiKit::Call(*this, &LevelEditorScene::SaveAs));
+    SaveTyped("Name of the level", Library().FreeName("My level"));
 }
 
-void LevelEditorScene::SaveAs(const std::string& name) {
+void LevelEditorScene::SaveTyped(const std::string& title, const std::string& typed) {
+    TextEntry->Ask(title, typed, LevelLibrary::MAX_NAME, [this](const std::string& name) {
+        // A name refused is offered again as it was typed, under what is wrong with it.
+        if (!SaveAs(name)) SaveTyped(_status, name);
+    });
+}
+
+bool LevelEditorScene::SaveAs(const std::string& name) {
     EditorSession& session = EditorSession::Current();
     try {
         LevelLibrary library = Library();
@@ -106,8 +133,10 @@ void LevelEditorScene::SaveAs(const std::string& name) {
         session.unsaved = false;
         if (session.verdict) library.SetVerdict(name, VerdictJson(*session.verdict));
         Say("Saved as \"" + name + "\".");
+        return true;
     } catch (const std::exception& error) {
         Say(std::string("Not saved: ") + error.what());
+        return false;
     }
 }
 

@@ -42,6 +42,8 @@ public:
     // The status line at the bottom: its box in reference pixels and its font's size.
     static constexpr Engine::Vec2 STATUS_SIZE{780.0f, 60.0f};
     static constexpr float STATUS_FONT = 18.0f;
+    // The cursor's cell and the level's size, at the foot of the goals.
+    static constexpr float CURSOR_FONT = 15.0f;
 
     // Set by the scene's builder: the interface's canvas and its parts, the grid, where
     // "My levels" live (read-only in a second game) and how the bot builds a level; the button
@@ -57,6 +59,7 @@ public:
     Engine::Ref<InfoPanel> Help;
     Engine::Ref<SharePanel> Sharing;
     Engine::Ref<Engine::Text> StatusText;
+    Engine::Ref<Engine::Text> CursorText;
     Engine::Ref<Engine::Button> FirstFocus;
     std::filesystem::path LibraryRoot;
     Editor::LibraryUse LibraryUse = Editor::LibraryUse::Write;
@@ -106,6 +109,8 @@ public:
 
 private:
     void HandleGridInput();
+    // The cursor's column and row, counted from 1 as verdicts name them, and the level's size.
+    void ShowCursorCell();
     // Ctrl with a letter, '?', and Escape with a part in hand.
     void HandleCommandKeys();
     // Copies the selection, onto the clipboard too; false (and says so) with nothing selected.
@@ -116,7 +121,10 @@ private:
     bool HandleFocusKeys();
     void UpdateFocus();
 
-    void SaveAs(const std::string& name);
+    // Saves under the name; false (and says why) when the library refuses it.
+    bool SaveAs(const std::string& name);
+    // Asks for a name, starting from what was typed, until one is saved or Cancel.
+    void SaveTyped(const std::string& title, const std::string& typed);
     void PollCheck();
     CustomLevelFiles Files() const;
     LevelLibrary Library() const { return LevelLibrary(LibraryRoot, this->LibraryUse); }

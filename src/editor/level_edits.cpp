@@ -98,6 +98,25 @@ bool FloodFill(LevelDocument& level, Cell from, LevelItemType kind) {
     return true;
 }
 
+bool KeepOneOf(LevelDocument& level, const LevelDocument& before, LevelItemType kind) {
+    if (level.CountOf(kind) <= 1) return false;
+    std::vector<Cell> cells;
+    std::optional<Cell> placed;
+    for (int32_t row = 0; row < level.Rows(); ++row) {
+        for (int32_t column = 0; column < level.Columns(); ++column) {
+            const Cell cell{row, column};
+            if (level.At(cell) != kind) continue;
+            cells.push_back(cell);
+            if (!placed && before.At(cell) != kind) placed = cell;
+        }
+    }
+    const Cell keep = placed.value_or(cells.front());
+    for (const Cell cell : cells) {
+        if (!(cell == keep)) level.Set(cell, LevelItemType::None);
+    }
+    return true;
+}
+
 bool ReplaceKind(LevelDocument& level, LevelItemType from, LevelItemType to) {
     if (from == to || level.CountOf(from) == 0) return false;
     for (int32_t row = 0; row < level.Rows(); ++row) {

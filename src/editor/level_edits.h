@@ -37,6 +37,9 @@ LevelPart FlippedPart(const LevelPart& part);
 bool FlipArea(LevelDocument& level, CellArea area);
 // Every cell joined to the one given through edges, of the kind it holds, becomes `kind`.
 bool FloodFill(LevelDocument& level, Cell from, LevelItemType kind);
+// Leaves one cell of the kind: the first (row by row) of those that did not hold it before, else
+// the first; returns whether any other was emptied.
+bool KeepOneOf(LevelDocument& level, const LevelDocument& before, LevelItemType kind);
 // Every cell of one kind becomes the other.
 bool ReplaceKind(LevelDocument& level, LevelItemType from, LevelItemType to);
 

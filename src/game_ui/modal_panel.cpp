@@ -64,6 +64,9 @@ void ModalPanel::Open(Engine::Button* firstFocus, bool buttonFocus) {
 
 void ModalPanel::Close() {
     if (!IsOpen()) return;
+    // The panels opened over it (a question about one of its rows) go with it, the top one first,
+    // so that none is left standing over the scene with nothing below it to answer.
+    for (ModalPanel* top = Top(); top && top != this; top = Top()) top->Close();
     Owner().SetActive(false);
     _openedAt = 0;
     OnClose();

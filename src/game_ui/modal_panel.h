@@ -21,7 +21,8 @@ public:
     bool IsOpen() const;
     // Whether it is open and no panel opened after it is.
     bool OnTop() const;
-    // Hides it and gives back the focus; nothing when it is closed already.
+    // Hides it, and the panels opened after it first, and gives back the focus; nothing when it
+    // is closed already.
     void Close();
     // The panel on top in the current world, or nullptr when none is open.
     static ModalPanel* Top();

@@ -15,6 +15,7 @@ using namespace UiKit;
 using Editor::EditorGoals;
 using Editor::EditorPalette;
 using Editor::EditorSession;
+using Editor::LevelEditorScene;
 using Editor::LevelItemType;
 using Editor::Tool;
 
@@ -86,6 +87,8 @@ void BuildGoals(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) {
     goals.NoGoals = &Label(panel, "NoGoals", "Place goal items\nto ask for them", 16,
                            {TOP_LEFT, {100, -80}, {180, 60}})
                          .Owner();
+    editor.CursorText = &Label(panel, "CursorCell", "", LevelEditorScene::CURSOR_FONT,
+                               {BOTTOM, {0, 40}, {184, 56}});
     int row = 0;
     for (LevelItemType kind : Editor::PaletteKinds()) {
         if (!::Level::Enums::IsGoalItem(kind)) continue;

@@ -114,6 +114,23 @@ TEST(LevelPartCode, RefusesWhatIsNoWholePart) {
     }
 }
 
+TEST(LevelEdits, OneStartStaysTheOneJustPlaced) {
+    const LevelDocument before = Drawn({"P...", "LLLL"});
+    const struct {
+        std::vector<std::string> After;
+        std::vector<std::string> Kept;
+    } cases[] = {
+        {{"P..P", "LLLL"}, {"...P", "LLLL"}},  // the new one stays, wherever it is
+        {{"PP.P", "LLLL"}, {".P..", "LLLL"}},  // of several new ones, the first
+        {{"P...", "LLLL"}, {"P...", "LLLL"}},  // one alone is left as it is
+    };
+    for (const auto& c : cases) {
+        LevelDocument level = Drawn(c.After);
+        EXPECT_EQ(KeepOneOf(level, before, K::Start), c.After != c.Kept);
+        EXPECT_EQ(level, Drawn(c.Kept));
+    }
+}
+
 struct SelectionSession : ::testing::Test {
     SelectionSession() {
         EditorSession::Reset();
@@ -160,6 +177,24 @@ TEST_F(SelectionSession, CutFlipPasteAndDelete) {
     EXPECT_FALSE(session.Copy() || session.Delete() || session.Flip());
     ASSERT_TRUE(session.Paste());
     EXPECT_EQ(session.HeldPart()->Cells, (std::vector<K>{K::Coin, K::None, K::Land, K::Land}));
+}
+
+TEST_F(SelectionSession, ASecondStartMovesTheFirstInTheSameStep) {
+    session.Load(Drawn({"P...", "LLLL"}), "");
+    session.ChooseTool(Tool::Pencil, K::Start);
+    session.BeginStroke({0, 2});
+    session.EndStroke({0, 3});
+    EXPECT_EQ(session.Level(), Drawn({"...P", "LLLL"})) << "the start follows the stroke";
+    EXPECT_EQ(session.notice, "A level has one start: it moved to its new place.");
+    EXPECT_EQ(session.History().UndoSteps(), 1u);
+    session.Undo();
+    EXPECT_EQ(session.Level(), Drawn({"P...", "LLLL"}));
+    // A pasted start moves the old one too.
+    session.selection = CellArea{{0, 0}, {1, 0}};
+    ASSERT_TRUE(session.Copy());
+    ASSERT_TRUE(session.Paste());
+    ASSERT_TRUE(session.Place({0, 2}));
+    EXPECT_EQ(session.Level(), Drawn({"..P.", "LLLL"}));
 }
 
 TEST_F(SelectionSession, FillPickAndReplaceAtTheCell) {

@@ -134,6 +134,18 @@ TEST_F(KitPanelsTest, EscapeClosesTheTopPanelOnlyAndTheListBelowKeepsItsFocus) {
     EXPECT_TRUE(later.IsOpen());
 }
 
+TEST_F(KitPanelsTest, AQuestionOverAListClosesWithTheList) {
+    items = {"a"};
+    list->Show(0);
+    confirm->Ask("Delete it?", [] {});
+    entry->Ask("Name", "", 10, [](const std::string&) {});
+    list->Close();
+    EXPECT_FALSE(confirm->IsOpen());
+    EXPECT_FALSE(entry->IsOpen());
+    EXPECT_EQ(ModalPanel::Top(), nullptr);
+    EXPECT_EQ(Focused(), nullptr) << "the focus is given back as it was before the list";
+}
+
 TEST_F(KitPanelsTest, TheTextFieldTakesWholeCharactersUpToItsSizeAndEnterAccepts) {
     std::vector<std::string> accepted;
     entry->Ask("Name", "ab\xc3\xa9", 3, [&](const std::string& text) { accepted.push_back(text); });

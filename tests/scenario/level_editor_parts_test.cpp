@@ -157,4 +157,40 @@ TEST_F(LevelEditorPartsTest, TheButtonsSayWhatToDoFirstAndTheKeysAreListed) {
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor");
 }
 
+TEST_F(LevelEditorPartsTest, WhatAFirstTimeDesignerTrippedOver) {
+    const int32_t ground = Level().Rows() - 1;
+    // The cursor's cell, counted from 1 as verdicts count, follows the pointer.
+    Engine::Input::State().Pointer = CellOnScreen(game, {2, 4});
+    game.Frames(1);
+    EXPECT_EQ(game.TextOf("CursorCell"), "Cursor at column 5, row 3.\nThe level is 24 by 8 cells.");
+
+    // A second start moves the first, and says so.
+    game.Click("ToolStart");
+    Drag({ground - 1, 6}, {ground - 1, 6});
+    EXPECT_EQ(Level().CountOf(K::Start), 1);
+    EXPECT_EQ(Level().At({ground - 1, 6}), K::Start);
+    EXPECT_EQ(Editor().Status(), "A level has one start: it moved to its new place.");
+
+    // A name the library refuses is offered again as typed, under what is wrong with it.
+    game.Click("SaveButton");
+    Engine::Input::State().Text = "/x";
+    game.Frames(1);
+    game.Click("TextEntryOk");
+    ASSERT_TRUE(Editor().TextEntry->IsOpen());
+    EXPECT_EQ(game.TextOf("TextEntryValue").rfind("My level/x", 0), 0u)
+        << game.TextOf("TextEntryValue");
+    EXPECT_EQ(game.TextOf("TextEntryTitle").rfind("Not saved: ", 0), 0u);
+    game.Click("TextEntryCancel");
+
+    // Back with changes not saved asks first; No stays.
+    game.Click("BackButton");
+    ASSERT_TRUE(Editor().Confirm->IsOpen());
+    game.Click("ConfirmNo");
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor");
+    game.Click("BackButton");
+    game.Click("ConfirmYes");
+    game.Frames(2);
+    EXPECT_EQ(game.World().ActiveSceneName(), "Title");
+}
+
 }  // namespace
