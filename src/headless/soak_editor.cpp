@@ -188,11 +188,17 @@ void EditorVisit::Check(const LevelEditorScene& editor) {
     _since = _game.Seconds();
 }
 
+// Back to the title; changes not saved are given up when the editor asks.
+void EditorVisit::GoBack() {
+    Click("BackButton");
+    if (Scene().Confirm->IsOpen()) Click("ConfirmYes");
+    ExpectScene("Title", "the editor's Back");
+}
+
 // Test-plays the level, or goes back to the title.
 void EditorVisit::Leave() {
     if (Chance(0.5)) {
-        Click("BackButton");
-        ExpectScene("Title", "the editor's Back");
+        GoBack();
         return;
     }
     const bool flagPlaced = EditorSession::Current().Level().CountOf(LevelItemType::Finish) > 0;
@@ -200,8 +206,7 @@ void EditorVisit::Leave() {
     if (!flagPlaced) {
         if (!Scene().Status().starts_with("Place the goal flag"))
             throw SoakFailure("the editor's Play without a goal flag said: " + Scene().Status());
-        Click("BackButton");
-        ExpectScene("Title", "the editor's Back");
+        GoBack();
         return;
     }
     ExpectScene("LevelHandler", "the editor's Play");
