@@ -1,5 +1,7 @@
 #include "engine/audio/starting_audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -10,6 +12,16 @@
 namespace Engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
+// SDL keeps its error text per thread; a thread it did not make keeps that text until it is
+// cleaned up by hand, or the sanitizers see it leak at exit.
+std::string OpenOnThisThread() {
+    std::string error = MixerAudio::OpenDevice();
+    SDL_TLSCleanup();
+    return error;
+}
+#endif
+
 std::future<std::string> OpenInBackground() {
 #ifdef __EMSCRIPTEN__
     // The page has no threads, and the browser's audio opens without a device scan.
@@ -17,7 +29,7 @@ std::future<std::string> OpenInBackground() {
     opened.set_value(MixerAudio::OpenDevice());
     return opened.get_future();
 #else
-    return std::async(std::launch::async, MixerAudio::OpenDevice);
+    return std::async(std::launch::async, OpenOnThisThread);
 #endif
 }
 
