@@ -1,8 +1,19 @@
-# skipmoor-tool soak, briefly: six seconds of play, the editor's among them, pass with a report
-# of what was played; the same over assets without their fonts fails at once, naming the error
-# line, the frame and the seed.
+# skipmoor-tool soak, briefly: six seconds of play (longer in a slower build), the editor's among
+# them, pass with a report of what was played; the same over assets without their fonts fails at
+# once, naming the error line, the frame and the seed.
 cmake_minimum_required(VERSION 3.20)
-execute_process(COMMAND ${TOOL} soak --minutes 0.1 --seed 3 --assets ${ASSETS}
+# A slower build (the sanitizers') plays as many frames in a longer time: SKIPMOOR_WINDOW_TIME_SCALE.
+set(scale 1)
+if(DEFINED ENV{SKIPMOOR_WINDOW_TIME_SCALE})
+  set(scale $ENV{SKIPMOOR_WINDOW_TIME_SCALE})
+endif()
+math(EXPR hundredths "10 * ${scale}")
+math(EXPR whole "${hundredths} / 100")
+math(EXPR part "${hundredths} % 100")
+if(part LESS 10)
+  set(part "0${part}")
+endif()
+execute_process(COMMAND ${TOOL} soak --minutes ${whole}.${part} --seed 3 --assets ${ASSETS}
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "a short soak exited with ${rc}:\n${out}")
