@@ -188,17 +188,11 @@ void EditorVisit::Check(const LevelEditorScene& editor) {
     _since = _game.Seconds();
 }
 
-// Back to the title; changes not saved are given up when the editor asks.
-void EditorVisit::GoBack() {
-    Click("BackButton");
-    if (Scene().Confirm->IsOpen()) Click("ConfirmYes");
-    ExpectScene("Title", "the editor's Back");
-}
-
 // Test-plays the level, or goes back to the title.
 void EditorVisit::Leave() {
     if (Chance(0.5)) {
-        GoBack();
+        Click("BackButton");
+        ExpectScene("Title", "the editor's Back");
         return;
     }
     const bool flagPlaced = EditorSession::Current().Level().CountOf(LevelItemType::Finish) > 0;
@@ -206,7 +200,8 @@ void EditorVisit::Leave() {
     if (!flagPlaced) {
         if (!Scene().Status().starts_with("Place the goal flag"))
             throw SoakFailure("the editor's Play without a goal flag said: " + Scene().Status());
-        GoBack();
+        Click("BackButton");
+        ExpectScene("Title", "the editor's Back");
         return;
     }
     ExpectScene("LevelHandler", "the editor's Play");

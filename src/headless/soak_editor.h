@@ -46,7 +46,6 @@ private:
     void InLibrary();
     void Check(const Editor::LevelEditorScene& editor);
     void Leave();
-    void GoBack();
     void CloseStrayPanel(const Editor::LevelEditorScene& editor);
 
     EditorCounts& _counts;
