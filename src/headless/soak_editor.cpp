@@ -208,11 +208,9 @@ void EditorVisit::Leave() {
     ++_counts.TestPlays;
 }
 
-// Every action closes what it opened; "My levels" shown again after playing one of them is
-// closed with its button, and a panel still open (a name the text field would not take) with
-// Escape, as a player would.
+// Every action closes what it opened; a panel still open (a name the text field would not take)
+// is closed with Escape, as a player would.
 void EditorVisit::CloseStrayPanel(const LevelEditorScene& editor) {
-    if (editor.Levels->List->IsOpen()) Click("MyLevelsClose");
     if (!editor.ModalOpen()) return;
     _game.Tap(KeyOf("Escape"));
     _game.Frames(1);
