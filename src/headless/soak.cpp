@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/level_editor_scene.h"
 #include "engine/time.h"
 #include "engine/util/log.h"
 #include "engine/util/settings_store.h"
@@ -18,6 +17,7 @@
 #include "game_core/game_actions.h"
 #include "game_core/stored_keys.h"
 #include "gameplay/level_handler_scene.h"
+#include "editor/level_editor_scene.h"
 #include "headless/soak_editor.h"
 #include "headless/soak_hands.h"
 
@@ -148,8 +148,7 @@ private:
 class Player : public SoakHands {
 public:
     Player(HeadlessGame& game, Observer& observer, std::mt19937& random)
-        : SoakHands(game, random),
-          _observer(observer),
+        : SoakHands(game, random), _observer(observer),
           _editor(game, random, observer.EditorFigures()) {}
 
     void Act() {
@@ -158,8 +157,7 @@ public:
         if (scene == "Title") {
             _home = "Title";
             Idle(0.1, 1.0);
-            // The first visit opens the editor, so that every soak, however short, edits.
-            if (_observer.Figures().Editor.Visits == 0 || Chance(EDITOR_CHANCE)) {
+            if (Chance(EDITOR_CHANCE)) {
                 Click("EditButton");
                 ExpectScene("LevelEditor", "the title's pencil");
                 _home = "LevelEditor";

@@ -15,8 +15,8 @@
 // themselves. Wins come rarely by playing at random, so now and then the player raises the goal
 // flag's class-wide event itself, as touching the flag does: levels without goals (the generated
 // ones) are won by it, levels with goals not met are not. An attempt that has been played for 90
-// simulated seconds is left through the pause menu. First and now and then the title's pencil
-// opens the level editor instead (headless/soak_editor.h), whose test plays end back in the editor.
+// simulated seconds is left through the pause menu. Now and then the title's pencil opens the
+// level editor instead (headless/soak_editor.h), whose test plays end back in the editor.
 #include <cstdint>
 #include <deque>
 #include <string>

@@ -27,25 +27,13 @@ constexpr int CLEARING_KEYS = 24;
 // Ordinary names come from a few, so that saves replace levels and deletes keep up with them.
 constexpr std::array<std::string_view, 4> ORDINARY_NAMES = {"Moor", "Moor 2", "Bog", "Fen"};
 // Names the library must refuse (or the text field must trim) without losing anything.
-const std::array<std::string, 14> HOSTILE_NAMES = {"",
-                                                   "   ",
-                                                   ".",
-                                                   "..",
-                                                   "../escaped",
-                                                   "a/b",
-                                                   "a\\b",
-                                                   ".hide",
-                                                   "CON",
-                                                   "nul\x01"
-                                                   "ed",
-                                                   "\xff\xfe",
-                                                   std::string(300, 'x'),
-                                                   "tab\there",
-                                                   " Moor "};
+const std::array<std::string, 14> HOSTILE_NAMES = {
+    "",      "   ",   ".",          "..",           "../escaped", "a/b",        "a\\b",
+    ".hide", "CON",   "nul\x01" "ed", "\xff\xfe", std::string(300, 'x'), "tab\there", " Moor "};
 
 constexpr std::array<std::string_view, 8> RESIZE_BUTTONS = {
-    "GrowTop",  "ShrinkTop",  "GrowBottom", "ShrinkBottom",
-    "GrowLeft", "ShrinkLeft", "GrowRight",  "ShrinkRight"};
+    "GrowTop",    "ShrinkTop",    "GrowBottom", "ShrinkBottom",
+    "GrowLeft",   "ShrinkLeft",   "GrowRight",  "ShrinkRight"};
 
 Engine::Key KeyOf(std::string_view name) {
     const std::optional<Engine::Key> key = Engine::KeyNamed(name);
