@@ -65,7 +65,7 @@ constexpr int DEVELOPER = static_cast<int>(ActionGroup::Developer);
 
 // In the order of Action. Escape is fixed to pause and back: it can never be unbound, and it is
 // also a phone's back key.
-inline constexpr Engine::ActionSpec GAME_ACTIONS[] = {
+inline constexpr Engine::ActionEntry GAME_ACTIONS[] = {
     {"run_left", PLAY, {"Left", "A"}, GamepadButton::DpadLeft, AxisDirection{PadAxis::LeftX, -1}},
     {"run_right", PLAY, {"Right", "D"}, GamepadButton::DpadRight, AxisDirection{PadAxis::LeftX, 1}},
     {"jump", PLAY, {"Space", "Up"}, GamepadButton::A},

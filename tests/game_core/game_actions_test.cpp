@@ -12,32 +12,32 @@
 #include "engine/actions/key_names.h"
 
 using namespace Skipmoor;
-using Engine::ActionSpec;
+using Engine::ActionEntry;
 
 namespace {
 
 TEST(GameActionsTest, EveryDefaultKeyHasANameAndEveryActionAStoredNameOfItsOwn) {
     std::set<std::string> names;
-    for (const ActionSpec& spec : GAME_ACTIONS) {
-        EXPECT_TRUE(names.insert(spec.Name).second) << spec.Name << " twice";
-        for (const char* key : spec.Keys)
-            EXPECT_TRUE(!key || Engine::KeyNamed(key)) << spec.Name << ": " << key;
-        EXPECT_TRUE(!spec.FixedKey || Engine::KeyNamed(spec.FixedKey)) << spec.Name;
+    for (const ActionEntry& entry : GAME_ACTIONS) {
+        EXPECT_TRUE(names.insert(entry.Name).second) << entry.Name << " twice";
+        for (const char* key : entry.Keys)
+            EXPECT_TRUE(!key || Engine::KeyNamed(key)) << entry.Name << ": " << key;
+        EXPECT_TRUE(!entry.FixedKey || Engine::KeyNamed(entry.FixedKey)) << entry.Name;
     }
 }
 
 TEST(GameActionsTest, NoTwoActionsOfAGroupShareAKeyOrAButton) {
     std::map<std::pair<int, std::string>, std::string> keys;
     std::map<std::pair<int, int>, std::string> buttons;
-    for (const ActionSpec& spec : GAME_ACTIONS) {
-        for (const char* key : spec.Keys) {
+    for (const ActionEntry& entry : GAME_ACTIONS) {
+        for (const char* key : entry.Keys) {
             if (!key) continue;
-            auto [at, fresh] = keys.emplace(std::pair(spec.Group, std::string(key)), spec.Name);
-            EXPECT_TRUE(fresh) << key << " is bound to " << at->second << " and " << spec.Name;
+            auto [at, fresh] = keys.emplace(std::pair(entry.Group, std::string(key)), entry.Name);
+            EXPECT_TRUE(fresh) << key << " is bound to " << at->second << " and " << entry.Name;
         }
-        if (!spec.Button) continue;
-        auto [at, fresh] = buttons.emplace(std::pair(spec.Group, int(*spec.Button)), spec.Name);
-        EXPECT_TRUE(fresh) << "a button is bound to " << at->second << " and " << spec.Name;
+        if (!entry.Button) continue;
+        auto [at, fresh] = buttons.emplace(std::pair(entry.Group, int(*entry.Button)), entry.Name);
+        EXPECT_TRUE(fresh) << "a button is bound to " << at->second << " and " << entry.Name;
     }
 }
 

@@ -53,14 +53,15 @@ RunningMap& Running() {
 
 }  // namespace
 
-ActionMap::ActionMap(std::span<const ActionSpec> actions) : _specs(actions.begin(), actions.end()) {
-    for (const ActionSpec& spec : _specs) {
+ActionMap::ActionMap(std::span<const ActionEntry> actions)
+    : _entries(actions.begin(), actions.end()) {
+    for (const ActionEntry& entry : _entries) {
         ActionBinding binding;
         for (size_t slot = 0; slot < KEYS_PER_ACTION; ++slot)
-            binding.Keys[slot] = DefaultKey(spec.Keys[slot]);
-        binding.Button = spec.Button;
+            binding.Keys[slot] = DefaultKey(entry.Keys[slot]);
+        binding.Button = entry.Button;
         _defaults.push_back(binding);
-        _fixed.push_back(DefaultKey(spec.FixedKey));
+        _fixed.push_back(DefaultKey(entry.FixedKey));
     }
     _bindings = _defaults;
 }
@@ -82,8 +83,8 @@ Key ActionMap::FirstKey(ActionId action) const {
 }
 
 std::optional<ActionId> ActionMap::ForRole(UiRole role) const {
-    for (size_t i = 0; i < _specs.size(); ++i)
-        if (_specs[i].Role == role) return static_cast<ActionId>(i);
+    for (size_t i = 0; i < _entries.size(); ++i)
+        if (_entries[i].Role == role) return static_cast<ActionId>(i);
     return std::nullopt;
 }
 
@@ -113,7 +114,7 @@ std::optional<GamepadButton> ActionMap::LoadButton(const SettingsStore& store,
 }
 
 void ActionMap::Load(const SettingsStore& store) {
-    for (size_t i = 0; i < _specs.size(); ++i) {
+    for (size_t i = 0; i < _entries.size(); ++i) {
         const auto action = static_cast<ActionId>(i);
         for (size_t slot = 0; slot < KEYS_PER_ACTION; ++slot)
             _bindings[i].Keys[slot] = LoadKey(store, action, slot);
@@ -129,7 +130,8 @@ void ActionMap::Bind(ActionId action, const ActionBinding& binding, SettingsStor
 }
 
 void ActionMap::ResetToDefaults(SettingsStore& store) {
-    for (size_t i = 0; i < _specs.size(); ++i) Bind(static_cast<ActionId>(i), _defaults[i], store);
+    for (size_t i = 0; i < _entries.size(); ++i)
+        Bind(static_cast<ActionId>(i), _defaults[i], store);
 }
 
 bool ActionMap::Held(ActionId action, const InputState& input) const {
@@ -156,7 +158,7 @@ void ActionMap::Take(ActionId action, InputState& input) const {
     if (const std::optional<GamepadButton>& button = Binding(action).Button) input.Take(*button);
 }
 
-void Actions::Use(std::span<const ActionSpec> actions) {
+void Actions::Use(std::span<const ActionEntry> actions) {
     Running().Map = ActionMap(actions);
     Running().Loaded = false;
 }

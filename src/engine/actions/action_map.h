@@ -45,7 +45,7 @@ struct AxisDirection {
 enum class UiRole { Left, Right, Up, Down, Press };
 
 // One action as the table describes it; names are key names (key_names.h).
-struct ActionSpec {
+struct ActionEntry {
     const char* Name;  // lower case, for the stored keys: "jump"
     int Group;
     std::array<const char*, KEYS_PER_ACTION> Keys;  // default keys; nullptr is an empty slot
@@ -66,13 +66,13 @@ class ActionMap {
 public:
     ActionMap() = default;
     // The table's defaults; a key name that is no key is a programming error (asserted).
-    explicit ActionMap(std::span<const ActionSpec> actions);
+    explicit ActionMap(std::span<const ActionEntry> actions);
 
     // How many actions the table has; their numbers run from 0.
-    size_t Count() const { return _specs.size(); }
+    size_t Count() const { return _entries.size(); }
     // The table's line, the player's binding and the table's default of an action; a number
     // that is no action throws std::out_of_range.
-    const ActionSpec& Spec(ActionId action) const { return _specs.at(Index(action)); }
+    const ActionEntry& Spec(ActionId action) const { return _entries.at(Index(action)); }
     const ActionBinding& Binding(ActionId action) const { return _bindings.at(Index(action)); }
     const ActionBinding& Default(ActionId action) const { return _defaults.at(Index(action)); }
     // The key a hint names: the fixed key, else the first filled slot; Key::None when none.
@@ -99,13 +99,13 @@ public:
 
 private:
     size_t Index(ActionId action) const { return static_cast<size_t>(action); }
-    bool Has(ActionId action) const { return action >= 0 && Index(action) < _specs.size(); }
+    bool Has(ActionId action) const { return action >= 0 && Index(action) < _entries.size(); }
     // The fixed key, then the slots; Key::None where there is none.
     std::array<Key, KEYS_PER_ACTION + 1> KeysOf(ActionId action) const;
     Key LoadKey(const SettingsStore& store, ActionId action, size_t slot) const;
     std::optional<GamepadButton> LoadButton(const SettingsStore& store, ActionId action) const;
 
-    std::vector<ActionSpec> _specs;
+    std::vector<ActionEntry> _entries;
     std::vector<Key> _fixed;
     std::vector<ActionBinding> _defaults;
     std::vector<ActionBinding> _bindings;
@@ -116,7 +116,7 @@ class Actions {
 public:
     // The game's table, read from Settings::Store() at the first question after this call (so a
     // test may write stored bindings before the first frame).
-    static void Use(std::span<const ActionSpec> actions);
+    static void Use(std::span<const ActionEntry> actions);
     // The running map; valid for the whole run (Use replaces what it holds).
     static ActionMap& Map();
     // The running map's answers for this frame's input.

@@ -12,7 +12,7 @@ namespace {
 
 enum { RUN, JUMP, PAUSE, PRESS };
 
-constexpr ActionSpec TABLE[] = {
+constexpr ActionEntry TABLE[] = {
     {"run", 0, {"Right", "D"}, GamepadButton::DpadRight, AxisDirection{PadAxis::LeftX, 1}},
     {"jump", 0, {"Space", nullptr}, GamepadButton::A},
     {"pause", 0, {nullptr, nullptr}, GamepadButton::Start, {}, "Escape"},

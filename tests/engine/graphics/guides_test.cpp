@@ -16,7 +16,7 @@ public:
     void OnDrawGuides() override { Guides::DrawLine({-1, 0, 0}, {1, 0, 0}, {1, 0, 0, 1}); }
 };
 
-constexpr ActionSpec TOGGLE[] = {{"toggle_guides", 0, {"F3", nullptr}}};
+constexpr ActionEntry TOGGLE[] = {{"toggle_guides", 0, {"F3", nullptr}}};
 
 TEST(GuidesTest, GuidesShowOnlyWhileSwitchedOnAndNeverOutsideTheirPass) {
     Actions::Use(TOGGLE);

@@ -14,7 +14,7 @@ using Engine::Testing::UiTest;
 namespace {
 
 // The actions that play the navigation's roles, bound as the game binds them.
-constexpr ActionSpec MENU_ACTIONS[] = {
+constexpr ActionEntry MENU_ACTIONS[] = {
     {"left", 0, {"Left", nullptr}, GamepadButton::DpadLeft, {}, nullptr, UiRole::Left},
     {"right", 0, {"Right", nullptr}, GamepadButton::DpadRight, {}, nullptr, UiRole::Right},
     {"up", 0, {"Up", nullptr}, GamepadButton::DpadUp, {}, nullptr, UiRole::Up},
