@@ -13,7 +13,6 @@ using Skipmoor::PlayerController;
 namespace {
 
 using PlayerAssistsTest = LevelSceneTest;
-constexpr float STEP = Engine::Time::FIXED_STEP;
 
 // Whether a jump press this frame gives the character a jump's speed at once.
 bool PressJumps(LevelSceneTest& test, PlayerController& player) {
