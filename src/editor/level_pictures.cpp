@@ -1,17 +1,15 @@
 #include "editor/level_pictures.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <exception>
 #include <set>
 
 #include "editor/level_file_texts.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/png_header.h"
-#include "engine/md5/md5.h"
 #include "engine/util/log.h"
 #include "engine/util/regular_file.h"
+#include "level_content/level_key.h"
 #include "level_content/level_loader.h"
 #include "level_picture/level_picture.h"
 
@@ -73,17 +71,7 @@ LevelPictures::LevelPictures(const LevelLibrary& library, Attempts::AttemptSetup
 }
 
 std::string LevelPictures::FileName(const CustomLevelFiles& level) {
-    // The length first, so that no two pairs of texts read as the same bytes.
-    const std::string joined =
-        std::to_string(level.Content.size()) + ":" + level.Content + level.Settings;
-    const std::array<uint8_t, 16> digest = Engine::Md5({joined.begin(), joined.end()});
-    std::string name;
-    char hex[3];
-    for (const uint8_t byte : digest) {
-        std::snprintf(hex, sizeof hex, "%02x", byte);
-        name += hex;
-    }
-    return name + ".png";
+    return ::Level::MadeLevelDigest(level) + ".png";
 }
 
 Engine::SpritePtr LevelPictures::Kept(const CustomLevelFiles& level) const {

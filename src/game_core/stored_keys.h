@@ -23,6 +23,10 @@ inline constexpr const char* SOUND_OFF = "sound_off";
 // 1 when the player switched the phone's vibration off (a death, a stomp); absent means on.
 inline constexpr const char* VIBRATION_OFF = "vibration_off";
 
+// A level's best time and the bot's route time, by the level's key (game_core/best_times.h).
+inline constexpr const char* BEST_TIME_PREFIX = "best_time_";
+inline constexpr const char* BOT_TIME_PREFIX = "bot_time_";
+
 // The choices of the options screen (each read by ReadOption within its range).
 inline constexpr const char* MUSIC_VOLUME = "music_volume";    // percent
 inline constexpr const char* SOUND_VOLUME = "sound_volume";    // percent

@@ -51,13 +51,7 @@ std::string AdMobUtilitz::CalculateMD5Hash(const std::string& input) {
 }
 
 std::string AdMobUtilitz::CalculateMD5Hash(const std::vector<uint8_t>& input) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string hex;
-    for (uint8_t byte : Engine::Md5(input)) {
-        hex += DIGITS[byte >> 4];
-        hex += DIGITS[byte & 0x0F];
-    }
-    return hex;
+    return Engine::Md5Hex({reinterpret_cast<const char*>(input.data()), input.size()});
 }
 
 std::string AdMobUtilitz::GetTestDeviceId() {

@@ -22,6 +22,20 @@ TEST(GameUtilsTest, TimeFormat) {
         EXPECT_EQ(GameUtils::TimeFormat(seconds), text) << seconds;
 }
 
+TEST(GameUtilsTest, StepsFormatNeverShowsATimeBetterThanItWas) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "0:00.00"},
+        {1, "0:00.01"},
+        {59, "0:00.98"},
+        {60, "0:01.00"},
+        {3599, "0:59.98"},
+        {3600, "1:00.00"},
+        {INT32_MAX, "596523:14.11"},
+        {-1, "0:00.00"},
+    };
+    for (const auto& [steps, text] : cases) EXPECT_EQ(GameUtils::StepsFormat(steps), text) << steps;
+}
+
 struct PanelsTest : ::testing::Test {
     PanelsTest() { Engine::Settings::Open(folder.Path() / "settings"); }
     ~PanelsTest() override { Engine::Settings::Close(); }

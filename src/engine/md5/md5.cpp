@@ -13,4 +13,14 @@ std::array<uint8_t, 16> Md5(const std::vector<uint8_t>& bytes) {
     return digest;
 }
 
+std::string Md5Hex(std::string_view bytes) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string hex;
+    for (uint8_t byte : Md5({bytes.begin(), bytes.end()})) {
+        hex += DIGITS[byte >> 4];
+        hex += DIGITS[byte & 0x0F];
+    }
+    return hex;
+}
+
 }  // namespace Engine

@@ -1,0 +1,18 @@
+#include "level_content/level_key.h"
+
+#include "engine/md5/md5.h"
+
+namespace Level {
+
+std::string MadeLevelDigest(const Skipmoor::CustomLevelFiles& level) {
+    // The length first, so that no two pairs of texts read as the same bytes.
+    return Engine::Md5Hex(std::to_string(level.Content.size()) + ":" + level.Content +
+                          level.Settings);
+}
+
+std::string LevelKey(int32_t number) {
+    const Skipmoor::CustomLevelFiles* made = Skipmoor::CustomLevel::Current();
+    return made ? "made_" + MadeLevelDigest(*made) : std::to_string(number);
+}
+
+}  // namespace Level
