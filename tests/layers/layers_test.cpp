@@ -139,7 +139,7 @@ TEST(LayersTest, EveryIncludeFollowsTheArrows) {
 
 TEST(LayersTest, OnlyTheEngineIncludesThePlatformLibraries) {
     static const std::regex PLATFORM_HEADER(
-        R"(^(SDL|box2d/|nlohmann/|openssl/|curl/|zlib\.h$|qrencode\.h$|md5\.h$))");
+        R"(^(SDL|box2d/|nlohmann/|openssl/|curl/|zlib\.h$|qrencode\.h$|md5\.h$|sha2\.h$|httplib\.h$|sqlite3\.h$|libpq-fe\.h$))");
     std::string faults;
     for (const fs::path& file : SourceFiles()) {
         const std::string folder = FolderOf(file);

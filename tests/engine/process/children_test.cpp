@@ -1,4 +1,5 @@
 #include "engine/process/children.h"
+#include "engine/process/resource_limits.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -99,6 +101,32 @@ TEST(RunInChildrenTest, ACopyPastTheTimeLimitIsKilledAndAnswersNothing) {
     EXPECT_FALSE(answers[1].second);
     EXPECT_EQ(answers[2].second, "3");
     EXPECT_TRUE(NoChildLeft());
+}
+
+}  // namespace
+
+namespace {
+
+// Copies capped on themselves: one that spins past its CPU time and one that asks for more
+// memory than its cap end without an answer; one within both answers.
+TEST(ResourceLimitsTest, ACopyPastItsCpuTimeOrMemoryEndsWithoutAnAnswer) {
+    const Engine::ResourceLimits limits{1s, size_t{512} << 20};
+    const Answers answers = RunAll({0, 1, 2}, 3, [&](int32_t n) -> std::string {
+        Engine::LimitThisProcess(limits);
+        // Three seconds of CPU time, unless the cap ends it first.
+        while (n == 1 && std::clock() < 3 * CLOCKS_PER_SEC) {}
+        if (n == 1) return "spun";
+        if (n == 2 && Engine::MemoryLimitApplies()) {
+            return std::string(size_t{1} << 30, 'x').substr(0, 1);
+        }
+        return "within";
+    });
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0].second, "within");
+    EXPECT_FALSE(answers[1].second);
+    if (Engine::MemoryLimitApplies()) {
+        EXPECT_FALSE(answers[2].second);
+    }
 }
 
 }  // namespace
