@@ -1,0 +1,53 @@
+#pragma once
+// The real skipmoor-catalogue, started for one test on a free loopback port with a database of
+// its own: an SQLite file in a temporary folder, or, when the PostgreSQL script has started a
+// cluster (postgres_test.sh sets SKIPMOOR_TEST_PG_HOST, _PORT and _USER), a fresh database on
+// it. Stopped, with its workers, when the test ends.
+#include <sys/types.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_records.h"
+#include "engine/net/http_client.h"
+#include "engine/util/temporary_folder.h"
+
+namespace CatalogueTests {
+
+struct ProgramRun {
+    int Exit = -1;
+    std::string Out;
+};
+
+class CatalogueServer {
+public:
+    CatalogueServer();
+    ~CatalogueServer();
+
+    // A request as a device with the token sends it.
+    Engine::HttpReply Send(const std::string& method, const std::string& path,
+                           const std::string& body = "", const std::string& token = "");
+    // Uploads a level code; the reply of the upload.
+    Engine::HttpReply Upload(const std::string& code, const std::string& name,
+                             const std::string& token);
+    // The level as the API answers it; a test failure when it does not.
+    Skipmoor::Catalogue::LevelDetail Fetch(int64_t id);
+    // The level once a worker has checked it.
+    Skipmoor::Catalogue::LevelDetail Checked(int64_t id);
+    Skipmoor::Catalogue::LevelPage List(const std::string& query);
+    // skipmoor-catalogue admin with these words, on the server's database.
+    ProgramRun Admin(const std::vector<std::string>& words);
+
+private:
+    std::string _database;
+    Engine::TemporaryFolder _folder;
+    pid_t _pid = -1;
+    std::unique_ptr<Engine::HttpClient> _client;
+};
+
+// A device token of the right shape, different for each n.
+std::string Token(int n);
+
+}  // namespace CatalogueTests
