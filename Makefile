@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build/fuzz
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
 .PHONY: bench-window bench-peer bench-web play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
-	web web-serve web-test
+	web web-serve web-test catalogue
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
 # the two never part.
@@ -68,6 +68,14 @@ web: deps build/release/CMakeCache.txt
 
 web-serve: web
 	web/serve.py build/web $(WEB_PORT)
+
+# The community catalogue's API and the web build from one origin (CATALOGUE_PORT=N for another
+# port; its database in CATALOGUE_DATA).
+CATALOGUE_PORT ?= 8080
+CATALOGUE_DATA ?= $(HOME)/.local/share/skipmoor-catalogue
+catalogue: web
+	cmake --build build/release -j $(JOBS) --target skipmoor-catalogue
+	build/release/bin/skipmoor-catalogue serve --port $(CATALOGUE_PORT) --data $(CATALOGUE_DATA) --web build/web
 
 web-test: web
 	tests/web/run_browser_tests.py build/web
