@@ -211,9 +211,15 @@ void LevelHandlerScene::CollectGoal(::Level::Enums::LevelItemType type) {
     auto goal = std::find_if(_currentGoals.begin(), _currentGoals.end(),
                              [type](const ::Level::LevelGoal& g) { return g.Type == type; });
     if (goal == _currentGoals.end()) {
-        Engine::Log::Error("Level " + std::to_string(_levelId) +
-                           " has no goal for the collected item " + ::Level::Enums::ToString(type) +
-                           "; it is not counted");
+        // A level made in the editor may hold items it sets no goal for; in a numbered level
+        // that is a fault of its files.
+        if (const CustomLevelFiles* custom = CustomLevel::Current())
+            Engine::Log::Info("The level \"" + custom->Name + "\" has no goal for the collected " +
+                              ::Level::Enums::ToString(type) + "; it is not counted");
+        else
+            Engine::Log::Error("Level " + std::to_string(_levelId) +
+                               " has no goal for the collected item " +
+                               ::Level::Enums::ToString(type) + "; it is not counted");
         return;
     }
     ++goal->Count;
