@@ -54,6 +54,14 @@ std::string Report(uint32_t seed, double minutes, const HeadlessGame& game,
     json.Field("pauses", counts.Pauses).Field("quits", counts.Quits);
     json.Field("nexts", counts.Nexts).Field("flag_events", counts.FlagEvents);
     json.Field("highest_level", counts.HighestLevel);
+    const Skipmoor::Headless::EditorCounts& editor = counts.Editor;
+    json.Key("editor").BeginObject().Field("visits", editor.Visits);
+    json.Field("strokes", editor.Strokes).Field("resizes", editor.Resizes);
+    json.Field("undos_redos", editor.UndosRedos).Field("saves", editor.Saves);
+    json.Field("refused_names", editor.RefusedNames);
+    json.Field("library_actions", editor.LibraryActions).Field("checks", editor.Checks);
+    json.Field("verdicts", editor.Verdicts).Field("check_cancels", editor.CheckCancels);
+    json.Field("test_plays", editor.TestPlays).EndObject();
     WriteMemory(json, memory);
     json.Key("failure");
     if (outcome.Failure.empty()) return json.Null().EndObject().Text();

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <random>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "editor/level_editor_scene.h"
 #include "engine/time.h"
 #include "engine/util/log.h"
 #include "engine/util/settings_store.h"
@@ -18,6 +18,8 @@
 #include "game_core/game_actions.h"
 #include "game_core/stored_keys.h"
 #include "gameplay/level_handler_scene.h"
+#include "headless/soak_editor.h"
+#include "headless/soak_hands.h"
 
 namespace Skipmoor::Headless {
 
@@ -40,18 +42,13 @@ constexpr double ATTEMPT_SECONDS = 90.0;
 // player leaves every screen well before, and play within ATTEMPT_SECONDS and one burst.
 constexpr double SCREEN_SECONDS = 30.0;
 constexpr double PLAYING_SECONDS = ATTEMPT_SECONDS + SCREEN_SECONDS;
-// A button that opens a scene has opened it within these frames.
-constexpr int OPEN_FRAMES = 5;
 // A failure's report shows this many of the last log lines.
 constexpr size_t RECENT_LINES = 16;
 
+// The title opens the editor rather than the level select this often.
+constexpr double EDITOR_CHANCE = 0.15;
 // Memory is sampled every SAMPLE_SECONDS of wall time.
 constexpr double SAMPLE_SECONDS = 10.0;
-
-class SoakFailure : public std::runtime_error {
-public:
-    explicit SoakFailure(const std::string& what) : std::runtime_error(what) {}
-};
 
 // Watches every frame: counts what happened, fails on an unexpected error line and on a screen
 // the game does not leave.
@@ -61,6 +58,7 @@ public:
         _game.OnFrame([this] { AfterFrame(); });
     }
     const SoakCounts& Figures() const { return _counts; }
+    EditorCounts& EditorFigures() { return _counts.Editor; }
     // The last log lines with their frames, the player's own flag events among them.
     const std::deque<std::string>& Recent() const { return _recent; }
     void FlagRaised() {
@@ -87,9 +85,15 @@ private:
         std::string screen = _game.World().ActiveSceneName();
         if (controller)
             screen += std::string(" ") + LevelHandlerScene::StateName(controller->GetGameState());
+        if (screen == _screen && Checking()) {
+            // The check is bounded in wall time by the player; frames may run fast meanwhile.
+            _screenSince = _game.Seconds();
+            return;
+        }
         if (screen == _screen) {
             const bool playing = controller && controller->GetGameState() == State::Playing;
-            const double limit = playing ? PLAYING_SECONDS : SCREEN_SECONDS;
+            const bool editing = screen == "LevelEditor";
+            const double limit = playing || editing ? PLAYING_SECONDS : SCREEN_SECONDS;
             if (_game.Seconds() - _screenSince > limit)
                 throw SoakFailure("the game stayed at " + screen + " for " +
                                   std::to_string(static_cast<int>(limit)) + " s, at level " +
@@ -101,6 +105,11 @@ private:
         if (controller && controller->GetGameState() == State::Win) ++_counts.Wins;
         _screen = screen;
         _screenSince = _game.Seconds();
+    }
+
+    bool Checking() const {
+        const auto* editor = _game.World().FindObjectOfType<Skipmoor::Editor::LevelEditorScene>();
+        return editor && editor->Checking();
     }
 
     void Remember(const std::string& text) {
@@ -136,18 +145,31 @@ private:
 };
 
 // The random player: one call of Act is one short burst of input on the screen that is shown.
-class Player {
+class Player : public SoakHands {
 public:
-    Player(HeadlessGame& game, Observer& observer, uint32_t seed)
-        : _game(game), _observer(observer), _random(seed) {}
+    Player(HeadlessGame& game, Observer& observer, std::mt19937& random)
+        : SoakHands(game, random),
+          _observer(observer),
+          _editor(game, random, observer.EditorFigures()) {}
 
     void Act() {
         const std::string scene = _game.World().ActiveSceneName();
         const LevelHandlerScene* controller = Observer::Controller(_game);
         if (scene == "Title") {
+            _home = "Title";
             Idle(0.1, 1.0);
-            Click("ActiveZone");
-            ExpectScene("LevelSelect", "the title's touch zone");
+            // The first visit opens the editor, so that every soak, however short, edits.
+            if (_observer.Figures().Editor.Visits == 0 || Chance(EDITOR_CHANCE)) {
+                Click("EditButton");
+                ExpectScene("LevelEditor", "the title's pencil");
+                _home = "LevelEditor";
+                _editor.Enter();
+            } else {
+                Click("ActiveZone");
+                ExpectScene("LevelSelect", "the title's touch zone");
+            }
+        } else if (scene == "LevelEditor") {
+            _editor.Act();
         } else if (scene == "LevelSelect") {
             ChooseLevel();
         } else if (controller) {
@@ -159,18 +181,6 @@ public:
     }
 
 private:
-    bool Chance(double p) { return std::bernoulli_distribution(p)(_random); }
-    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
-    int FramesBetween(double low, double high) {
-        return static_cast<int>(std::uniform_real_distribution(low, high)(_random) *
-                                HeadlessGame::FRAMES_PER_SECOND);
-    }
-    void Idle(double low, double high) { _game.Frames(FramesBetween(low, high)); }
-    void Click(const std::string& name) {
-        if (!_game.Click(name))
-            throw SoakFailure("no active widget " + name + " at " +
-                              _game.World().ActiveSceneName());
-    }
     State StateNow() {
         const LevelHandlerScene* controller = Observer::Controller(_game);
         if (!controller) throw SoakFailure("the gameplay scene is gone");
@@ -231,7 +241,8 @@ private:
                     return;
                 }
                 Idle(0.2, 1.0);
-                if (Chance(0.7)) {
+                // A level played from the editor has no next level.
+                if (_home == "Title" && Chance(0.7)) {
                     Click("NextButton");
                 } else {
                     Quit("GoalQuitButton");
@@ -302,23 +313,16 @@ private:
         _game.Frames(1);
     }
 
-    // Quits with a menu's button; the title must open.
+    // Quits with a menu's button; the screen play started from (the title or the editor) opens.
     void Quit(const std::string& button) {
         Click(button);
-        ExpectScene("Title", button);
+        ExpectScene(_home, button);
     }
 
-    // The scene that a click opens is the active one within a few frames.
-    void ExpectScene(const std::string& scene, const std::string& opener) {
-        for (int i = 0; i < OPEN_FRAMES && _game.World().ActiveSceneName() != scene; ++i)
-            _game.Frames(1);
-        if (_game.World().ActiveSceneName() != scene)
-            throw SoakFailure(opener + " did not open " + scene);
-    }
-
-    HeadlessGame& _game;
     Observer& _observer;
-    std::mt19937 _random;
+    EditorVisit _editor;
+    // Where quitting a level leads: the title, or the editor the level was played from.
+    std::string _home = "Title";
     // The attempt under way, and the simulated seconds it has been played.
     long long _attempt = 0;
     double _attemptPlayed = 0.0;
@@ -336,7 +340,8 @@ void UnlockEveryLevel() {
 SoakOutcome PlaySoak(HeadlessGame& game, double minutes, uint32_t seed, MemoryWatch& memory) {
     UnlockEveryLevel();
     Observer observer(game);
-    Player player(game, observer, seed);
+    std::mt19937 random(seed);
+    Player player(game, observer, random);
     const Clock::time_point start = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     std::string failure;

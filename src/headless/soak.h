@@ -15,13 +15,15 @@
 // themselves. Wins come rarely by playing at random, so now and then the player raises the goal
 // flag's class-wide event itself, as touching the flag does: levels without goals (the generated
 // ones) are won by it, levels with goals not met are not. An attempt that has been played for 90
-// simulated seconds is left through the pause menu.
+// simulated seconds is left through the pause menu. First and now and then the title's pencil
+// opens the level editor instead (headless/soak_editor.h), whose test plays end back in the editor.
 #include <cstdint>
 #include <deque>
 #include <string>
 
 #include "headless/headless_game.h"
 #include "headless/memory_watch.h"
+#include "headless/soak_editor.h"
 
 namespace Skipmoor::Headless {
 
@@ -36,6 +38,7 @@ struct SoakCounts {
     long long Nexts = 0;
     long long FlagEvents = 0;
     int32_t HighestLevel = 0;
+    EditorCounts Editor;
 };
 
 struct SoakOutcome {

@@ -1,8 +1,19 @@
-# skipmoor-tool soak, briefly: six seconds of play pass with a report of what was played; the
-# same over assets without their fonts fails at once, naming the error line, the frame and the
-# seed.
+# skipmoor-tool soak, briefly: six seconds of play (longer in a slower build), the editor's among
+# them, pass with a report of what was played; the same over assets without their fonts fails at
+# once, naming the error line, the frame and the seed.
 cmake_minimum_required(VERSION 3.20)
-execute_process(COMMAND ${TOOL} soak --minutes 0.1 --seed 3 --assets ${ASSETS}
+# A slower build (the sanitizers') plays as many frames in a longer time: SKIPMOOR_WINDOW_TIME_SCALE.
+set(scale 1)
+if(DEFINED ENV{SKIPMOOR_WINDOW_TIME_SCALE})
+  set(scale $ENV{SKIPMOOR_WINDOW_TIME_SCALE})
+endif()
+math(EXPR hundredths "10 * ${scale}")
+math(EXPR whole "${hundredths} / 100")
+math(EXPR part "${hundredths} % 100")
+if(part LESS 10)
+  set(part "0${part}")
+endif()
+execute_process(COMMAND ${TOOL} soak --minutes ${whole}.${part} --seed 3 --assets ${ASSETS}
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "a short soak exited with ${rc}:\n${out}")
@@ -14,6 +25,13 @@ string(JSON peak GET "${out}" peak_rss_mb)
 if(NOT failure STREQUAL "NULL" OR attempts LESS 1 OR scenes LESS 3 OR peak LESS 1)
   message(FATAL_ERROR "a short soak reported:\n${out}")
 endif()
+# The editor was visited, and its saves, checks and test plays were played with.
+foreach(count visits saves library_actions checks verdicts test_plays)
+  string(JSON value GET "${out}" editor ${count})
+  if(value LESS 1)
+    message(FATAL_ERROR "a short soak did no editor ${count}:\n${out}")
+  endif()
+endforeach()
 
 set(broken ${WORK}/assets_without_fonts)
 file(REMOVE_RECURSE ${broken})
