@@ -7,6 +7,7 @@
 #include "editor/editor_session.h"
 #include "editor/level_editor_scene.h"
 #include "engine/actions/key_names.h"
+#include "game_ui/modal_panel.h"
 
 namespace Skipmoor::Headless {
 
@@ -21,6 +22,8 @@ using Editor::LevelItemType;
 constexpr double VISIT_SECONDS = 40.0;
 // A check that has not given its verdict this long after its own limit has stopped answering.
 constexpr double CHECK_GRACE_SECONDS = 30.0;
+// More panels than the editor ever stacks.
+constexpr int MOST_PANELS = 4;
 // Backspaces that clear any name the text field offers.
 constexpr int CLEARING_KEYS = 24;
 
@@ -93,7 +96,7 @@ void EditorVisit::Act() {
     } else {
         Click("StyleButton");
     }
-    if (_game.World().ActiveSceneName() == "LevelEditor") CloseStrayPanel(Scene());
+    if (_game.World().ActiveSceneName() == "LevelEditor") CloseStrayPanels();
 }
 
 // Takes a random tool or kind from the palette and drags it over a few cells, some of them
@@ -215,15 +218,23 @@ void EditorVisit::Leave() {
     ++_counts.TestPlays;
 }
 
-// Every action closes what it opened; "My levels" shown again after playing one of them is
-// closed with its button, and a panel still open (a name the text field would not take) with
-// Escape, as a player would.
-void EditorVisit::CloseStrayPanel(const LevelEditorScene& editor) {
-    if (editor.Levels->List->IsOpen()) Click("MyLevelsClose");
-    if (!editor.ModalOpen()) return;
-    _game.Tap(KeyOf("Escape"));
-    _game.Frames(1);
-    if (editor.ModalOpen()) throw SoakFailure("a panel of the editor stays open after Escape");
+// Every action closes what it opened, but panels can stand over one another: "My levels" shows
+// again a frame after a play, and the click of that frame may open the name field over it. A
+// player closes them top first, each with Escape ("My levels" now and then with its button), and
+// each goes at once.
+void EditorVisit::CloseStrayPanels() {
+    for (int i = 0; i < MOST_PANELS && ModalPanel::Top(); ++i) {
+        const ModalPanel& top = *ModalPanel::Top();
+        const std::string name = top.Owner().Name();
+        if (name == "MyLevels" && Chance(0.5)) {
+            Click("MyLevelsClose");
+        } else {
+            _game.Tap(KeyOf("Escape"));
+            _game.Frames(1);
+        }
+        if (top.IsOpen()) throw SoakFailure("the editor's panel " + name + " stays open");
+    }
+    if (ModalPanel::Top()) throw SoakFailure("the editor's panels stay open after Escape");
 }
 
 }  // namespace Skipmoor::Headless

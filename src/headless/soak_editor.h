@@ -47,7 +47,7 @@ private:
     void Check(const Editor::LevelEditorScene& editor);
     void Leave();
     void GoBack();
-    void CloseStrayPanel(const Editor::LevelEditorScene& editor);
+    void CloseStrayPanels();
 
     EditorCounts& _counts;
     double _since = 0.0;
