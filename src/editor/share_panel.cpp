@@ -43,7 +43,11 @@ void SharePanel::CopyButtonOnClick() {
 
 void SharePanel::ExportButtonOnClick() {
     try {
-        Message->SetText("Exported to " + ExportSavedLevel(Library(), _name).string());
+        // The browser downloads the file; the desktop writes it into the data folder.
+        const std::string fileName = ExportFileName(_name);
+        if (Engine::OfferDownload(fileName, ExportText(Library(), _name)))
+            Message->SetText("Downloading " + fileName + ".");
+        else Message->SetText("Exported to " + ExportSavedLevel(Library(), _name).string());
     } catch (const std::exception& error) {
         Message->SetText(error.what());
     }

@@ -57,13 +57,19 @@ std::string LevelCodeTextOf(std::string_view codeLinkOrFile) {
     return level;
 }
 
+std::string ExportFileName(std::string_view name) {
+    return std::string(name) + std::string(LEVEL_FILE_ENDING);
+}
+
+std::string ExportText(const LevelLibrary& library, std::string_view name) {
+    return ::Level::LevelCode::Encode(ShareSavedLevel(library, name)) + "\n";
+}
+
 std::filesystem::path ExportSavedLevel(const LevelLibrary& library, std::string_view name) {
     if (library.Use() == LibraryUse::ReadOnly)
         throw LevelLibraryError(LevelLibrary::READ_ONLY_REASON);
-    const std::string code = ::Level::LevelCode::Encode(ShareSavedLevel(library, name));
-    const std::filesystem::path file =
-        std::filesystem::path(EXPORT_FOLDER) / (std::string(name) + std::string(LEVEL_FILE_ENDING));
-    const Engine::FileOutcome written = library.Area().Write(file, code + "\n");
+    const std::filesystem::path file = std::filesystem::path(EXPORT_FOLDER) / ExportFileName(name);
+    const Engine::FileOutcome written = library.Area().Write(file, ExportText(library, name));
     if (!written) throw LevelLibraryError(written.Reason);
     return library.Area().Root() / file;
 }

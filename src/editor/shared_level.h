@@ -38,9 +38,14 @@ std::string LevelCodeTextOf(std::string_view codeLinkOrFile);
 // The level as the editor and the pictures take it.
 LevelDocument SharedLevelDocument(const ::Level::SharedLevel& level);
 
-// Writes the code of a saved level, as text, to "<data folder>/Exported levels/NAME.skipmoor-level"
-// (replacing an older export of the name) and returns the file's path; a LevelLibraryError when
-// the library is read-only or the file cannot be written.
+// The name of a saved level's exported file, "NAME.skipmoor-level".
+std::string ExportFileName(std::string_view name);
+// What an exported file of a saved level holds: its code on one line; a LevelLibraryError when
+// there is no level of the name.
+std::string ExportText(const LevelLibrary& library, std::string_view name);
+// Writes ExportText to "<data folder>/Exported levels/NAME.skipmoor-level" (replacing an older
+// export of the name) and returns the file's path; a LevelLibraryError when the library is
+// read-only or the file cannot be written.
 std::filesystem::path ExportSavedLevel(const LevelLibrary& library, std::string_view name);
 
 // Saves the level's two files as they came, under its name or the first free "name (N)";

@@ -49,4 +49,27 @@ bool OfferShareSheet(const std::string& title, const std::string& link) {
 #endif
 }
 
+bool OfferDownload(const std::string& fileName, const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(new Blob([UTF8ToString($1)]));
+            link.download = UTF8ToString($0);
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            // The browser has taken the file once the click is handled.
+            setTimeout(
+                function() { URL.revokeObjectURL(link.href); }, 60000);
+        },
+        fileName.c_str(), text.c_str());
+    return true;
+#else
+    (void)fileName;
+    (void)text;
+    return false;
+#endif
+}
+
 }  // namespace Engine
