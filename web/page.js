@@ -87,6 +87,31 @@ var Module = (function () {
   });
   for (const gesture of ['touchend', 'mousedown', 'keydown']) document.addEventListener(gesture, guard, true);
 
+  // A file dropped on the page opens as on the desktop's window: its bytes go into the program's
+  // files and the game hears of a dropped file; a dropped text (a code or a link) goes as a
+  // dropped text (src/engine/input_sdl/browser_drop.h). The game reads no more than a level file
+  // can hold, so a huge file is cut before it is read into memory, and the game refuses it.
+  const DROPPED = '/tmp/dropped.skipmoor-level';
+  const DROP_LIMIT = 16 << 20;
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+  });
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    if (!Module.calledRun) return;
+    const file = event.dataTransfer.files[0];
+    const text = event.dataTransfer.getData('text/plain');
+    if (!file) {
+      if (text.trim()) Module.ccall('skipmoor_drop_text', null, ['string'], [text.slice(0, DROP_LIMIT)]);
+      return;
+    }
+    file.slice(0, DROP_LIMIT).arrayBuffer().then((bytes) => {
+      FS.writeFile(DROPPED, new Uint8Array(bytes));
+      Module.ccall('skipmoor_drop_file', null, ['string'], [DROPPED]);
+    }).catch((error) => console.error('The dropped file could not be read: ' + error));
+  });
+
   // Keys reach the game even before the canvas was clicked.
   window.addEventListener('load', () => canvas.focus());
 

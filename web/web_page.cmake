@@ -21,7 +21,7 @@ target_link_options(skipmoor PRIVATE
   "--exclude-file=${SKIPMOOR_WEB_ASSETS}/.stamp"
   -lidbfs.js
   -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=['_main','_skipmoor_probe','_skipmoor_type_text','_skipmoor_type_key']"
+  "-sEXPORTED_FUNCTIONS=['_main','_skipmoor_probe','_skipmoor_type_text','_skipmoor_type_key','_skipmoor_drop_file','_skipmoor_drop_text']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','ccall']"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864

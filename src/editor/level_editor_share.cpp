@@ -33,6 +33,11 @@ void LevelEditorScene::PlaySaved(const std::string& name) {
 }
 
 void LevelEditorScene::PasteButtonOnClick() {
+    // A browser gives the system's clipboard later, as a dropped text (DroppedLevelOpener).
+    if (Engine::Clipboard::AskForText()) {
+        Say("Reading the clipboard: allow it if the browser asks.");
+        return;
+    }
     const std::string text = Engine::Clipboard::Text();
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         Say("The clipboard holds no level code or link: copy one first.");

@@ -117,9 +117,11 @@ void SharedLevelPanel::BackButtonOnClick() {
 }
 
 void DroppedLevelOpener::Update() {
-    const std::vector<std::string>& dropped = Engine::Input::State().DroppedFiles;
+    const Engine::InputState& input = Engine::Input::State();
+    // One level at a time: the last file dropped in the frame, else the last text.
+    const std::vector<std::string>& dropped =
+        input.DroppedFiles.empty() ? input.DroppedTexts : input.DroppedFiles;
     if (dropped.empty()) return;
-    // One level at a time: the last file dropped in the frame.
     SharedLevelPanel::OfferText(dropped.back());
     Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::SharedLevel));
 }

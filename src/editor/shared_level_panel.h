@@ -63,7 +63,8 @@ private:
 };
 
 // In every scene: a level file dropped on the window opens in the shared level's scene, as
-// `skipmoor FILE` opens it.
+// `skipmoor FILE` opens it; so does a dropped text (a code or a link), and the clipboard's text
+// a browser gave (Engine::Clipboard::AskForText).
 class DroppedLevelOpener : public Engine::Component {
     SKIPMOOR_COMPONENT(DroppedLevelOpener)
 public:

@@ -32,6 +32,7 @@ void InputState::ClearFrameEvents() {
     FocusLost = false;
     Text.clear();
     DroppedFiles.clear();
+    DroppedTexts.clear();
 }
 
 void Input::StartTextInput() {

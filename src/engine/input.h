@@ -85,8 +85,8 @@ struct InputState {
     enum class Device { Pointer, Keyboard, Gamepad } LastDevice = Device::Pointer;
     // Text typed during the frame (UTF-8), while text entry is on (Input::StartTextInput).
     std::string Text;
-    // The paths of files dropped on the window during the frame.
-    std::vector<std::string> DroppedFiles;
+    // The paths of files dropped on the window during the frame, and the texts (UTF-8).
+    std::vector<std::string> DroppedFiles, DroppedTexts;
 
     // Called by the world at the end of every frame: what went down or up belonged to that frame.
     void ClearFrameEvents();

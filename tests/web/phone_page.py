@@ -3,7 +3,8 @@
 # the first tap starts the sound; held upright, the editor takes a
 # level's name from the phone's keyboard and saves the level; the back gesture pauses a level
 # and leaves the page only from the title; a link to a shared level (#lv=CODE) opens it, it is
-# played by touch to its flag, saved to "My levels" and found there after a reload.
+# played by touch to its flag, saved to "My levels" and found there after a reload; a link on
+# the phone's clipboard is pasted in "My levels" and saved.
 import base64
 import os
 import struct
@@ -32,6 +33,10 @@ SHARED_PLAY = (263, 355)
 SHARED_SAVE = (400, 355)
 RUN_RIGHT = (188, 325)
 WIN_QUIT = (388, 280)
+# Sideways: the title's pencil, the editor's Levels and "My levels"' "Paste a code or link".
+PENCIL = (766, 360)
+LEVELS_BUTTON = (233, 18)
+PASTE = (660, 60)
 
 
 def level_code(name, content, settings):
@@ -212,3 +217,29 @@ class PhonePage(unittest.TestCase):
         kept = self.browser.evaluate(
             f"FS.readFile('{LEVELS}/Touch run/LevelContent.txt', {{encoding: 'utf8'}})")
         self.assertEqual(kept, content)
+
+    def test_5_a_link_on_the_phones_clipboard_is_pasted_in_my_levels(self):
+        # A link copied in another app: the browser gives it to the page once allowed.
+        self.hold(LANDSCAPE)
+        self.open()
+        self.browser.wait_for_console("Opened scene Title", 20)
+        self.browser.call("Browser.grantPermissions", permissions=["clipboardReadWrite"])
+        self.browser.call("Page.bringToFront")
+        content = "0;0;0;0;0\r\n0;66;0;88;0\r\n10;10;10;10;10\r\n"
+        settings = '{"LevelStyle": 1, "TableCaptions": [], "LevelGoals": []}'
+        link = self.server.url + "#lv=" + level_code("Pasted run", content, settings)
+        self.assertEqual(self.browser.evaluate(
+            f"navigator.clipboard.writeText('{link}').then(() => 'copied', String)"), "copied")
+        time.sleep(0.5)  # the title's pictures fade in
+        self.tap(PENCIL)
+        self.browser.wait_for_console("Opened scene LevelEditor", 20)
+        time.sleep(1.0)  # a tap in the editor's first frames can be lost
+        self.tap(LEVELS_BUTTON)
+        time.sleep(1.0)
+        self.tap(PASTE)
+        self.browser.wait_for_console("Opened scene SharedLevel", 10)
+        time.sleep(0.5)
+        self.browser.screenshot(os.path.join(self.shots, "pasted.png"))
+        self.tap(SHARED_SAVE)
+        saved = f"FS.analyzePath('{LEVELS}/Pasted run/LevelContent.txt').exists"
+        self.browser.wait_for(saved, 10, "the pasted level saved to My levels")

@@ -9,7 +9,8 @@
 # level 1 is won at the keyboard, four falls on the touch controls end the game, full screen
 # leaves the page playing, the page is installable, it starts again with its server gone, on a
 # phone it fills the screen at the phone's pixel ratio without scrolling, and the level editor's
-# "My levels" shows a saved level's picture; a level saved in the editor is there, whole, after a
+# "My levels" shows a saved level's picture, whose Export downloads a file that, dropped on the
+# page, opens the level again; a level saved in the editor is there, whole, after a
 # reload, and so are a rename and a delete; the editor's "Can it be finished?" finds a route.
 # Prints the time from navigation to the first frame.
 import json
@@ -45,7 +46,11 @@ LEVELS_BUTTON = (250, 32)
 SAVE_BUTTON = (335, 32)
 CHECK_BUTTON = (505, 32)
 FIRST_LEVEL_PICTURE = (230, 150)
-# In "My levels", the buttons of the first two rows, and the question's Yes.
+# In "My levels", the buttons of the first two rows, and the question's Yes; the share panel's
+# Export, and the shared level's "Save to My levels".
+SHARE_FIRST = (884, 150)
+SHARE_EXPORT = (640, 630)
+SHARED_SAVE = (540, 620)
 COPY_FIRST = (968, 150)
 RENAME_FIRST = (1058, 150)
 DELETE_SECOND = (1150, 246)
@@ -411,6 +416,31 @@ class WebPage(unittest.TestCase):
         self.assertGreater(spread, 0.1, f"no picture of the level in My levels ({shot})")
         failures = [line for line in self.browser.console if "Cannot draw" in line]
         self.assertEqual(failures, [])
+
+    def test_12a_export_downloads_the_level_and_the_file_dropped_on_the_page_opens_it(self):
+        # "My levels" is open on "Web level": Share on its row, then Export.
+        downloads = tempfile.mkdtemp(prefix="skipmoor-downloads-")
+        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        self.click_and_wait(*SHARE_FIRST)
+        self.click_and_wait(*SHARE_EXPORT)
+        exported = os.path.join(downloads, "Web level.skipmoor-level")
+        deadline = time.time() + 10
+        while not os.path.exists(exported):
+            self.assertLess(time.time(), deadline, f"no download in {os.listdir(downloads)}")
+            time.sleep(0.1)
+        self.assertFalse(self.browser.evaluate(
+            "FS.analyzePath('/libsdl/Skipmoor/Skipmoor/Exported levels').exists"),
+            "the export went into the page's storage")
+        # The file dropped on the page opens the level; saved, it is the level exported.
+        data = {"items": [], "files": [exported], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.browser.call("Input.dispatchDragEvent", type=kind, x=640, y=360, data=data)
+        self.browser.wait_for_console("Opened scene SharedLevel", 20)
+        time.sleep(0.5)
+        self.click_at_rest(*SHARED_SAVE)
+        self.browser.wait_for(f"FS.analyzePath('{LEVELS}/Web level (2)/LevelSettings.txt').exists",
+                              10, "the dropped level saved")
+        self.assertEqual(self.level_texts("Web level (2)"), self.level_texts("Web level"))
 
 
     def click_at_rest(self, x, y):

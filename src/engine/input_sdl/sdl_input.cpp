@@ -89,7 +89,10 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, Inp
         case SDL_CONTROLLERBUTTONUP: HandlePadButton(event.cbutton, state); break;
         case SDL_CONTROLLERAXISMOTION: HandlePadAxis(event.caxis, state); break;
         case SDL_DROPFILE:
-            if (event.drop.file) state.DroppedFiles.emplace_back(event.drop.file);
+        case SDL_DROPTEXT:
+            if (event.drop.file)
+                (event.type == SDL_DROPFILE ? state.DroppedFiles : state.DroppedTexts)
+                    .emplace_back(event.drop.file);
             SDL_free(event.drop.file);
             break;
         default: break;

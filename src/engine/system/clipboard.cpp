@@ -44,4 +44,22 @@ std::string Text() {
     return copy;
 }
 
+bool AskForText() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+               if (!navigator.clipboard || !navigator.clipboard.readText) return 0;
+               navigator.clipboard.readText()
+                   .then(function(text) {
+                       if (text.trim())
+                           Module.ccall('skipmoor_drop_text', null, ['string'], [text]);
+                   })
+                   .catch(
+                       function(error) { console.error('The clipboard was not read: ' + error); });
+               return 1;
+           }) != 0;
+#else
+    return false;
+#endif
+}
+
 }  // namespace Engine::Clipboard

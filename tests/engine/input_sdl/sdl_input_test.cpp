@@ -313,14 +313,19 @@ TEST_F(GamepadTest, TheStickReadsZeroInsideTheDeadZoneAndStretchesBeyondIt) {
     Unplug(pad);
 }
 
-TEST_F(SdlInputTest, AFileDroppedOnTheWindowIsThereForItsFrame) {
-    SDL_Event drop{};
-    drop.type = SDL_DROPFILE;
-    drop.drop.file = SDL_strdup("/home/player/Hill.skipmoor-level");
-    Feed(drop);  // takes the name SDL made
+TEST_F(SdlInputTest, AFileOrATextDroppedOnTheWindowIsThereForItsFrame) {
+    for (const auto& [type, what] : {std::pair{SDL_DROPFILE, "/home/player/Hill.skipmoor-level"},
+                                     std::pair{SDL_DROPTEXT, "https://host/index.html#lv=AQ"}}) {
+        SDL_Event drop{};
+        drop.type = type;
+        drop.drop.file = SDL_strdup(what);
+        Feed(drop);  // takes the text SDL made
+    }
     EXPECT_EQ(state.DroppedFiles, std::vector<std::string>{"/home/player/Hill.skipmoor-level"});
+    EXPECT_EQ(state.DroppedTexts, std::vector<std::string>{"https://host/index.html#lv=AQ"});
     state.ClearFrameEvents();
     EXPECT_TRUE(state.DroppedFiles.empty());
+    EXPECT_TRUE(state.DroppedTexts.empty());
 }
 
 }  // namespace
