@@ -168,7 +168,9 @@ void LevelEditorScene::PlayButtonOnClick() {
         return;
     }
     _check->Cancel();
-    CustomLevel::Set(Files());
+    CustomLevelFiles files = Files();
+    files.TryOut = true;
+    CustomLevel::Set(std::move(files));
     GoToScene(Scene::LevelHandler);
 }
 

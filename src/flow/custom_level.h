@@ -1,7 +1,8 @@
 #pragma once
 // A level made in the editor, played in place of a numbered one. While it is set, the level
 // start builds it from its two texts, and the gameplay scene neither stores progress nor the best
-// score for it, offers no next level and leaves to the scene it came from. Class-wide, so it
+// score for it (only its best time, level_content/level_key.h), offers no next level and leaves
+// to the scene it came from. Class-wide, so it
 // holds across scene changes and in the worlds the playtest bot makes.
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,9 @@ struct CustomLevelFiles {
     std::string Settings;
     // The scene that quitting, the game over and the win screen lead back to.
     std::string ReturnScene;
+    // A try-out from the editor of the level being made: a win keeps no best time (every edit
+    // makes another level).
+    bool TryOut = false;
 };
 
 class CustomLevel {

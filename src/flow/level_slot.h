@@ -1,5 +1,6 @@
 #pragma once
-// One level button of the level-select page: unlocked or locked, with its number.
+// One level button of the level-select page: unlocked or locked, with its number, and under it
+// the level's best time and the bot's time to beat where they are known.
 #include <cstdint>
 #include <functional>
 
@@ -26,12 +27,15 @@ public:
     Engine::SpritePtr OnStateSprite;
     Engine::SpritePtr OffStateSprite;
     Engine::Ref<Engine::Text> Label;
+    // Two lines: the best time, and the bot's.
+    Engine::Ref<Engine::Text> TimeLabel;
     // The number's size, and the width it may take: a longer number shrinks to fit.
     float LabelFontSize = 40.0f;
     float LabelWidth = 120.0f;
 
 private:
     void FitLabel();
+    void ShowTimes(int32_t levelId);
 
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::ImageWidget> _image;

@@ -41,6 +41,9 @@ public:
     // time.
     static constexpr int32_t MAX_STEPS = STEPS_PER_SECOND * 60 * 60 * 24;
 
+    // The key of a numbered level, authored or generated.
+    static std::string NumberKey(int32_t level) { return std::to_string(level); }
+
     // The level's best time; none before its first win.
     static std::optional<BestTime> Of(const std::string& levelKey) {
         const std::optional<int32_t> value = Stored(StoredKeys::BEST_TIME_PREFIX + levelKey, 2);

@@ -15,6 +15,11 @@ void GameInfoPanel::SetLives(int32_t lives) { LivesValue->SetText(std::to_string
 void GameInfoPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale::Grouped(score)); }
 void GameInfoPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
 
+void GameInfoPanel::SetSteps(int32_t steps, bool shown) {
+    StepsValue->Owner().SetActive(shown);
+    if (shown) StepsValue->SetText(GameUtils::StepsFormat(steps));
+}
+
 void GameInfoPanel::SetGoals(const std::vector<::Level::LevelGoal>& current,
                              const std::vector<::Level::LevelGoal>* target) {
     for (size_t i = 0; i < GoalSlots.size(); ++i) {
@@ -33,6 +38,15 @@ void GoalMenuPanel::SetScore(int32_t score) { ScoreValue->SetText(Engine::Locale
 void GoalMenuPanel::SetTime(int32_t seconds) { TimeValue->SetText(GameUtils::TimeFormat(seconds)); }
 void GoalMenuPanel::SetTreasures(int32_t totalTreasures) {
     TreasuresValue->SetText(std::to_string(totalTreasures));
+}
+void GoalMenuPanel::SetRunTimes(const RunTimes& times) {
+    RunTimeValue->SetText(GameUtils::StepsFormat(times.Steps));
+    if (times.NewBest) BestValue->SetText("New best time!");
+    else if (times.Best)
+        BestValue->SetText(GameUtils::WithTime("Best time: {time}", times.Best->Steps));
+    else BestValue->SetText("");
+    BotValue->SetText(
+        times.BotSteps ? GameUtils::WithTime("The bot's time: {time}", *times.BotSteps) : "");
 }
 void GoalMenuPanel::EnableNext(bool enabled) { NextButton->SetActive(enabled); }
 

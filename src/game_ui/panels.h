@@ -2,6 +2,7 @@
 // The passive panels of the gameplay scene. The gameplay controller shows and hides each panel
 // by activating its object; these fill in texts and switch the panels' inner parts.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene_object.h"
 #include "engine/ui/image_widget.h"
 #include "engine/ui/text.h"
+#include "game_core/best_times.h"
 #include "game_core/level_records.h"
 
 namespace Skipmoor {
@@ -24,20 +26,32 @@ struct GoalSlot {
     TextRef Count;
 };
 
-// The in-play HUD: lives, score, the time left and the level's goals.
+// The in-play HUD: lives, score, the time left, the exact time played when asked for (in fixed
+// steps) and the level's goals.
 class GameInfoPanel : public Engine::Component {
     SKIPMOOR_COMPONENT(GameInfoPanel)
 public:
     void SetLives(int32_t lives);
     void SetScore(int32_t score);
     void SetTime(int32_t seconds);
+    void SetSteps(int32_t steps, bool shown);
     // Shows a slot for each goal, in order, with its item's picture and "collected/needed"; the
     // other slots hide. No goals (nullptr) hide them all.
     void SetGoals(const std::vector<::Level::LevelGoal>& current,
                   const std::vector<::Level::LevelGoal>* target);
 
-    TextRef LivesValue, ScoreValue, TimeValue;
+    TextRef LivesValue, ScoreValue, TimeValue, StepsValue;
     std::vector<GoalSlot> GoalSlots;
+};
+
+// A win's time beside the level's records, as the win screen shows them.
+struct RunTimes {
+    int32_t Steps = 0;
+    // The level's best time, this win counted.
+    std::optional<BestTime> Best;
+    bool NewBest = false;
+    // The bot's route, when it has found one.
+    std::optional<int32_t> BotSteps;
 };
 
 // The win screen.
@@ -47,9 +61,11 @@ public:
     void SetScore(int32_t score);
     void SetTime(int32_t seconds);
     void SetTreasures(int32_t totalTreasures);
+    // The win's exact time, "New best time!" or the best, and the bot's time when there is one.
+    void SetRunTimes(const RunTimes& times);
     void EnableNext(bool enabled);
 
-    TextRef TimeValue, ScoreValue, TreasuresValue;
+    TextRef TimeValue, ScoreValue, TreasuresValue, RunTimeValue, BestValue, BotValue;
     PartRef NextButton;
 };
 

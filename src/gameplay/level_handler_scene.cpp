@@ -20,11 +20,14 @@
 #include "entities/player_controller.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
+#include "game_core/best_times.h"
 #include "game_core/cell_kinds.h"
 #include "game_core/game_actions.h"
+#include "game_core/stored_keys.h"
 #include "game_ui/goal_texts.h"
 #include "game_ui/modal_panel.h"
 #include "gameplay/play_assists.h"
+#include "level_content/level_key.h"
 #include "monetisation/ad_manager.h"
 
 namespace Skipmoor {
@@ -65,6 +68,10 @@ void LevelHandlerScene::Update() {
     }
 }
 
+void LevelHandlerScene::FixedUpdate() {
+    if (_gameState == GameState::Playing) ++_steps;
+}
+
 void LevelHandlerScene::OnDestroy() { UnSubscribeLevelElementsEvents(); }
 
 void LevelHandlerScene::SetGoals(std::vector<::Level::LevelGoal> goals) {
@@ -97,6 +104,7 @@ Engine::Sequence LevelHandlerScene::InitScene() {
     _score = 0;
     _time = LEVEL_TIME;
     _timeInSeconds = static_cast<int32_t>(LEVEL_TIME);
+    _steps = 0;
     _levelId = Session::Instance().GetLevelId();
     _goalsShown = false;
     InputWrapper::Instance().EnableInput(false);
@@ -172,6 +180,7 @@ void LevelHandlerScene::UpdateGameInfoUI() {
     GameInfo->SetScore(_score);
     GameInfo->SetLives(_lives);
     GameInfo->SetTime(_timeInSeconds);
+    GameInfo->SetSteps(_steps, StoredKeys::ReadOption(StoredKeys::SHOW_TIMER) == 1);
     GameInfo->SetGoals(_currentGoals, _goalsShown && _targetGoals ? &*_targetGoals : nullptr);
 }
 
@@ -247,6 +256,7 @@ void LevelHandlerScene::LevelFinish() {
     Engine::Time::SetTimeScale(0.0f);
     if (!CustomLevel::Current()) StoreAssistedWin(_levelId, PlayAssists::Stored().Any());
     GoalMenu->SetTime(_timeInSeconds);
+    ShowRunTimes();
     GoalMenu->SetScore(_score);
     GoalMenu->SetTreasures(_treasuresCollected);
     HideAllThePanels();
@@ -255,6 +265,14 @@ void LevelHandlerScene::LevelFinish() {
     Show(*GoalMenu, true);
     FocusMenu(*GoalMenu);
     ShowAdvert();
+}
+
+void LevelHandlerScene::ShowRunTimes() {
+    const std::string key = ::Level::LevelKey(_levelId);
+    const CustomLevelFiles* custom = CustomLevel::Current();
+    const bool newBest =
+        !(custom && custom->TryOut) && BestTimes::Offer(key, {_steps, PlayAssists::Stored().Any()});
+    GoalMenu->SetRunTimes({_steps, BestTimes::Of(key), newBest, BestTimes::BotSteps(key)});
 }
 
 void LevelHandlerScene::RestartLevel() {

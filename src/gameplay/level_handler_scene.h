@@ -51,6 +51,8 @@ public:
     void Start() override;
     // The countdown and the HUD while playing; the pause keys and a lost window focus.
     void Update() override;
+    // Counts the fixed steps of play: the attempt's exact time.
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     // The goals of the level being started: the targets, and a count of 0 for each.
@@ -87,6 +89,8 @@ public:
     int32_t TotalScore() const { return _totalscore; }
     int32_t Lives() const { return _lives; }
     float TimeLeft() const { return _time; }
+    // Fixed steps played in this attempt (BestTimes::STEPS_PER_SECOND a second).
+    int32_t Steps() const { return _steps; }
     int32_t TreasuresCollected() const { return _treasuresCollected; }
     const std::vector<::Level::LevelGoal>& CurrentGoals() const { return _currentGoals; }
 
@@ -107,6 +111,8 @@ private:
     void WireLevelElementsEvents(bool subscribe);
     void UpdateGameInfoUI();
     void UpdateTimerCountdown();
+    // Offers the win's time as the level's best and shows it with the level's records.
+    void ShowRunTimes();
     void LoadNextLevel();
     // The intro's level line, the score line (a level made in the editor keeps no best score),
     // and the scene the visit ends in: the title, or the editor a level came from.
@@ -124,6 +130,7 @@ private:
     int32_t _lives = 0;
     float _time = 0.0f;
     int32_t _timeInSeconds = 0;
+    int32_t _steps = 0;
     int32_t _treasuresCollected = 0;
     int32_t _levelId = 0;
     std::vector<::Level::LevelGoal> _currentGoals;

@@ -1,6 +1,7 @@
 #include "level_content/level_key.h"
 
 #include "engine/md5/md5.h"
+#include "game_core/best_times.h"
 
 namespace Level {
 
@@ -12,7 +13,7 @@ std::string MadeLevelDigest(const Skipmoor::CustomLevelFiles& level) {
 
 std::string LevelKey(int32_t number) {
     const Skipmoor::CustomLevelFiles* made = Skipmoor::CustomLevel::Current();
-    return made ? "made_" + MadeLevelDigest(*made) : std::to_string(number);
+    return made ? "made_" + MadeLevelDigest(*made) : Skipmoor::BestTimes::NumberKey(number);
 }
 
 }  // namespace Level

@@ -7,7 +7,7 @@
 //   │   ├── SoundPage        the music and effects volumes
 //   │   ├── ControlsPage     two keys and a pad button for each action; the pad's A and B
 //   │   ├── TouchPage        the on-screen buttons' size, opacity and side; vibration
-//   │   ├── AssistsPage      game speed, auto-run, early and late jumps
+//   │   ├── AssistsPage      game speed, auto-run, early and late jumps; the exact timer
 //   │   ├── ResetButton      "Reset to defaults" (asks first)
 //   │   └── BackButton       closes the screen
 //   ├── OptionsReset         the question of the reset
@@ -97,6 +97,7 @@ void AssistsPage(OptionRows::Rows& rows) {
     OptionRows::Switch(rows, "AutoRun", "Auto-run", StoredKeys::AUTO_RUN);
     OptionRows::Switch(rows, "JumpBuffer", "Early jump taken on landing", StoredKeys::JUMP_BUFFER);
     OptionRows::Switch(rows, "CoyoteTime", "Late jump off a ledge", StoredKeys::COYOTE_TIME);
+    OptionRows::Switch(rows, "ShowTimer", "Exact time on the screen", StoredKeys::SHOW_TIMER);
 }
 
 using PageBuilder = void (*)(OptionRows::Rows&);

@@ -4,14 +4,16 @@
 //   LevelHandler             LevelHandlerScene, wired to the six panels below; HapticFeedback
 //   └── AdsRateManager       AdManager: the interstitial offered at a win and at a game over
 //   LevelHandlerCanvas
-//   ├── GameInfo             HUD: lives, score and time with their icons, the level's goals
-//   │                        with their pictures and counts; the pause button
+//   ├── GameInfo             HUD: lives, score and time with their icons, the exact time
+//   │                        (when asked for), the level's goals with their pictures and
+//   │                        counts; the pause button
 //   ├── VirtualInput         the on-screen left, right and jump buttons
 //   ├── HintMessage          the sign's message box (HintBox) under the HUD
 //   ├── PauseMenu            dimmed game, a board with Resume, Restart, Options and Quit under
 //   │                        the music and sound switches
-//   ├── GoalMenu             the win screen: time left, score, treasures, each named; Next and
-//   │                        Quit
+//   ├── GoalMenu             the win screen: time left, score, treasures, the exact time, each
+//   │                        named; the best time (or "New best time!") and the bot's; Next
+//   │                        and Quit
 //   ├── Transition           the intro (level and lives) and the game-over screen (score line)
 //   └── Options              the options screen, opened from the pause menu
 //
@@ -109,6 +111,8 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
                                   {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 64}}, 42);
     panel.TimeValue =
         &IconValue(hud, "TimeValue", "Images/UI/IconTime", {TOP, {40, rowY}, {200, 64}}, 42);
+    panel.StepsValue = &Label(hud, "StepsValue", "", 30, {TOP, {40, rowY - 56}, {200, 44}});
+    panel.StepsValue->Owner().SetActive(false);
     // The level's goals in a column under the lives, clear of the sign's box (a sixth goal starts
     // a second column).
     for (int i = 0; i < GOAL_SLOTS; ++i) {
@@ -162,15 +166,18 @@ Engine::Text& FigureRow(SceneObject& board, const std::string& name, const char*
 GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
     SceneObject& menu = Fill(canvas, "GoalMenu");
     GoalMenuPanel& panel = menu.AddComponent<GoalMenuPanel>();
-    SceneObject& board = MenuBoard(menu, "Level complete!", {700, 660});
-    panel.TimeValue = &FigureRow(board, "GoalTimeValue", "Time left", "Images/UI/IconTime", -190);
-    panel.ScoreValue = &FigureRow(board, "GoalScoreValue", "Score", "Images/UI/IconCoins", -260);
+    SceneObject& board = MenuBoard(menu, "Level complete!", {700, 700});
+    panel.TimeValue = &FigureRow(board, "GoalTimeValue", "Time left", "Images/UI/IconTime", -160);
+    panel.ScoreValue = &FigureRow(board, "GoalScoreValue", "Score", "Images/UI/IconCoins", -220);
     panel.TreasuresValue =
-        &FigureRow(board, "TreasuresValue", "Treasures", "Images/UI/IconTreasures", -330);
+        &FigureRow(board, "TreasuresValue", "Treasures", "Images/UI/IconTreasures", -280);
+    panel.RunTimeValue = &FigureRow(board, "RunTimeValue", "Your time", "Images/UI/IconTime", -340);
+    panel.BestValue = &Label(board, "BestValue", "", 26, {TOP, {0, -392}, {600, 34}}, INK);
+    panel.BotValue = &Label(board, "BotValue", "", 26, {TOP, {0, -428}, {600, 34}}, INK);
     // Next comes first, so that the focus lands on it when the menu opens.
-    Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 200,
+    Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 160,
                                       Call(scene, &LevelHandlerScene::NextButtonOnClick));
-    MenuButton(board, "GoalQuitButton", "Images/UI/ButtonQuit", "Quit", -120, 200,
+    MenuButton(board, "GoalQuitButton", "Images/UI/ButtonQuit", "Quit", -120, 160,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     panel.NextButton = &next.Owner();
     return panel;

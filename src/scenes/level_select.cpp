@@ -6,7 +6,8 @@
 //   ├── Backdrop             the town, over the whole screen
 //   ├── Board                the panel that holds the page
 //   │   ├── Heading          "Choose a level"
-//   │   └── Slots            a grid of 5 x 3 slots: picture, button, LevelSlot, number label
+//   │   └── Slots            a grid of 5 x 3 slots: picture, button, LevelSlot, number label,
+//   │                        the best time and the bot's under it
 //   ├── PageLabel            under the board: which levels the page holds, "Levels 16–30"
 //   ├── PreviousPage, NextPage
 //   ├── Corners              the safe area: Back
@@ -44,6 +45,7 @@ LevelSlot& Slot(Engine::SceneObject& grid, int index) {
     Engine::Text& number =
         Label(object, "Label", "", slot.LabelFontSize, {CENTER, {0, 26}, {slot.LabelWidth, 56}});
     slot.Label = &number;
+    slot.TimeLabel = &Label(object, "TimeLabel", "", 17, {CENTER, {0, -30}, {SLOT_SIZE.x - 8, 52}});
     return slot;
 }
 

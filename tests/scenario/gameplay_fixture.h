@@ -103,6 +103,14 @@ struct GameplayFixture : ::testing::Test {
         }
         return Controller().GetGameState() == state;
     }
+    // Holds a key until the controller reaches a state; false when it does not within the time.
+    bool HoldUntil(Engine::Key key, State state, double seconds = 10.0) {
+        Engine::Input::State().Press(key);
+        bool reached = RunUntil(state, seconds);
+        Engine::Input::State().Release(key);
+        game.Frames(1);
+        return reached;
+    }
     void Hold(Engine::Key key, double seconds) {
         Engine::Input::State().Press(key);
         game.Seconds(seconds);

@@ -53,14 +53,6 @@ struct GameplayTest : GameplayFixture {
         WriteLevel(3, SIGN_TREASURE_COIN_FLAG);
         WriteLevel(4, GOALS_AROUND_THE_FLAG, TWO_BAGS_AND_A_MAP);
     }
-    // Holds a key until the controller reaches a state; false when it does not within the time.
-    bool HoldUntil(Key key, State state, double seconds = 10.0) {
-        Engine::Input::State().Press(key);
-        bool reached = RunUntil(state, seconds);
-        Engine::Input::State().Release(key);
-        game.Frames(1);
-        return reached;
-    }
     bool Shown(const std::string& name) { return game.Find(name) != nullptr; }
     // The player's highest upward speed over some frames: above 10 is a jump.
     float HighestRise(int frames) {
