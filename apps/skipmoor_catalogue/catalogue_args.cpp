@@ -5,11 +5,16 @@
 
 namespace CatalogueApp {
 
-CatalogueArgs::CatalogueArgs(std::span<char* const> args, const std::vector<std::string>& known) {
+CatalogueArgs::CatalogueArgs(std::span<char* const> args, const std::vector<std::string>& known,
+                             const std::vector<std::string>& flags) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string word = args[i];
         if (!word.starts_with("--")) {
             _words.push_back(word);
+            continue;
+        }
+        if (std::find(flags.begin(), flags.end(), word) != flags.end()) {
+            if (!_values.emplace(word, "").second) throw UsageError(word + " is given twice");
             continue;
         }
         if (std::find(known.begin(), known.end(), word) == known.end()) {

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of skipmoor-catalogue: a command, then options of the form --name VALUE.
+// The command line of skipmoor-catalogue: a command, then options of the form --name VALUE and
+// flags of the form --name.
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -15,9 +16,11 @@ public:
 
 class CatalogueArgs {
 public:
-    // The options after the command, each one of `known`; other words are kept in order as
-    // Words(). A UsageError for an unknown option, one given twice or one without its value.
-    CatalogueArgs(std::span<char* const> args, const std::vector<std::string>& known);
+    // The options after the command, each one of `known` or of `flags`; other words are kept in
+    // order as Words(). A UsageError for an unknown option, one given twice or one without its
+    // value.
+    CatalogueArgs(std::span<char* const> args, const std::vector<std::string>& known,
+                  const std::vector<std::string>& flags = {});
 
     bool Has(const std::string& name) const { return _values.contains(name); }
     std::string Get(const std::string& name, const std::string& fallback = "") const;

@@ -17,7 +17,7 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"serve",
      "serve --port N --data DIR [--database URL] [--web DIR] [--host ADDRESS] [--workers N] "
-     "[--threads N] [--assets DIR] [--check-seconds S]",
+     "[--threads N] [--assets DIR] [--check-seconds S] [--share-port] [--behind-proxy]",
      &CatalogueApp::RunServe},
     {"work", "work --data DIR [--database URL] [--assets DIR] [--check-seconds S]",
      &CatalogueApp::RunWork},

@@ -103,9 +103,9 @@ public:
         CheckText(upload.Author, "author", MAX_AUTHOR_BYTES, true);
         CheckCode(upload.Code);
         const int64_t now = _settings.Now();
-        _store.AddEvent(std::string(UPLOAD_EVENT), token, request.RemoteAddress, now);
+        _store.AddEvent(std::string(UPLOAD_EVENT), token, Address(request), now);
         const int64_t id = _store.AddLevel(
-            {upload.Name, upload.Author, upload.Code, token, request.RemoteAddress, now});
+            {upload.Name, upload.Author, upload.Code, token, Address(request), now});
         return Json(201, UploadAnswer{id, "pending"});
     }
 
@@ -133,7 +133,7 @@ public:
         const int64_t id = Id(request);
         const std::optional<LevelCounts> counts = act(id, token);
         if (!counts) throw ApiError{404, "there is no such published level"};
-        _store.AddEvent(std::string(ACTION_EVENT), token, request.RemoteAddress, _settings.Now());
+        _store.AddEvent(std::string(ACTION_EVENT), token, Address(request), _settings.Now());
         return Json(200, *counts);
     }
 
@@ -141,6 +141,13 @@ public:
     int64_t Now() const { return _settings.Now(); }
 
 private:
+    // The client's address: the proxy's word for it behind a reverse proxy.
+    std::string Address(const HttpRequest& request) const {
+        const std::string forwarded =
+            _settings.BehindProxy ? request.Header("X-Real-IP") : std::string();
+        return forwarded.empty() ? request.RemoteAddress : forwarded;
+    }
+
     static int64_t Id(const HttpRequest& request) {
         return NumberIn(request.Captures.at(0), 1, INT64_MAX, "a level's id");
     }
@@ -158,7 +165,7 @@ private:
         std::string hash = TokenHash(token);
         if (_store.IsBanned(hash)) throw ApiError{403, "this device may not change the catalogue"};
         const int64_t wait = SecondsToWait(_store, limits, std::string(kind), hash,
-                                           request.RemoteAddress, _settings.Now());
+                                           Address(request), _settings.Now());
         if (wait > 0) {
             throw ApiError{429, "too many at once; try again in " + std::to_string(wait) + " s",
                            wait};

@@ -31,6 +31,9 @@ struct ApiSettings {
     Limits RateLimits;
     // Seconds since 1970.
     std::function<int64_t()> Now;
+    // Whether requests come through a reverse proxy on this machine, which names the client's
+    // address in X-Real-IP.
+    bool BehindProxy = false;
 };
 
 void AddCatalogueRoutes(Engine::HttpServer& server, CatalogueStore& store,

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <strings.h>
+#include <sys/socket.h>
 
 #include "engine/json/json_writer.h"
 
@@ -71,6 +72,13 @@ HttpServer::HttpServer(const HttpServerLimits& limits) : _impl(std::make_unique<
     server.set_read_timeout(limits.ReadTimeout);
     server.set_write_timeout(limits.WriteTimeout);
     server.set_keep_alive_timeout(limits.KeepAliveTimeout.count());
+    if (limits.SharePort) {
+        server.set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+        });
+    }
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) {
             response.set_content(ErrorBody(StatusMessage(response.status)), "application/json");

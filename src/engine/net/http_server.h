@@ -56,6 +56,9 @@ struct HttpServerLimits {
     // Connections kept open between requests and served at once.
     std::chrono::seconds KeepAliveTimeout{5};
     int Threads = 8;
+    // Whether other processes may listen on the same port (SO_REUSEPORT): the kernel then spreads
+    // new connections among them.
+    bool SharePort = false;
 };
 
 class HttpServer {
