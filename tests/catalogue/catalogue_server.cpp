@@ -92,10 +92,10 @@ CatalogueServer::CatalogueServer() : _database(FreshDatabase()) {
     }
     _pid = Start(arguments, fds[1]);
     close(fds[1]);
-    const int port = ServingPort(fds[0]);
+    _port = ServingPort(fds[0]);
     close(fds[0]);
-    if (port <= 0) throw std::runtime_error("the catalogue server did not start");
-    _client = std::make_unique<Engine::HttpClient>("127.0.0.1", port);
+    if (_port <= 0) throw std::runtime_error("the catalogue server did not start");
+    _client = std::make_unique<Engine::HttpClient>("127.0.0.1", _port);
 }
 
 CatalogueServer::~CatalogueServer() {

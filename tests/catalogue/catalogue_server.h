@@ -39,11 +39,13 @@ public:
     Skipmoor::Catalogue::LevelPage List(const std::string& query);
     // skipmoor-catalogue admin with these words, on the server's database.
     ProgramRun Admin(const std::vector<std::string>& words);
+    int Port() const { return _port; }
 
 private:
     std::string _database;
     Engine::TemporaryFolder _folder;
     pid_t _pid = -1;
+    int _port = 0;
     std::unique_ptr<Engine::HttpClient> _client;
 };
 

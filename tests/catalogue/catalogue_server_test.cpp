@@ -1,7 +1,11 @@
 // The catalogue as devices and a moderator use it, through the real server on a loopback port:
 // uploads checked by its workers, lists, searches, plays, likes, reports, hiding, limits and
 // every kind of bad request. The same tests run on SQLite and on PostgreSQL (postgres_test.sh).
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "catalogue/catalogue_api.h"
 #include "catalogue_server.h"
@@ -176,6 +180,37 @@ TEST(CatalogueServer, BadRequestsGetTheirErrorAndTheServerServesOn) {
     }
     EXPECT_EQ(server.Checked(UploadedId(server.Upload(fair, "Meadow", Token(1)))).State,
               "published");
+}
+
+// A connection to the server that sends the start of a request and then nothing.
+int StalledConnection(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string start =
+        "POST /api/v1/levels HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{";
+    EXPECT_EQ(send(fd, start.data(), start.size(), 0), static_cast<ssize_t>(start.size()));
+    return fd;
+}
+
+TEST(CatalogueServer, ASlowClientIsDroppedAfterItsReadTimeoutWhileOthersAreServed) {
+    CatalogueServer server;
+    std::vector<int> stalled;
+    for (int i = 0; i < 4; ++i) stalled.push_back(StalledConnection(server.Port()));
+    EXPECT_EQ(server.Send("GET", "/api/v1/levels").Status, 200);
+    for (int fd : stalled) {
+        // The server answers or closes within its five seconds of read timeout, and a little.
+        timeval wait{8, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[512];
+        const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+        EXPECT_GE(got, 0) << "still open after eight seconds";
+        close(fd);
+    }
+    EXPECT_EQ(server.Send("GET", "/api/v1/levels").Status, 200);
 }
 
 TEST(CatalogueServer, ATokenUploadsThreeTimesAMinuteAndABannedOneNotAtAll) {
