@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build/fuzz
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
 .PHONY: bench-window bench-peer bench-web play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
-	web web-serve web-test catalogue
+	web web-serve web-test catalogue catalogue-load
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
 # the two never part.
@@ -76,6 +76,10 @@ CATALOGUE_DATA ?= $(HOME)/.local/share/skipmoor-catalogue
 catalogue: web
 	cmake --build build/release -j $(JOBS) --target skipmoor-catalogue
 	build/release/bin/skipmoor-catalogue serve --port $(CATALOGUE_PORT) --data $(CATALOGUE_DATA) --web build/web
+
+# Lists and fetches of the catalogue under wrk, on SQLite and PostgreSQL (docs/performance.md).
+catalogue-load: build
+	scripts/catalogue-load build/release
 
 web-test: web
 	tests/web/run_browser_tests.py build/web
