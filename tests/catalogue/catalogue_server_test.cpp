@@ -198,8 +198,8 @@ int StalledConnection(int port) {
 
 TEST(CatalogueServer, ASlowClientIsDroppedAfterItsReadTimeoutWhileOthersAreServed) {
     CatalogueServer server;
-    std::vector<int> stalled;
-    for (int i = 0; i < 4; ++i) stalled.push_back(StalledConnection(server.Port()));
+    std::vector<int> stalled(4);
+    for (int& fd : stalled) fd = StalledConnection(server.Port());
     EXPECT_EQ(server.Send("GET", "/api/v1/levels").Status, 200);
     for (int fd : stalled) {
         // The server answers or closes within its five seconds of read timeout, and a little.
