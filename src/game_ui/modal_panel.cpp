@@ -1,5 +1,6 @@
 #include "game_ui/modal_panel.h"
 
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/ui/ui_service.h"
 #include "engine/world.h"
@@ -11,6 +12,15 @@ namespace {
 
 // Counts the openings, so that the panel opened last is known.
 uint64_t openings = 0;
+// The panels opened and not closed, in every world: a few at most, where walking the scene for
+// them would visit every object of a level on every frame. A panel destroyed while open tests
+// as absent.
+std::vector<Engine::Ref<ModalPanel>> openPanels;
+
+bool InCurrentWorld(const Engine::SceneObject& object) {
+    const Engine::Scene* scene = object.GetScene();
+    return scene && scene->GetWorld() == &Engine::World::Current();
+}
 
 bool Below(const Engine::SceneObject& object, const Engine::SceneObject& root) {
     for (const Engine::SceneObject* at = &object; at; at = at->Parent())
@@ -43,9 +53,14 @@ bool ModalPanel::IsOpen() const { return HasOwner() && Owner().ActiveSelf() && _
 bool ModalPanel::OnTop() const { return IsOpen() && Top() == this; }
 
 ModalPanel* ModalPanel::Top() {
+    std::erase_if(openPanels, [](const Engine::Ref<ModalPanel>& panel) { return !panel; });
     ModalPanel* top = nullptr;
-    for (ModalPanel* panel : Engine::World::Current().FindObjectsOfType<ModalPanel>())
-        if (panel->IsOpen() && (!top || panel->_openedAt > top->_openedAt)) top = panel;
+    for (const Engine::Ref<ModalPanel>& ref : openPanels) {
+        ModalPanel* panel = ref.Get();
+        if (panel->IsOpen() && panel->Owner().ActiveInHierarchy() &&
+            InCurrentWorld(panel->Owner()) && (!top || panel->_openedAt > top->_openedAt))
+            top = panel;
+    }
     return top;
 }
 
@@ -59,6 +74,7 @@ void ModalPanel::Open(Engine::Button* firstFocus, bool buttonFocus) {
     if (IsOpen()) return;
     Owner().SetActive(true);
     _openedAt = ++openings;
+    openPanels.emplace_back(this);
     HoldFocus(firstFocus, buttonFocus);
 }
 
@@ -69,6 +85,7 @@ void ModalPanel::Close() {
     for (ModalPanel* top = Top(); top && top != this; top = Top()) top->Close();
     Owner().SetActive(false);
     _openedAt = 0;
+    std::erase(openPanels, Engine::Ref<ModalPanel>(this));
     OnClose();
     GiveBackFocus();
 }

@@ -146,6 +146,27 @@ TEST_F(KitPanelsTest, AQuestionOverAListClosesWithTheList) {
     EXPECT_EQ(Focused(), nullptr) << "the focus is given back as it was before the list";
 }
 
+// The panel on top is one still there, shown, and in the world that runs.
+TEST_F(KitPanelsTest, APanelGoneHiddenOrInAnotherWorldIsNotOnTop) {
+    items = {"a"};
+    list->Show(0);
+    ConfirmPanel& doomed = UiKit::MakeConfirmPanel(*canvasObject, "Doomed", {});
+    doomed.Ask("Gone?", [] {});
+    ASSERT_EQ(ModalPanel::Top(), &doomed);
+    world.Destroy(doomed.Owner());
+    Frame();
+    EXPECT_EQ(ModalPanel::Top(), list) << "a panel destroyed while open";
+    canvasObject->SetActive(false);
+    EXPECT_EQ(ModalPanel::Top(), nullptr) << "a panel whose canvas is hidden";
+    canvasObject->SetActive(true);
+    {
+        Engine::World other;
+        Engine::World::CurrentScope scope(other);
+        EXPECT_EQ(ModalPanel::Top(), nullptr) << "a panel of another world";
+    }
+    EXPECT_EQ(ModalPanel::Top(), list);
+}
+
 TEST_F(KitPanelsTest, TheTextFieldTakesWholeCharactersUpToItsSizeAndEnterAccepts) {
     std::vector<std::string> accepted;
     entry->Ask("Name", "ab\xc3\xa9", 3, [&](const std::string& text) { accepted.push_back(text); });
