@@ -4,22 +4,12 @@
 #include <cstdlib>
 
 namespace Engine {
-namespace {
-
-// The image and its source rectangle of a key: what its sizes share.
-auto SourceOf(const std::tuple<uint64_t, int, int, int, int, int, int>& key) {
-    return std::tie(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key),
-                    std::get<4>(key));
-}
-
-}  // namespace
-
 PrescaledTextures::~PrescaledTextures() { DropAll(); }
 
 SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, const SDL_Rect& source,
-                                     int width, int height) {
-    const Key key{imageId, source.x, source.y, source.w, source.h, width, height};
-    const bool large = static_cast<int64_t>(width) * height > MAX_PIXELS_OF_ONE;
+                                     int width, int height, CopyLook look) {
+    const Key key{imageId, source.x, source.y, source.w, source.h, look, width, height};
+    const bool large = key.Pixels() > MAX_PIXELS_OF_ONE;
     auto entry = large ? LargeEntry(key) : _entries.find(key);
     if (entry == _entries.end()) {
         _entries.emplace(key, Entry{nullptr, _frame});
@@ -28,10 +18,9 @@ SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, con
     const bool askedLastFrame = entry->second.LastFrame >= _frame - 1;
     entry->second.LastFrame = _frame;
     if (!entry->second.Scaled && askedLastFrame) {
-        const int madeWidth = std::get<5>(entry->first), madeHeight = std::get<6>(entry->first);
-        const int64_t pixels = static_cast<int64_t>(madeWidth) * madeHeight;
+        const int64_t pixels = entry->first.Pixels();
         if (large && !MakeLargeRoom(pixels)) return nullptr;
-        entry->second.Scaled = Make(texture, source, madeWidth, madeHeight);
+        entry->second.Scaled = Make(texture, entry->first);
         if (entry->second.Scaled) {
             _pixels += pixels;
             if (large) _largePixels += pixels;
@@ -43,16 +32,16 @@ SDL_Texture* PrescaledTextures::Find(uint64_t imageId, SDL_Texture* texture, con
 }
 
 PrescaledTextures::Entries::iterator PrescaledTextures::LargeEntry(const Key& asked) {
-    const int width = std::get<5>(asked), height = std::get<6>(asked);
+    const int width = asked.Width, height = asked.Height;
     Key first = asked;
-    std::get<5>(first) = width - 1;
-    std::get<6>(first) = INT32_MIN;
+    first.Width = width - 1;
+    first.Height = INT32_MIN;
     auto growable = _entries.end();
     for (auto entry = _entries.lower_bound(first);
-         entry != _entries.end() && SourceOf(entry->first) == SourceOf(asked) &&
-         std::get<5>(entry->first) <= width + 1;
+         entry != _entries.end() && entry->first.Source() == asked.Source() &&
+         entry->first.Width <= width + 1;
          ++entry) {
-        const int madeWidth = std::get<5>(entry->first), madeHeight = std::get<6>(entry->first);
+        const int madeWidth = entry->first.Width, madeHeight = entry->first.Height;
         if (!entry->second.Scaled || std::abs(madeHeight - height) > 1) continue;
         if (madeWidth >= width && madeHeight >= height) return entry;
         if (!entry->second.Grown) growable = entry;
@@ -61,8 +50,8 @@ PrescaledTextures::Entries::iterator PrescaledTextures::LargeEntry(const Key& as
     // A neighbouring size larger than the one made: it grows once to hold both (a zoom that
     // keeps growing is then drawn scaled, as any size that changes every frame).
     Key grown = asked;
-    std::get<5>(grown) = std::max(width, std::get<5>(growable->first));
-    std::get<6>(grown) = std::max(height, std::get<6>(growable->first));
+    grown.Width = std::max(width, growable->first.Width);
+    grown.Height = std::max(height, growable->first.Height);
     const int64_t lastFrame = growable->second.LastFrame;
     Drop(growable);
     if (auto mine = _entries.find(asked); mine != _entries.end()) Drop(mine);  // not made
@@ -74,10 +63,8 @@ bool PrescaledTextures::MakeLargeRoom(int64_t pixels) {
     auto fits = [&] { return static_cast<double>(_largePixels + pixels) <= share; };
     // Large scalings not drawn on this frame or the last (another scene's backdrop) make room.
     for (auto entry = _entries.begin(); !fits() && entry != _entries.end();) {
-        const bool idle =
-            entry->second.Scaled && _frame - entry->second.LastFrame > 1 &&
-            static_cast<int64_t>(std::get<5>(entry->first)) * std::get<6>(entry->first) >
-                MAX_PIXELS_OF_ONE;
+        const bool idle = entry->second.Scaled && _frame - entry->second.LastFrame > 1 &&
+                          entry->first.Pixels() > MAX_PIXELS_OF_ONE;
         entry = idle ? Drop(entry) : std::next(entry);
     }
     return fits();
@@ -86,36 +73,39 @@ bool PrescaledTextures::MakeLargeRoom(int64_t pixels) {
 void PrescaledTextures::DropStaleSizes(Entries::iterator made) {
     const Key& key = made->first;
     Key first = key;
-    std::get<5>(first) = std::get<6>(first) = 0;
+    first.Width = first.Height = 0;
     for (auto entry = _entries.lower_bound(first);
-         entry != _entries.end() && SourceOf(entry->first) == SourceOf(key);) {
+         entry != _entries.end() && entry->first.Source() == key.Source();) {
         const bool stale = entry != made && _frame - entry->second.LastFrame > STALE_FRAMES;
         entry = stale ? Drop(entry) : std::next(entry);
     }
 }
 
-SDL_Texture* PrescaledTextures::Make(SDL_Texture* texture, const SDL_Rect& source, int width,
-                                     int height) {
+SDL_Texture* PrescaledTextures::Make(SDL_Texture* texture, const Key& key) {
     Uint32 format = 0;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     SDL_Texture* scaled =
-        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, key.Width, key.Height);
     if (!scaled) return nullptr;
-    // The scaling keeps the picture's own colours and alpha; tints apply when it is drawn.
+    // The copy keeps the picture's own alpha; the tint's alpha applies when it is drawn.
     Uint8 red, green, blue, alpha;
     SDL_BlendMode blend;
     SDL_GetTextureColorMod(texture, &red, &green, &blue);
     SDL_GetTextureAlphaMod(texture, &alpha);
     SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureColorMod(texture, key.Look.Red, key.Look.Green, key.Look.Blue);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_Texture* target = SDL_GetRenderTarget(_renderer);
     SDL_Rect clip;
     SDL_RenderGetClipRect(_renderer, &clip);
     bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    const SDL_Rect source{key.X, key.Y, key.W, key.H};
+    const int flip =
+        (key.Look.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (key.Look.FlipY ? SDL_FLIP_VERTICAL : 0);
     bool ok = SDL_SetRenderTarget(_renderer, scaled) == 0 &&
-              SDL_RenderCopy(_renderer, texture, &source, nullptr) == 0;
+              SDL_RenderCopyEx(_renderer, texture, &source, nullptr, 0.0, nullptr,
+                               static_cast<SDL_RendererFlip>(flip)) == 0;
     SDL_SetRenderTarget(_renderer, target);
     SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
     SDL_SetTextureColorMod(texture, red, green, blue);
@@ -143,8 +133,8 @@ void PrescaledTextures::EndFrame(int outputWidth, int outputHeight) {
 }
 
 void PrescaledTextures::ForgetImage(uint64_t imageId) {
-    auto entry = _entries.lower_bound(Key{imageId, INT32_MIN, INT32_MIN, 0, 0, 0, 0});
-    while (entry != _entries.end() && std::get<0>(entry->first) == imageId) entry = Drop(entry);
+    auto entry = _entries.lower_bound(Key{imageId, INT32_MIN, INT32_MIN, 0, 0, {0, 0, 0}, 0, 0});
+    while (entry != _entries.end() && entry->first.Image == imageId) entry = Drop(entry);
 }
 
 PrescaledTextures::Entries::iterator PrescaledTextures::Drop(Entries::iterator entry) {

@@ -1,9 +1,12 @@
 #pragma once
 // Internal to the SDL software path: tiles and sprites drawn at another size than their own,
-// scaled once for the window's size and then copied as they are. SDL's software renderer scales
-// a picture on every copy (bilinear, with a temporary surface when it blends); a level draws the
-// same tiles at the same few sizes frame after frame (whole-pixel edges give a tile two widths
-// and two heights), so those copies become plain blits of a texture made at the drawn size.
+// tinted or mirrored, made once for the window's size and then copied as they are. SDL's
+// software renderer scales a picture on every copy (bilinear, with a temporary surface when it
+// blends), mirrors it into a temporary surface, and blends a tinted picture through its slow
+// generic blitter; a level draws the same tiles at the same few sizes frame after frame
+// (whole-pixel edges give a tile two widths and two heights) and the same texts in the same
+// colours, so those copies become plain blits (or alpha blends) of a texture made as drawn.
+// A tint's alpha is left to the copy.
 //
 // A scaling is made on the second frame in a row that asks for it (a zoom that changes sizes
 // every frame is drawn scaled, as before) and kept, in view or not, until the output size
@@ -23,6 +26,18 @@
 
 namespace Engine {
 
+// How a copy shows its picture besides its size: the tint's colour, and the mirroring.
+struct CopyLook {
+    Uint8 Red = 255, Green = 255, Blue = 255;
+    bool FlipX = false, FlipY = false;
+    bool Plain() const { return Red == 255 && Green == 255 && Blue == 255 && !FlipX && !FlipY; }
+    // One number per look, for ordering.
+    uint32_t Packed() const {
+        return (uint32_t{Red} << 16 | uint32_t{Green} << 8 | Blue) | uint32_t{FlipX} << 24 |
+               uint32_t{FlipY} << 25;
+    }
+};
+
 class PrescaledTextures {
 public:
     // The largest scaling kept, in pixels (4 bytes each): a 256 x 256 tile.
@@ -39,11 +54,11 @@ public:
     PrescaledTextures& operator=(const PrescaledTextures&) = delete;
     ~PrescaledTextures();
 
-    // The source rectangle of the image's texture at width x height pixels (the top-left
-    // width x height of it), or nullptr when it is not kept (yet): then the caller scales as it
-    // copies.
+    // The source rectangle of the image's texture at width x height pixels with the look (the
+    // top-left width x height of it, drawn untinted and unmirrored), or nullptr when it is not
+    // kept (yet): then the caller scales, tints and mirrors as it copies.
     SDL_Texture* Find(uint64_t imageId, SDL_Texture* texture, const SDL_Rect& source, int width,
-                      int height);
+                      int height, CopyLook look = {});
     // Ends a frame drawn at this output size; a new size drops every scaling.
     void EndFrame(int outputWidth, int outputHeight);
     // Drops the scalings of a picture whose texture is gone.
@@ -53,9 +68,20 @@ public:
     int64_t MadeCount() const { return _made; }
 
 private:
-    // The image, its source rectangle (x, y, width, height), then the drawn width and height:
-    // the sizes of one source lie next to each other.
-    using Key = std::tuple<uint64_t, int, int, int, int, int, int>;
+    // The image, its source rectangle and the look, then the drawn width and height: the sizes
+    // of one source lie next to each other.
+    struct Key {
+        uint64_t Image = 0;
+        int X = 0, Y = 0, W = 0, H = 0;
+        CopyLook Look;
+        int Width = 0, Height = 0;
+        auto Source() const { return std::tuple(Image, X, Y, W, H, Look.Packed()); }
+        bool operator<(const Key& other) const {
+            return std::tuple(Source(), Width, Height) <
+                   std::tuple(other.Source(), other.Width, other.Height);
+        }
+        int64_t Pixels() const { return static_cast<int64_t>(Width) * Height; }
+    };
     struct Entry {
         SDL_Texture* Scaled = nullptr;  // nullptr: asked for once, not made yet
         int64_t LastFrame = 0;
@@ -68,7 +94,7 @@ private:
     Entries::iterator LargeEntry(const Key& asked);
     // Whether a large scaling of these pixels fits the share, once idle large ones are dropped.
     bool MakeLargeRoom(int64_t pixels);
-    SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    SDL_Texture* Make(SDL_Texture* texture, const Key& key);
     // Drops the other sizes of the made entry's source that have not been drawn lately.
     void DropStaleSizes(Entries::iterator made);
     Entries::iterator Drop(Entries::iterator entry);

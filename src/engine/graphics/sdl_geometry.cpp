@@ -70,47 +70,54 @@ public:
         SDL_BlendMode blend = BlendFor(image, tint);
         int width = image ? image->Width() : 1, height = image ? image->Height() : 1;
         RectCopy copy;
-        if (AsRectCopy(quad, width, height, copy)) {
-            if (copy.Width == 0 || copy.Height == 0) return true;
-            SDL_Rect destination{copy.X, copy.Y, copy.Width, copy.Height};
-            if (!texture) {
-                SDL_SetRenderDrawBlendMode(_target.Renderer, blend);
-                SDL_SetRenderDrawColor(_target.Renderer, tint.r, tint.g, tint.b, tint.a);
-                return SDL_RenderFillRect(_target.Renderer, &destination) == 0;
-            }
-            SDL_Rect source{copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
-            if (copy.SourceWidth != copy.Width || copy.SourceHeight != copy.Height) {
-                SDL_Texture* scaled = Prescaled(image, texture, source, copy.Width, copy.Height);
-                if (scaled == texture) {
-                    const SDL_Rect& screen = _target.Screen;
-                    ClipScaledCopy(copy, {screen.x, screen.y, screen.w, screen.h});
-                    if (copy.Width == 0 || copy.Height == 0) return true;
-                    destination = {copy.X, copy.Y, copy.Width, copy.Height};
-                    source = {copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
-                }
-                texture = scaled;
-            }
-            Tint(texture, tint, blend);
-            int flip =
-                (copy.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.FlipY ? SDL_FLIP_VERTICAL : 0);
-            if (flip == SDL_FLIP_NONE)
-                return SDL_RenderCopy(_target.Renderer, texture, &source, &destination) == 0;
-            return SDL_RenderCopyEx(_target.Renderer, texture, &source, &destination, 0.0, nullptr,
-                                    static_cast<SDL_RendererFlip>(flip)) == 0;
-        }
-        return DrawTriangles(image, texture, quad, tint, blend);
+        if (!AsRectCopy(quad, width, height, copy))
+            return DrawTriangles(image, texture, quad, tint, blend);
+        if (copy.Width == 0 || copy.Height == 0) return true;
+        if (texture) return CopyRect(image, texture, copy, tint, blend);
+        SDL_Rect destination{copy.X, copy.Y, copy.Width, copy.Height};
+        SDL_SetRenderDrawBlendMode(_target.Renderer, blend);
+        SDL_SetRenderDrawColor(_target.Renderer, tint.r, tint.g, tint.b, tint.a);
+        return SDL_RenderFillRect(_target.Renderer, &destination) == 0;
     }
     size_t Calls() const { return _calls; }
 
 private:
-    // The texture made at the drawn size when one is kept (then the source is all of it).
-    SDL_Texture* Prescaled(const Image* image, SDL_Texture* texture, SDL_Rect& source, int width,
-                           int height) {
-        if (!_target.Prescaled) return texture;
-        SDL_Texture* scaled = _target.Prescaled->Find(image->Id(), texture, source, width, height);
-        if (!scaled) return texture;
-        source = {0, 0, width, height};
-        return scaled;
+    // A copy of the texture: made once as drawn (scaled, tinted, mirrored) when that is kept,
+    // else scaled (cut to the screen first), tinted and mirrored by SDL as it copies.
+    bool CopyRect(const Image* image, SDL_Texture* texture, RectCopy copy, SDL_Color tint,
+                  SDL_BlendMode blend) {
+        SDL_Rect source{copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
+        SDL_Rect destination{copy.X, copy.Y, copy.Width, copy.Height};
+        const CopyLook look{tint.r, tint.g, tint.b, copy.FlipX, copy.FlipY};
+        if (copy.SourceWidth != copy.Width || copy.SourceHeight != copy.Height || !look.Plain()) {
+            if (SDL_Texture* made = Prescaled(image, texture, source, copy, look)) {
+                Tint(made, {255, 255, 255, tint.a}, blend);
+                return SDL_RenderCopy(_target.Renderer, made, &source, &destination) == 0;
+            }
+            const SDL_Rect& screen = _target.Screen;
+            ClipScaledCopy(copy, {screen.x, screen.y, screen.w, screen.h});
+            if (copy.Width == 0 || copy.Height == 0) return true;
+            destination = {copy.X, copy.Y, copy.Width, copy.Height};
+            source = {copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
+        }
+        Tint(texture, tint, blend);
+        const int flip =
+            (copy.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.FlipY ? SDL_FLIP_VERTICAL : 0);
+        if (flip == SDL_FLIP_NONE)
+            return SDL_RenderCopy(_target.Renderer, texture, &source, &destination) == 0;
+        return SDL_RenderCopyEx(_target.Renderer, texture, &source, &destination, 0.0, nullptr,
+                                static_cast<SDL_RendererFlip>(flip)) == 0;
+    }
+
+    // The texture made at the drawn size and look when one is kept (then the source is all of
+    // it); nullptr when none is.
+    SDL_Texture* Prescaled(const Image* image, SDL_Texture* texture, SDL_Rect& source,
+                           const RectCopy& copy, CopyLook look) {
+        if (!_target.Prescaled) return nullptr;
+        SDL_Texture* made =
+            _target.Prescaled->Find(image->Id(), texture, source, copy.Width, copy.Height, look);
+        if (made) source = {0, 0, copy.Width, copy.Height};
+        return made;
     }
 
     static void Tint(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend) {

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace Engine::Testing {
 namespace {
 
@@ -134,6 +136,36 @@ TEST_F(PrescaledTexturesTest, OldSizesGoWhenTheZoomOrTheWindowChanges) {
     EXPECT_EQ(scalings->HeldPixels(), 50 * 50);
     scalings->EndFrame(640, 360);
     EXPECT_EQ(scalings->HeldPixels(), 0);
+}
+
+// A tinted, mirrored copy is made once with the tint and the mirroring in its pixels, apart
+// from the same picture drawn plain, and is drawn as it is.
+TEST_F(PrescaledTexturesTest, ATintedMirroredCopyIsMadeWithItsLookInItsPixels) {
+    const Uint32 pixels[2] = {0xff0000ffu, 0xffffffffu};  // RGBA32: red on the left, white
+    SDL_Texture* pair =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 1);
+    ASSERT_EQ(SDL_UpdateTexture(pair, nullptr, pixels, sizeof pixels), 0);
+    const CopyLook look{255, 128, 0, true, false};
+    SDL_Texture* made = nullptr;
+    for (int frame = 0; frame < 3; ++frame) {
+        scalings->Find(3, pair, SDL_Rect{0, 0, 2, 1}, 2, 1);
+        made = scalings->Find(3, pair, SDL_Rect{0, 0, 2, 1}, 2, 1, look);
+        EndFrames();
+    }
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, scalings->Find(3, pair, SDL_Rect{0, 0, 2, 1}, 2, 1));
+    EXPECT_EQ(scalings->MadeCount(), 2);
+    ASSERT_EQ(SDL_RenderCopy(renderer, made, nullptr, nullptr), 0);
+    SDL_RenderPresent(renderer);
+    auto at = [&](int x) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<Uint32*>(surface->pixels)[x + 170 * surface->w], surface->format,
+                    &r, &g, &b, &a);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(at(10), (std::array<int, 3>{255, 128, 0})) << "the white half, mirrored to the left";
+    EXPECT_EQ(at(300), (std::array<int, 3>{255, 0, 0}));
+    SDL_DestroyTexture(pair);
 }
 
 }  // namespace
