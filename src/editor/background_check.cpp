@@ -1,5 +1,9 @@
 #include "editor/background_check.h"
 
+#include <exception>
+#include <utility>
+
+#include "engine/world.h"
 #include "flow/custom_level.h"
 #include "level_content/level_style_handler.h"
 
@@ -33,6 +37,9 @@ public:
     Visit& operator=(const Visit&) = delete;
 
 private:
+    // Declared first, so that it puts the game's world back last: the search's world, current
+    // as it is built, is current only during the visit.
+    Engine::World::KeepCurrent _gameWorld;
     BackgroundCheck& _check;
     Engine::InputState _gameInput;
     ::Level::Enums::LevelStyle _gameStyle;
@@ -67,9 +74,16 @@ std::optional<LevelVerdict> BackgroundCheck::Poll() {
     if (!_search) return std::nullopt;
     {
         Visit visit(*this);
-        if (!_search->Advance(SLICE) && Elapsed() <= _limit) return std::nullopt;
+        try {
+            if (!_search->Advance(SLICE) && Elapsed() <= _limit) return std::nullopt;
+        } catch (const std::exception& error) {
+            // A search that fails midway ends the check with the reason, as check-level does,
+            // rather than failing the game's frame again at every slice.
+            _failed = LevelVerdict{};
+            _failed->Error = error.what();
+        }
     }
-    LevelVerdict verdict = VerdictOf(*_search);
+    LevelVerdict verdict = _failed ? *std::exchange(_failed, std::nullopt) : VerdictOf(*_search);
     Cancel();
     return verdict;
 }

@@ -4,7 +4,8 @@
 // editor keeps drawing and answering while it searches. The search's level lives in a world of
 // its own; during a slice that world is the current one, with its own singletons, input state,
 // custom level and level style, and after it the game finds its own as they were. A check that
-// runs past its time limit ends with the verdict so far, "not finished searching".
+// runs past its time limit ends with the verdict so far, "not finished searching"; one whose
+// search fails midway ends with the reason.
 #include <chrono>
 #include <memory>
 #include <optional>

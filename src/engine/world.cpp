@@ -69,6 +69,10 @@ World::CurrentScope::~CurrentScope() {
     if (_before) g_current = _before;
 }
 
+World::KeepCurrent::KeepCurrent() : _kept(g_current) {}
+
+World::KeepCurrent::~KeepCurrent() { g_current = _kept; }
+
 void World::Guarded(Component& component, const char* hook, const std::function<void()>& call) {
     try {
         call();

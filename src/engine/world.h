@@ -70,6 +70,21 @@ public:
         World* _before;  // nullptr: nothing to put back
     };
 
+    // A world becomes the current one as it is made, and stays so. While this lives, the world
+    // current when it began (or none) is kept, and is current again when it ends: a world made
+    // beside the running one, for work done a slice at a time in that one's frames, is current
+    // only inside its slices. The kept world must outlive it.
+    class KeepCurrent {
+    public:
+        KeepCurrent();
+        ~KeepCurrent();
+        KeepCurrent(const KeepCurrent&) = delete;
+        KeepCurrent& operator=(const KeepCurrent&) = delete;
+
+    private:
+        World* _kept;
+    };
+
     // Runs one frame of the given real length in seconds.
     void Frame(double realSeconds);
     int64_t FrameCount() const { return _frameCount; }
