@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build/fuzz
 # during the build, so the build needs it too).
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: bench-window bench-peer bench-web play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
+.PHONY: soak-flood bench-window bench-peer bench-web play play-command install package test playtest playtest-sample deps build debug sanitize bench test-sanitize fuzz-build fuzz fuzz-smoke clean lint lint-all test-long \
 	web web-serve web-test catalogue catalogue-load
 
 # The command line `make play` runs; the front-door test reads it from `make play-command`, so
@@ -102,6 +102,14 @@ lint-all: deps build/release/CMakeCache.txt
 # The window tests under Xvfb wait five times as long for this slower build.
 test-sanitize: sanitize
 	SKIPMOOR_WINDOW_TIME_SCALE=5 ctest --test-dir build/sanitize --output-on-failure -j $(JOBS)
+
+# The soak under the sanitizers, the editor's visits among its play: 30 minutes for each of four
+# seeds at once (not in CI); MINUTES, SEEDS and FLOOD_JOBS change that. Reports in build/soak-flood/.
+MINUTES ?= 30
+SEEDS ?= 101 102 103 104
+FLOOD_JOBS ?= 4
+soak-flood: sanitize
+	scripts/soak-flood --minutes $(MINUTES) --jobs $(FLOOD_JOBS) $(SEEDS)
 
 fuzz-build: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target skipmoor_fuzzers
