@@ -23,7 +23,7 @@ seconds=$2
 work=$build/fuzz/work
 targets=(fuzz_level_content fuzz_level_settings fuzz_level_code fuzz_settings_store fuzz_wav_header
          fuzz_sprite_sidecar fuzz_levels_package fuzz_level_build fuzz_script fuzz_verdict
-         fuzz_png_header fuzz_level_name)
+         fuzz_png_header fuzz_level_name fuzz_catalogue_upload fuzz_catalogue_list)
 # Only these run when named after the seconds: fuzz/run.sh BUILD 600 fuzz_wav_header
 if [ $# -gt 2 ]; then targets=("${@:3}"); fi
 
