@@ -117,6 +117,11 @@ bool HttpServer::ServeFolder(const std::string& folder) {
     // Beside the types cpp-httplib knows (.wasm among them), those of a web page's manifest.
     server.set_file_extension_and_mimetype_mapping("webmanifest", "application/manifest+json");
     server.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+    // The browser's own cache asks again each time, so that no file of an older build outlives
+    // a new one; the page's service worker decides what is kept offline.
+    server.set_file_request_handler([](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Cache-Control", "no-cache");
+    });
     return server.set_mount_point("/", folder);
 }
 
