@@ -82,7 +82,8 @@ std::vector<std::string> DatabaseArguments(const std::string& folder, const std:
 
 std::string Token(int n) { return "test-device-token-" + std::to_string(n); }
 
-CatalogueServer::CatalogueServer() : _database(FreshDatabase()) {
+CatalogueServer::CatalogueServer(const std::vector<std::string>& options)
+    : _database(FreshDatabase()) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> arguments{SKIPMOOR_CATALOGUE, "serve", "--port", "0",
@@ -90,6 +91,7 @@ CatalogueServer::CatalogueServer() : _database(FreshDatabase()) {
     for (const std::string& argument : DatabaseArguments(_folder.Path() / "data", _database)) {
         arguments.push_back(argument);
     }
+    arguments.insert(arguments.end(), options.begin(), options.end());
     _pid = Start(arguments, fds[1]);
     close(fds[1]);
     _port = ServingPort(fds[0]);
@@ -111,9 +113,13 @@ Engine::HttpReply CatalogueServer::Send(const std::string& method, const std::st
 }
 
 Engine::HttpReply CatalogueServer::Upload(const std::string& code, const std::string& name,
-                                          const std::string& token) {
-    return Send("POST", "/api/v1/levels",
-                Engine::ToJson(Skipmoor::Catalogue::UploadRequest{code, name, "tester"}), token);
+                                          const std::string& token,
+                                          const std::string& forwardedFor) {
+    std::vector<std::pair<std::string, std::string>> headers{{"X-Device-Token", token}};
+    if (!forwardedFor.empty()) headers.emplace_back("X-Real-IP", forwardedFor);
+    return _client->Send("POST", "/api/v1/levels",
+                         Engine::ToJson(Skipmoor::Catalogue::UploadRequest{code, name, "tester"}),
+                         headers);
 }
 
 LevelDetail CatalogueServer::Fetch(int64_t id) {

@@ -23,7 +23,8 @@ struct ProgramRun {
 
 class CatalogueServer {
 public:
-    CatalogueServer();
+    // With these options of serve besides the port and the database.
+    explicit CatalogueServer(const std::vector<std::string>& options = {});
     ~CatalogueServer();
 
     // A request as a device with the token sends it.
@@ -31,7 +32,7 @@ public:
                            const std::string& body = "", const std::string& token = "");
     // Uploads a level code; the reply of the upload.
     Engine::HttpReply Upload(const std::string& code, const std::string& name,
-                             const std::string& token);
+                             const std::string& token, const std::string& forwardedFor = "");
     // The level as the API answers it; a test failure when it does not.
     Skipmoor::Catalogue::LevelDetail Fetch(int64_t id);
     // The level once a worker has checked it.

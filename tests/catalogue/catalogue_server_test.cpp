@@ -231,3 +231,25 @@ TEST(CatalogueServer, ATokenUploadsThreeTimesAMinuteAndABannedOneNotAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten uploads a minute from one address, each from a device of its own: the eleventh is refused
+// whatever X-Real-IP it names, unless the server is told it stands behind a proxy, which then
+// names each client's address.
+TEST(CatalogueServer, AnAddressIsLimitedAndOnlyAProxyMayNameAnother) {
+    const std::string code = CodeOf(TinyLevels::Fair(), "L");
+    for (const bool behindProxy : {false, true}) {
+        CatalogueServer server(behindProxy ? std::vector<std::string>{"--behind-proxy"}
+                                           : std::vector<std::string>{});
+        for (int i = 0; i < 10; ++i) {
+            UploadedId(server.Upload(code, "L", Token(100 + i), behindProxy ? "192.0.2.1" : ""));
+        }
+        const std::string elsewhere = "198.51.100." + std::to_string(behindProxy ? 1 : 2);
+        EXPECT_EQ(server.Upload(code, "L", Token(200), elsewhere).Status, behindProxy ? 201 : 429)
+            << (behindProxy ? "behind a proxy" : "facing clients");
+        EXPECT_EQ(server.Upload(code, "L", Token(201), behindProxy ? "192.0.2.1" : "").Status, 429);
+    }
+}
+
+}  // namespace
