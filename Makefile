@@ -93,6 +93,11 @@ test-long: build
 
 # clang-format on every C++ file, clang-tidy on the files changed against main; lint-all runs
 # clang-tidy on every file the build compiles.
+# The translation template from the code and the levels, and every catalogue merged with it.
+.PHONY: pot
+pot:
+	scripts/make-pot
+
 lint: deps build/release/CMakeCache.txt
 	JOBS=$(JOBS) scripts/lint
 

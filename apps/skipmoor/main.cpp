@@ -26,6 +26,7 @@
 #include "flow/session.h"
 #include "game_core/game_actions.h"
 #include "game_options.h"
+#include "game_ui/languages.h"
 #include "graphics_test_scene.h"
 #include "level_playtest_scene.h"
 #include "scenes/game_services.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
                                          ? Engine::UserDataFolder("Skipmoor", "Skipmoor")
                                          : std::filesystem::path(options.Data);
         Engine::Settings::Open(data / "settings");
+        Skipmoor::Languages::ApplyStored();
         // For pads SDL's own database does not know.
         input.ReadPadMappings(data / "gamecontrollerdb.txt");
 

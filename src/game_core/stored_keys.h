@@ -40,6 +40,8 @@ inline constexpr const char* TAP_JUMP = "assist_tap_jump";
 inline constexpr const char* JUMP_BUFFER = "assist_jump_buffer";  // a jump pressed early
 inline constexpr const char* COYOTE_TIME = "assist_coyote_time";  // a jump pressed late
 inline constexpr const char* SHOW_TIMER = "show_timer";           // the exact time on the HUD
+// 0 for the player's own language (the system's), else a line of game_ui/languages.h from 1.
+inline constexpr const char* LANGUAGE = "language";
 
 // An option's valid values run from Lowest to Highest in Step; an absent key reads as Default.
 struct StoredOption {
@@ -57,7 +59,7 @@ inline constexpr StoredOption STORED_OPTIONS[] = {
     {TAP_JUMP, 0, 1, 1, 0},          {JUMP_BUFFER, 0, 1, 1, 0},
     {COYOTE_TIME, 0, 1, 1, 0},       {SHOW_TIMER, 0, 1, 1, 0},
     {MUSIC_OFF, 0, 1, 1, 0},         {SOUND_OFF, 0, 1, 1, 0},
-    {VIBRATION_OFF, 0, 1, 1, 0}};
+    {VIBRATION_OFF, 0, 1, 1, 0},     {LANGUAGE, 0, 12, 1, 0}};
 
 // The option's line of STORED_OPTIONS; a key that has none is a programming error.
 inline const StoredOption& Option(const char* key) {

@@ -12,7 +12,7 @@ namespace {
 constexpr Engine::Color BUTTON{0.98f, 0.93f, 0.8f, 1.0f};
 
 // The text broken at its spaces into the fewest lines no wider than width at the label's size.
-std::string Wrapped(Engine::Text& label, const std::string& text, float width) {
+std::string Wrapped(const Engine::Text& label, const std::string& text, float width) {
     std::string lines, line;
     size_t start = 0;
     while (start <= text.size()) {
@@ -21,8 +21,7 @@ std::string Wrapped(Engine::Text& label, const std::string& text, float width) {
         std::string longer = line;
         if (!longer.empty()) longer += ' ';
         longer += word;
-        label.SetText(longer);
-        if (line.empty() || label.PreferredSize().x <= width) {
+        if (line.empty() || label.SizeOf(longer).x <= width) {
             line = std::move(longer);
         } else {
             lines += line + "\n";
@@ -40,6 +39,44 @@ Engine::Button& MakeButton(Engine::SceneObject& object, std::function<void()> on
     return button;
 }
 
+// The words on one line at fontSize when they fit the width, else broken at the space nearest
+// their middle into two lines, drawn smaller if those are still too wide.
+std::string Fitted(Engine::Text& label, const std::string& text, float fontSize, float width) {
+    label.FontSize = fontSize;
+    if (label.SizeOf(text).x <= width) return text;
+    const size_t middle = text.size() / 2;
+    const size_t before = text.rfind(' ', middle);
+    const size_t after = text.find(' ', middle);
+    const size_t space = before == std::string::npos         ? after
+                         : after == std::string::npos        ? before
+                         : middle - before <= after - middle ? before
+                                                             : after;
+    std::string lines = text;
+    if (space != std::string::npos) lines[space] = '\n';
+    const float wide = label.SizeOf(lines).x;
+    if (wide <= width) return lines;
+    label.FontSize = fontSize * width / wide;
+    // Glyphs do not narrow in proportion at every size: smaller still until the line fits.
+    for (int step = 0; step < 20 && label.SizeOf(lines).x > width; ++step) {
+        label.FontSize *= 0.95f;
+    }
+    return lines;
+}
+
+// The words wrapped into the box at fontSize, or at the largest smaller size at which they fit.
+std::string WrappedInto(Engine::Text& label, const std::string& text, float fontSize,
+                        Engine::Vec2 box) {
+    std::string lines;
+    // Each try is a tenth smaller; the last is kept even if it is still too large.
+    for (int step = 0; step < 30; ++step, fontSize *= 0.9f) {
+        label.FontSize = fontSize;
+        lines = Wrapped(label, text, box.x);
+        const Engine::Vec2 size = label.SizeOf(lines);
+        if (size.x <= box.x && size.y <= box.y) break;
+    }
+    return lines;
+}
+
 }  // namespace
 
 Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string& name,
@@ -50,14 +87,14 @@ Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string& name,
 }
 
 Engine::Button& TextButton(Engine::SceneObject& parent, const std::string& name,
-                           const std::string& caption, const Place& place,
+                           Engine::Message caption, const Place& place,
                            std::function<void()> onClick, float fontSize) {
     Engine::SceneObject& object = Group(parent, name, place);
     object.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"))
         .SetColor(BUTTON);
     Engine::Button& button = MakeButton(object, std::move(onClick));
-    Engine::Text& text =
-        Label(object, name + "Caption", caption, fontSize, {CENTER, {}, place.Size}, INK);
+    Engine::Text& text = Label(object, name + "Caption", std::move(caption), fontSize,
+                               {CENTER, {}, place.Size}, INK);
     text.Owner().GetComponent<Engine::RectLayout>()->Stretch(0.0f);
     return button;
 }
@@ -87,40 +124,16 @@ void ShowSelected(Engine::Button& button, bool selected) {
     }
 }
 
-void SetFittedText(Engine::Text& label, const std::string& text, float fontSize, float width) {
-    label.FontSize = fontSize;
-    label.SetText(text);
-    if (label.PreferredSize().x <= width) return;
-    const size_t middle = text.size() / 2;
-    const size_t before = text.rfind(' ', middle);
-    const size_t after = text.find(' ', middle);
-    const size_t space = before == std::string::npos         ? after
-                         : after == std::string::npos        ? before
-                         : middle - before <= after - middle ? before
-                                                             : after;
-    if (space != std::string::npos) {
-        std::string lines = text;
-        lines[space] = '\n';
-        label.SetText(std::move(lines));
-    }
-    const float wide = label.PreferredSize().x;
-    if (wide <= width) return;
-    label.FontSize = fontSize * width / wide;
-    // Glyphs do not narrow in proportion at every size: smaller still until the line fits.
-    for (int step = 0; step < 20 && label.PreferredSize().x > width; ++step) {
-        label.FontSize *= 0.95f;
-    }
+void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width) {
+    label.SetText(std::move(text), [fontSize, width](Engine::Text& self, const std::string& words) {
+        return Fitted(self, words, fontSize, width);
+    });
 }
 
-void SetWrappedText(Engine::Text& label, const std::string& text, float fontSize,
-                    Engine::Vec2 box) {
-    // Each try is a tenth smaller; the last is kept even if it is still too large.
-    for (int step = 0; step < 30; ++step, fontSize *= 0.9f) {
-        label.FontSize = fontSize;
-        label.SetText(Wrapped(label, text, box.x));
-        const Engine::Vec2 size = label.PreferredSize();
-        if (size.x <= box.x && size.y <= box.y) return;
-    }
+void SetWrappedText(Engine::Text& label, Engine::Message text, float fontSize, Engine::Vec2 box) {
+    label.SetText(std::move(text), [fontSize, box](Engine::Text& self, const std::string& words) {
+        return WrappedInto(self, words, fontSize, box);
+    });
 }
 
 }  // namespace Skipmoor::UiKit

@@ -18,7 +18,7 @@ namespace Skipmoor::UiKit {
 Engine::SceneObject& Panel(Engine::SceneObject& parent, const std::string& name,
                            const Place& place);
 Engine::Button& TextButton(Engine::SceneObject& parent, const std::string& name,
-                           const std::string& caption, const Place& place,
+                           Engine::Message caption, const Place& place,
                            std::function<void()> onClick, float fontSize = 20.0f);
 // A picture inside a button's frame; the picture is part of the button for the pointer.
 Engine::Button& FramedPictureButton(Engine::SceneObject& parent, const std::string& name,
@@ -27,12 +27,13 @@ Engine::Button& FramedPictureButton(Engine::SceneObject& parent, const std::stri
 // The caption of a TextButton.
 Engine::Text* CaptionOf(Engine::Button& button);
 // Sets a label's text at fontSize when it fits the width on one line; a longer text breaks at the
-// space nearest its middle into two lines, drawn smaller if those are still too wide.
-void SetFittedText(Engine::Text& label, const std::string& text, float fontSize, float width);
+// space nearest its middle into two lines, drawn smaller if those are still too wide. Both fits
+// run again whenever the language changes.
+void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width);
 // Sets a label's text wrapped at its spaces into lines no wider than the box, at fontSize when
 // the lines fit the box's height, else at the largest smaller size at which they do (a word wider
 // than the box is drawn smaller too).
-void SetWrappedText(Engine::Text& label, const std::string& text, float fontSize, Engine::Vec2 box);
+void SetWrappedText(Engine::Text& label, Engine::Message text, float fontSize, Engine::Vec2 box);
 // Tints a button's background to show that it is the one chosen.
 void ShowSelected(Engine::Button& button, bool selected);
 

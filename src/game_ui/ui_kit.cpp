@@ -50,9 +50,9 @@ Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& nam
         .AddComponent<Engine::ImageWidget>(Engine::Sprites::Load(sprite));
 }
 
-Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, const std::string& text,
+Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, Engine::Message text,
                     float fontSize, const Place& place, Engine::Color color) {
-    Engine::Text& label = Group(parent, name, place).AddComponent<Engine::Text>(text);
+    Engine::Text& label = Group(parent, name, place).AddComponent<Engine::Text>(std::move(text));
     label.FontSize = fontSize;
     label.SetColor(color);
     if (color == CREAM) {

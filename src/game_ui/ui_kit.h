@@ -55,7 +55,7 @@ Engine::ImageWidget& Backdrop(Engine::SceneObject& parent, const char* sprite);
 Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& name,
                              const char* sprite, const Place& place);
 // Light text with a dark outline, readable over the game.
-Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, const std::string& text,
+Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, Engine::Message text,
                     float fontSize, const Place& place, Engine::Color color = CREAM);
 // A picture button; the click calls onClick.
 Engine::Button& PictureButton(Engine::SceneObject& parent, const std::string& name,

@@ -17,21 +17,22 @@ constexpr float SLOT_WIDTH = 200.0f;
 constexpr float SLOT_X[] = {-100.0f, 120.0f, 340.0f};  // key 1, key 2, pad button
 constexpr float FONT = 24.0f;
 
-std::string SlotText(Engine::ActionId action, size_t slot) {
+Engine::Message SlotText(Engine::ActionId action, size_t slot) {
     const Engine::ActionBinding& binding = Engine::Actions::Map().Binding(action);
     if (slot == Options::PAD_SLOT)
-        return binding.Button ? std::string(Engine::PadButtonName(*binding.Button,
-                                                                  Engine::Input::State().PadLabels))
-                              : "None";
+        return binding.Button ? Engine::Message(std::string(Engine::PadButtonName(
+                                    *binding.Button, Engine::Input::State().PadLabels)))
+                              : Engine::Tr("None");
     const Engine::Key key = binding.Keys.at(slot);
-    return key == Engine::Key::None ? "None" : Engine::KeyName(key);
+    return key == Engine::Key::None ? Engine::Tr("None") : Engine::Message(Engine::KeyName(key));
 }
 
 void AskForSlot(KeyCapturePanel& capture, OptionsPanel& panel, Engine::ActionId action, size_t slot,
-                const std::string& label) {
+                const Engine::Message& label) {
     auto refresh = Call(panel, [](OptionsPanel& p) { p.Refresh(); });
     if (slot == Options::PAD_SLOT) {
-        capture.AskButton("Press the new pad button for " + label + ". Escape cancels.",
+        capture.AskButton(Engine::Tr("Press the new pad button for {action}. Escape cancels.")
+                              .With("action", label),
                           [action, refresh](Engine::GamepadButton button) {
                               Options::BindButton(Engine::Actions::Map(), Engine::Settings::Store(),
                                                   action, button);
@@ -39,16 +40,17 @@ void AskForSlot(KeyCapturePanel& capture, OptionsPanel& panel, Engine::ActionId 
                           });
         return;
     }
-    capture.AskKey("Press the new key for " + label + ". Escape cancels.", [action, slot, refresh](
-                                                                               Engine::Key key) {
-        Options::BindKey(Engine::Actions::Map(), Engine::Settings::Store(), action, slot, key);
-        refresh();
-    });
+    capture.AskKey(
+        Engine::Tr("Press the new key for {action}. Escape cancels.").With("action", label),
+        [action, slot, refresh](Engine::Key key) {
+            Options::BindKey(Engine::Actions::Map(), Engine::Settings::Store(), action, slot, key);
+            refresh();
+        });
 }
 
 }  // namespace
 
-void Binding(Rows& rows, Action action, const std::string& label) {
+void Binding(Rows& rows, Action action, const Engine::Message& label) {
     const std::string name = GAME_ACTIONS[static_cast<size_t>(action)].Name;
     Engine::Text& text =
         Label(rows.Page, name + "Label", label, FONT, {TOP, {-350, -rows.Y}, {300, 50}}, INK);

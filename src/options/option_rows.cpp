@@ -25,7 +25,7 @@ constexpr float BAR_WIDTH = 300.0f;
 constexpr float CHOICE_WIDTH = 420.0f;
 constexpr float FONT = 24.0f;
 
-void RowLabel(Rows& rows, const std::string& name, const std::string& text) {
+void RowLabel(Rows& rows, const std::string& name, const Engine::Message& text) {
     Engine::Text& label =
         Label(rows.Page, name + "Label", text, FONT,
               {TOP, {LABEL_X + LABEL_WIDTH * 0.5f, -rows.Y}, {LABEL_WIDTH, ROW_HEIGHT}}, INK);
@@ -39,7 +39,7 @@ std::function<void()> RefreshAll(OptionsPanel& panel) {
 
 // A text button's caption, fitted to the button, set by a refresher.
 void Caption(OptionsPanel& panel, Engine::Button& button, float width,
-             std::function<std::string()> text) {
+             std::function<Engine::Message()> text) {
     Engine::Ref<Engine::Button> ref(button);
     panel.Refreshers.push_back([ref, width, text = std::move(text)] {
         if (Engine::Text* caption = ref ? CaptionOf(*ref) : nullptr)
@@ -74,7 +74,7 @@ void SliderDrag::Update() {
     _wasHeld = held;
 }
 
-void Slider(Rows& rows, const std::string& name, const std::string& label, const Range& range) {
+void Slider(Rows& rows, const std::string& name, const Engine::Message& label, const Range& range) {
     RowLabel(rows, name, label);
     const float y = -rows.Y;
     auto step = [range, refresh = RefreshAll(rows.Panel)](int sign) {
@@ -107,7 +107,7 @@ void Slider(Rows& rows, const std::string& name, const std::string& label, const
     Engine::Ref<Engine::RectLayout> fillRef(*fill.GetComponent<Engine::RectLayout>());
     rows.Panel.Refreshers.push_back([range, valueRef, fillRef] {
         const int now = range.Get();
-        if (valueRef) valueRef->SetText(std::to_string(now) + " %");
+        if (valueRef) valueRef->SetText(Engine::Tr("{percent} %").With("percent", now));
         const float share = static_cast<float>(now - range.Lowest) /
                             static_cast<float>(range.Highest - range.Lowest);
         if (fillRef)
@@ -116,8 +116,8 @@ void Slider(Rows& rows, const std::string& name, const std::string& label, const
     rows.Next();
 }
 
-void Choice(Rows& rows, const std::string& name, const std::string& label,
-            std::vector<std::string> captions, const std::function<int()>& get,
+void Choice(Rows& rows, const std::string& name, const Engine::Message& label,
+            std::vector<Engine::Message> captions, const std::function<int()>& get,
             const std::function<void(int)>& set) {
     RowLabel(rows, name, label);
     const auto count = static_cast<int>(captions.size());
@@ -135,9 +135,10 @@ void Choice(Rows& rows, const std::string& name, const std::string& label,
     rows.Next();
 }
 
-void Switch(Rows& rows, const std::string& name, const std::string& label, const char* key) {
+void Switch(Rows& rows, const std::string& name, const Engine::Message& label, const char* key) {
     Choice(
-        rows, name, label, {"Off", "On"}, [key] { return StoredKeys::ReadOption(key); },
+        rows, name, label, {Engine::Tr("Off"), Engine::Tr("On")},
+        [key] { return StoredKeys::ReadOption(key); },
         [key](int value) { StoredKeys::WriteOption(key, value); });
 }
 

@@ -34,17 +34,17 @@ struct Range {
     std::function<void(int)> Set;
     std::function<void()> OnLetGo;
 };
-void Slider(Rows& rows, const std::string& name, const std::string& label, const Range& range);
+void Slider(Rows& rows, const std::string& name, const Engine::Message& label, const Range& range);
 
 // One of a few captions, the next one on each press.
-void Choice(Rows& rows, const std::string& name, const std::string& label,
-            std::vector<std::string> captions, const std::function<int()>& get,
+void Choice(Rows& rows, const std::string& name, const Engine::Message& label,
+            std::vector<Engine::Message> captions, const std::function<int()>& get,
             const std::function<void(int)>& set);
 // A stored option of 0 or 1, shown "Off" or "On".
-void Switch(Rows& rows, const std::string& name, const std::string& label, const char* key);
+void Switch(Rows& rows, const std::string& name, const Engine::Message& label, const char* key);
 
 // An action's two keys and pad button; pressing one asks for the new key or button.
-void Binding(Rows& rows, Action action, const std::string& label);
+void Binding(Rows& rows, Action action, const Engine::Message& label);
 
 // Drags a slider's value while its bar is held, by the pointer's (or the first finger's) place
 // along the bar.

@@ -39,7 +39,7 @@ void OptionsPanel::Refresh() const {
 
 void OptionsPanel::AskReset() {
     if (!ResetQuestion) return ResetToDefaults();
-    ResetQuestion->Ask("Put every option and every key back as they were at first?",
+    ResetQuestion->Ask(Engine::Tr("Put every option and every key back as they were at first?"),
                        UiKit::Call(*this, &OptionsPanel::ResetToDefaults));
 }
 
@@ -54,18 +54,19 @@ void OptionsPanel::HandleKeys() {
     if (TakeBack()) Close();
 }
 
-void KeyCapturePanel::ShowPrompt(const std::string& prompt) {
+void KeyCapturePanel::ShowPrompt(const Engine::Message& prompt) {
     if (Prompt) UiKit::SetFittedText(*Prompt, prompt, PromptFontSize, PromptWidth);
 }
 
-void KeyCapturePanel::AskKey(const std::string& prompt, std::function<void(Engine::Key)> onKey) {
+void KeyCapturePanel::AskKey(const Engine::Message& prompt,
+                             std::function<void(Engine::Key)> onKey) {
     ShowPrompt(prompt);
     _onKey = std::move(onKey);
     _onButton = nullptr;
     Open(nullptr, false);
 }
 
-void KeyCapturePanel::AskButton(const std::string& prompt,
+void KeyCapturePanel::AskButton(const Engine::Message& prompt,
                                 std::function<void(Engine::GamepadButton)> onButton) {
     ShowPrompt(prompt);
     _onButton = std::move(onButton);

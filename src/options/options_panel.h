@@ -58,14 +58,15 @@ public:
     float PromptFontSize = 28.0f;
     float PromptWidth = 660.0f;
 
-    void AskKey(const std::string& prompt, std::function<void(Engine::Key)> onKey);
-    void AskButton(const std::string& prompt, std::function<void(Engine::GamepadButton)> onButton);
+    void AskKey(const Engine::Message& prompt, std::function<void(Engine::Key)> onKey);
+    void AskButton(const Engine::Message& prompt,
+                   std::function<void(Engine::GamepadButton)> onButton);
 
 protected:
     void HandleKeys() override;
 
 private:
-    void ShowPrompt(const std::string& prompt);
+    void ShowPrompt(const Engine::Message& prompt);
 
     std::function<void(Engine::Key)> _onKey;
     std::function<void(Engine::GamepadButton)> _onButton;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/lang/language.h"
+
 namespace Engine {
 namespace {
 
@@ -31,11 +33,35 @@ const std::shared_ptr<const Image>& Text::Rendering(const TextKey& key, TextKey&
     return held;
 }
 
-Vec2 Text::PreferredSize() const {
-    return TextCache::Measure(_text, Font, static_cast<int>(std::lround(FontSize)));
+const std::string& Text::GetText() const {
+    Reword();
+    return _text;
+}
+
+void Text::SetText(Message text, Fit fit) {
+    if (!fit && !_fit && text == _message && _wordedIn == Language::Generation()) return;
+    _message = std::move(text);
+    _fit = std::move(fit);
+    _wordedIn = Language::Generation() - 1;
+    Reword();
+}
+
+void Text::Reword() const {
+    if (_wordedIn == Language::Generation()) return;
+    _wordedIn = Language::Generation();
+    std::string words = _message.Words();
+    // The fit sets the size: a widget's own setting, as a caller's assignment of FontSize is.
+    _text = _fit ? _fit(const_cast<Text&>(*this), words) : std::move(words);
+}
+
+Vec2 Text::PreferredSize() const { return SizeOf(GetText()); }
+
+Vec2 Text::SizeOf(const std::string& words) const {
+    return TextCache::Measure(words, Font, static_cast<int>(std::lround(FontSize)));
 }
 
 void Text::AppendTo(DrawList& list, const WidgetFrame& frame) {
+    Reword();
     if (_text.empty()) return;
     float outputScale = frame.Output.Scale();
     float pixelsPerReference = frame.Scale * outputScale;

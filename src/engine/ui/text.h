@@ -3,11 +3,18 @@
 // coloured, aligned inside its rectangle, with an optional outline and drop shadow for
 // readability over the game. Text overflows its rectangle rather than wrapping or clipping.
 //
+// The text is a Message (engine/lang/message.h): its words are made again whenever the language
+// changes, before the next drawing, and passed through the text's fit (a size that fits its box)
+// when it has one.
+//
 // The string is rasterised at the output's pixel size when it, its font, its size or its
 // outline changes; colour changes cost nothing (see TextCache).
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/lang/message.h"
 #include "engine/ui/text_cache.h"
 #include "engine/ui/widget.h"
 
@@ -21,11 +28,18 @@ public:
     static constexpr const char* MAIN_FONT = "Fonts/Main";  // bold
     static constexpr const char* REGULAR_FONT = "Fonts/Regular";
 
-    Text() = default;
-    explicit Text(std::string text) : _text(std::move(text)) {}
+    // Given a text's words, sets the widget's size (FontSize) for them and returns the lines to
+    // show; it may measure with SizeOf.
+    using Fit = std::function<std::string(Text& text, const std::string& words)>;
 
-    const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    Text() = default;
+    explicit Text(Message text) { SetText(std::move(text)); }
+
+    // The words shown, in the current language.
+    const std::string& GetText() const;
+    const Message& GetMessage() const { return _message; }
+    // Shows a text, worded again whenever the language changes; with a fit, fitted each time.
+    void SetText(Message text, Fit fit = {});
 
     std::string Font = MAIN_FONT;
     float FontSize = 32.0f;  // reference pixels
@@ -41,6 +55,8 @@ public:
 
     // The text's size in reference pixels at FontSize, without drawing.
     Vec2 PreferredSize() const;
+    // The size other words would have in this font at FontSize.
+    Vec2 SizeOf(const std::string& words) const;
     void AppendTo(DrawList& list, const WidgetFrame& frame) override;
 
 private:
@@ -48,7 +64,13 @@ private:
     static const std::shared_ptr<const Image>& Rendering(const TextKey& key, TextKey& heldKey,
                                                          std::shared_ptr<const Image>& held);
 
-    std::string _text;
+    // Words the message again when the language has changed since they were made.
+    void Reword() const;
+
+    Message _message;
+    Fit _fit;
+    mutable std::string _text;
+    mutable uint64_t _wordedIn = 0;
     TextKey _glyphsKey;
     std::shared_ptr<const Image> _glyphs;
     TextKey _outlineKey;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/lang/lang_fixture.h"
 #include "engine/util/log.h"
 #include "ui_fixture.h"
 
@@ -79,4 +80,32 @@ TEST_F(UiTest, MissingFontIsReportedOnceAndItsTextsAreNotDrawn) {
     Frame();
     EXPECT_EQ(log.Count("Font Fonts/Missing"), 1);
     EXPECT_EQ(text.PreferredSize(), (Vec2{}));
+}
+
+TEST_F(UiTest, TextHoldingAMessageIsWordedAndFittedAgainWhenTheLanguageChanges) {
+    Text& play = AddPanel("Play", {640, 360}, {600, 200}).AddComponent<Text>(Tr("Play"));
+    Text& fitted = AddPanel("Fitted", {640, 200}, {600, 200}).AddComponent<Text>();
+    int fits = 0;
+    fitted.SetText(TrN("{count} life", "{count} lives", 5),
+                   [&fits](Text& self, const std::string& words) {
+                       ++fits;
+                       self.FontSize = static_cast<float>(words.size());
+                       return "[" + words + "]";
+                   });
+    Text& asWritten = AddPanel("Name", {640, 100}, {600, 200}).AddComponent<Text>("Play");
+    Frame();
+    EXPECT_EQ(fitted.GetText(), "[5 lives]");
+    {
+        Testing::RussianFixture russian(SKIPMOOR_LANG_FIXTURE);
+        const uint64_t before = TextCache::RasterCount();
+        Frame();
+        EXPECT_GT(TextCache::RasterCount(), before);
+        EXPECT_EQ(play.GetText(), "Играть");
+        EXPECT_EQ(fitted.GetText(), "[5 жизней]");
+        EXPECT_EQ(fitted.FontSize, static_cast<float>(std::string("5 жизней").size()));
+        EXPECT_EQ(asWritten.GetText(), "Play");
+    }
+    EXPECT_EQ(play.GetText(), "Play");
+    Frame();
+    EXPECT_EQ(fits, 3);  // once when set, once for each language, never for a plain frame
 }
