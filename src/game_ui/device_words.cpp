@@ -1,12 +1,9 @@
 #include "game_ui/device_words.h"
 
-#include <array>
-#include <optional>
 #include <string_view>
 
 #include "engine/actions/key_names.h"
 #include "engine/scene_object.h"
-#include "game_core/game_actions.h"
 #include "game_ui/kit_widgets.h"
 
 namespace Skipmoor {
@@ -14,33 +11,7 @@ namespace Skipmoor {
 namespace {
 
 using Device = Engine::InputState::Device;
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-// How a phrase written for a touch screen reads on a keyboard and on a pad: {0} and {1} are the
-// names of the actions' keys or buttons as the player bound them. While the first action (and
-// the second) keeps its default, the "as designed" words read instead where a phrase has them.
-struct Phrase {
-    std::string_view Touch;
-    std::array<Action, 2> Actions;  // Action::Count where the phrase names one action
-    std::string_view Words;
-    std::string_view KeyboardAsDesigned = {}, GamepadAsDesigned = {};
-};
-
-// Longer phrases first, so that a shorter one never cuts into a longer one.
-constexpr Phrase PHRASES[] = {
-    {"Tap or press Enter to play", {Action::Confirm, Action::Count}, "Press {0} to play"},
-    {"the left and right buttons",
-     {Action::RunLeft, Action::RunRight},
-     "{0} and {1}",
-     "the arrow keys",
-     "the d-pad"},
-    {"Press jump", {Action::Jump, Action::Count}, "Press {0}"},
-    {"press jump", {Action::Jump, Action::Count}, "press {0}"},
-};
+using Engine::Tr;
 
 // What the player presses for an action on the device, "" when nothing is bound.
 std::string NameFor(Action action, Device device) {
@@ -61,37 +32,76 @@ bool AsDesigned(Action action, Device device) {
                                       : now.Button == designed.Button;
 }
 
-// The phrase's words for the device, or nothing when an action it names has nothing bound.
-std::optional<std::string> Worded(const Phrase& phrase, Device device) {
-    std::string names[2];
-    for (size_t i = 0; i < 2; ++i) {
-        if (phrase.Actions[i] == Action::Count) continue;
-        names[i] = NameFor(phrase.Actions[i], device);
-        if (names[i].empty()) return std::nullopt;
-    }
-    const bool keyboard = device == Device::Keyboard;
-    const std::string_view designed =
-        keyboard ? phrase.KeyboardAsDesigned : phrase.GamepadAsDesigned;
-    if (!designed.empty() && AsDesigned(phrase.Actions[0], device) &&
-        AsDesigned(phrase.Actions[1], device))
-        return std::string(designed);
-    std::string words(phrase.Words);
-    for (size_t i = 0; i < 2; ++i) ReplaceAll(words, i == 0 ? "{0}" : "{1}", names[i]);
-    return words;
-}
+// The authored captions that name controls, by their words in the level files.
+struct WordedCaption {
+    std::string_view Caption;
+    DeviceText (*Words)();
+};
+const WordedCaption WORDED_CAPTIONS[] = {
+    {"Run with the left and right buttons.",
+     [] {
+         return DeviceText(
+             Tr("Run with the left and right buttons."), Tr("Run with {run_left} and {run_right}."),
+             Tr("Run with {run_left} and {run_right}."), {Action::RunLeft, Action::RunRight},
+             Tr("Run with the arrow keys."), Tr("Run with the d-pad."));
+     }},
+    {"Press jump to hop over walls and ditches.",
+     [] {
+         const Engine::Message pressed = Tr("Press {jump} to hop over walls and ditches.");
+         return DeviceText(Tr("Press jump to hop over walls and ditches."), pressed, pressed,
+                           {Action::Jump, Action::Count});
+     }},
+    {"Press jump again in the air to jump once more.",
+     [] {
+         const Engine::Message pressed = Tr("Press {jump} again in the air to jump once more.");
+         return DeviceText(Tr("Press jump again in the air to jump once more."), pressed, pressed,
+                           {Action::Jump, Action::Count});
+     }},
+};
 
 }  // namespace
 
-std::string WordForDevice(const std::string& text, Device device) {
-    if (device == Device::Pointer) return text;
-    std::string worded = text;
-    for (const Phrase& phrase : PHRASES)
-        if (std::optional<std::string> words = Worded(phrase, device))
-            ReplaceAll(worded, phrase.Touch, *words);
-    return worded;
+DeviceText::DeviceText(Engine::Message touch, Engine::Message keys, Engine::Message pad,
+                       std::array<Action, 2> actions, std::optional<Engine::Message> keysAsDesigned,
+                       std::optional<Engine::Message> padAsDesigned)
+    : Touch(std::move(touch)),
+      Keys(std::move(keys)),
+      Pad(std::move(pad)),
+      Actions(actions),
+      KeysAsDesigned(std::move(keysAsDesigned)),
+      PadAsDesigned(std::move(padAsDesigned)) {}
+
+Engine::Message WordForDevice(const DeviceText& text, Device device) {
+    if (device == Device::Pointer) return text.Touch;
+    const bool keyboard = device == Device::Keyboard;
+    const std::optional<Engine::Message>& designed =
+        keyboard ? text.KeysAsDesigned : text.PadAsDesigned;
+    if (designed && AsDesigned(text.Actions[0], device) && AsDesigned(text.Actions[1], device))
+        return *designed;
+    Engine::Message words = keyboard ? text.Keys : text.Pad;
+    for (Action action : text.Actions) {
+        if (action == Action::Count) continue;
+        const std::string name = NameFor(action, device);
+        if (name.empty()) return text.Touch;
+        words.With(GAME_ACTIONS[static_cast<size_t>(action)].Name, name);
+    }
+    return words;
 }
 
-void DeviceWordedText::SetText(std::string text) {
+DeviceText PlayPrompt() {
+    return {Tr("Tap or press Enter to play"),
+            Tr("Press {confirm} to play"),
+            Tr("Press {confirm} to play"),
+            {Action::Confirm, Action::Count}};
+}
+
+DeviceText AuthoredCaption(const std::string& caption) {
+    for (const WordedCaption& worded : WORDED_CAPTIONS)
+        if (worded.Caption == caption) return worded.Words();
+    return Engine::Tr(caption.c_str());
+}
+
+void DeviceWordedText::SetText(DeviceText text) {
     _text = std::move(text);
     Refresh();
 }

@@ -4,24 +4,15 @@
 
 namespace Skipmoor::GoalTexts {
 
-std::string Fill(std::string_view pattern, const std::vector<std::string>& values) {
-    std::string text(pattern);
-    for (size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
-    }
-    return text;
+Engine::Message GoalCount(int32_t collected, int32_t needed) {
+    return Engine::Tr("{collected}/{needed}").With("collected", collected).With("needed", needed);
 }
 
-std::string GoalCount(int32_t collected, int32_t needed) {
-    return Fill(GOAL_COUNT, {std::to_string(collected), std::to_string(needed)});
-}
-
-std::string MissingGoals(const std::vector<::Level::LevelGoal>& current,
-                         const std::vector<::Level::LevelGoal>& target) {
+Engine::Message MissingGoals(const std::vector<::Level::LevelGoal>& current,
+                             const std::vector<::Level::LevelGoal>& target) {
+    // Whole sentences, one a line: each line is a placeholder of a text shown as written.
     std::string lines;
+    std::vector<std::pair<std::string, Engine::Message>> sentences;
     for (size_t i = 0; i < target.size() && i < current.size(); ++i) {
         const int64_t missing = int64_t{target[i].Count} - current[i].Count;
         if (missing <= 0) continue;
@@ -29,11 +20,14 @@ std::string MissingGoals(const std::vector<::Level::LevelGoal>& current,
             std::find_if(std::begin(MISSING), std::end(MISSING),
                          [&](const MissingSentence& s) { return s.Kind == target[i].Type; });
         if (sentence == std::end(MISSING)) continue;
-        if (!lines.empty()) lines += '\n';
-        lines += missing == 1 ? std::string(sentence->One)
-                              : Fill(sentence->More, {std::to_string(missing)});
+        const std::string name = "line" + std::to_string(i);
+        lines += (lines.empty() ? "{" : "\n{") + name + "}";
+        sentences.emplace_back(
+            name, Engine::TrN(sentence->Sentence.Singular, sentence->Sentence.Plural, missing));
     }
-    return lines;
+    Engine::Message hint(lines);
+    for (auto& [name, sentence] : sentences) hint.With(name, std::move(sentence));
+    return hint;
 }
 
 }  // namespace Skipmoor::GoalTexts

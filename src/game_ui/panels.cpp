@@ -41,21 +41,23 @@ void GoalMenuPanel::SetTreasures(int32_t totalTreasures) {
 }
 void GoalMenuPanel::SetRunTimes(const RunTimes& times) {
     RunTimeValue->SetText(GameUtils::StepsFormat(times.Steps));
-    if (times.NewBest) BestValue->SetText("New best time!");
+    if (times.NewBest) BestValue->SetText(Engine::Tr("New best time!"));
     else if (times.Best)
-        BestValue->SetText(GameUtils::WithTime("Best time: {time}", times.Best->Steps));
+        BestValue->SetText(Engine::Tr("Best time: {time}")
+                               .With("time", GameUtils::StepsFormat(times.Best->Steps)));
     else BestValue->SetText("");
-    BotValue->SetText(
-        times.BotSteps ? GameUtils::WithTime("The bot's time: {time}", *times.BotSteps) : "");
+    BotValue->SetText(times.BotSteps ? Engine::Tr("The bot's time: {time}")
+                                           .With("time", GameUtils::StepsFormat(*times.BotSteps))
+                                     : Engine::Message());
 }
 void GoalMenuPanel::EnableNext(bool enabled) { NextButton->SetActive(enabled); }
 
 void HintMessagePanel::OnCreate() { Container->SetActive(false); }
-void HintMessagePanel::SetMessage(const std::string& message) {
-    // The level files write their captions for a touch screen; the words follow the device.
+void HintMessagePanel::SetMessage(DeviceText message) {
+    // The words follow the device.
     if (auto* worded = MessageValue->Owner().GetComponent<DeviceWordedText>())
-        worded->SetText(message);
-    else MessageValue->SetText(message);
+        worded->SetText(std::move(message));
+    else MessageValue->SetText(message.Touch);
 }
 void HintMessagePanel::Show() { Container->SetActive(true); }
 void HintMessagePanel::Hide() { Container->SetActive(false); }
@@ -71,14 +73,16 @@ void TransitionPanel::WriteScore(int32_t yourscore, bool storeBest) {
     if (storeBest && StoredKeys::Read(StoredKeys::BEST_SCORE) < yourscore)
         Engine::Settings::SetInt(StoredKeys::BEST_SCORE, yourscore);
     int32_t best = StoredKeys::Read(StoredKeys::BEST_SCORE);
-    Score->GetComponent<Engine::Text>()->SetText("your score " + std::to_string(yourscore) +
-                                                 "\nbest score " + std::to_string(best));
+    Score->GetComponent<Engine::Text>()->SetText(Engine::Tr("your score {score}\nbest score {best}")
+                                                     .With("score", yourscore)
+                                                     .With("best", best));
 }
 
 void TransitionPanel::SetIntro(int32_t levelId, const std::string& levelName, int32_t lives) {
-    LevelValue->SetText("Level " + std::to_string(levelId));
+    LevelValue->SetText(Engine::Tr("Level {number}").With("number", levelId));
     // A level without a name shows nothing on the name line, not an empty pair of quotes.
-    LevelNameValue->SetText(levelName.empty() ? "" : "\"" + levelName + "\"");
+    LevelNameValue->SetText(levelName.empty() ? Engine::Message()
+                                              : Engine::Tr("\"{name}\"").With("name", levelName));
     LivesValue->SetText(std::to_string(lives));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game_core/best_times.h"
 #include "game_core/level_records.h"
+#include "game_ui/device_words.h"
 
 namespace Skipmoor {
 
@@ -74,7 +75,7 @@ class HintMessagePanel : public Engine::Component {
     SKIPMOOR_COMPONENT(HintMessagePanel)
 public:
     void OnCreate() override;
-    void SetMessage(const std::string& message);
+    void SetMessage(DeviceText message);
     void Show();
     void Hide();
 

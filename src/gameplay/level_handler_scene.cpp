@@ -24,6 +24,7 @@
 #include "game_core/cell_kinds.h"
 #include "game_core/game_actions.h"
 #include "game_core/stored_keys.h"
+#include "game_ui/device_words.h"
 #include "game_ui/goal_texts.h"
 #include "game_ui/modal_panel.h"
 #include "gameplay/play_assists.h"
@@ -198,9 +199,14 @@ void LevelHandlerScene::LoadNextLevel() {
 // The sign's event hands its hint over by value.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void LevelHandlerScene::DisplayHint(std::string message) {
+    // A made level's signs read as their maker wrote them; the authored ones in the language.
+    ShowHint(CustomLevel::Current() ? DeviceText(std::move(message)) : AuthoredCaption(message));
+}
+
+void LevelHandlerScene::ShowHint(DeviceText hint) {
     // A sign's hint, or the flag's next one, is not hidden by the flag's last.
     _flagHint.Stop();
-    HintMessage->SetMessage(message);
+    HintMessage->SetMessage(std::move(hint));
     HintMessage->Show();
 }
 
@@ -244,9 +250,9 @@ void LevelHandlerScene::CollectTreasure() {
 void LevelHandlerScene::LevelFinish() {
     if (_attemptDecided) return;
     if (_targetGoals) {
-        const std::string missing = GoalTexts::MissingGoals(_currentGoals, *_targetGoals);
-        if (!missing.empty()) {
-            DisplayHint(missing);
+        const Engine::Message missing = GoalTexts::MissingGoals(_currentGoals, *_targetGoals);
+        if (!missing.Original().empty()) {
+            ShowHint(missing);
             _flagHint = StartSequence(HideHintAfter(FLAG_HINT_SECONDS));
             return;
         }

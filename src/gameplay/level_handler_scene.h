@@ -21,6 +21,7 @@
 #include "game_core/level_enums.h"
 #include "game_core/level_goals_receiver.h"
 #include "game_core/level_records.h"
+#include "game_ui/device_words.h"
 #include "game_ui/panels.h"
 
 namespace Skipmoor {
@@ -72,6 +73,7 @@ public:
     // Handlers of the level pieces' events.
     void RestartLevel();
     void DisplayHint(std::string message);
+    void ShowHint(DeviceText hint);
     void HideHint();
     void CollectCoin();
     // Counts the item on its goal; an item of a kind the level has no goal for is logged and

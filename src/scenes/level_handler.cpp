@@ -82,7 +82,7 @@ Engine::Text& IconValue(SceneObject& parent, const std::string& name, const char
 }
 
 // A board on a dimmed screen, for the two menus: the dim keeps touches from the game below.
-SceneObject& MenuBoard(SceneObject& menu, const char* heading, Vec2 size) {
+SceneObject& MenuBoard(SceneObject& menu, const Engine::Message& heading, Vec2 size) {
     Fill(menu, "Dim").AddComponent<Engine::ImageWidget>().SetColor(DIM);
     SceneObject& board = Group(menu, std::string(menu.Name()) + "Board", {CENTER, {0, 0}, size});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
@@ -94,7 +94,8 @@ SceneObject& MenuBoard(SceneObject& menu, const char* heading, Vec2 size) {
 // A round picture button with its caption under it; the caption is the button's child, so that
 // it hides with the button.
 Engine::Button& MenuButton(SceneObject& board, const std::string& name, const char* sprite,
-                           const char* caption, float x, float y, std::function<void()> onClick) {
+                           const Engine::Message& caption, float x, float y,
+                           std::function<void()> onClick) {
     Engine::Button& button =
         PictureButton(board, name, sprite, {BOTTOM, {x, y}, MENU_BUTTON}, std::move(onClick));
     Label(button.Owner(), name + "Caption", caption, 28, {BOTTOM, {0, -22}, {220, 36}}, INK);
@@ -141,14 +142,14 @@ PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene,
                                std::function<void()> openOptions) {
     SceneObject& menu = Fill(canvas, "PauseMenu");
     PauseMenuPanel& panel = menu.AddComponent<PauseMenuPanel>();
-    SceneObject& board = MenuBoard(menu, "Paused", {920, 560});
-    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", "Resume", -300, 200,
+    SceneObject& board = MenuBoard(menu, Engine::Tr("Paused"), {920, 560});
+    MenuButton(board, "PlayButton", "Images/UI/ButtonPlay", Engine::Tr("Resume"), -300, 200,
                Call(scene, &LevelHandlerScene::PlayButtonOnClick));
-    MenuButton(board, "RestartButton", "Images/UI/ButtonRestart", "Restart", -100, 200,
+    MenuButton(board, "RestartButton", "Images/UI/ButtonRestart", Engine::Tr("Restart"), -100, 200,
                Call(scene, &LevelHandlerScene::RestartButtonOnClick));
-    MenuButton(board, "OptionsButton", "Images/UI/ButtonOptions", "Options", 100, 200,
+    MenuButton(board, "OptionsButton", "Images/UI/ButtonOptions", Engine::Tr("Options"), 100, 200,
                std::move(openOptions));
-    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", "Quit", 300, 200,
+    MenuButton(board, "QuitButton", "Images/UI/ButtonQuit", Engine::Tr("Quit"), 300, 200,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     SoundSwitchButtons(board, {BOTTOM, {-60, 345}, SWITCH_BUTTON},
                        {BOTTOM, {60, 345}, SWITCH_BUTTON});
@@ -156,7 +157,7 @@ PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene,
 }
 
 // A figure of the win screen: its name, right-aligned, before its icon and value.
-Engine::Text& FigureRow(SceneObject& board, const std::string& name, const char* caption,
+Engine::Text& FigureRow(SceneObject& board, const std::string& name, const Engine::Message& caption,
                         const char* icon, float y) {
     Label(board, name + "Caption", caption, 36, {TOP, {-150, y}, {300, 60}}, INK).Align =
         Engine::TextAlign::Right;
@@ -166,18 +167,22 @@ Engine::Text& FigureRow(SceneObject& board, const std::string& name, const char*
 GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
     SceneObject& menu = Fill(canvas, "GoalMenu");
     GoalMenuPanel& panel = menu.AddComponent<GoalMenuPanel>();
-    SceneObject& board = MenuBoard(menu, "Level complete!", {700, 700});
-    panel.TimeValue = &FigureRow(board, "GoalTimeValue", "Time left", "Images/UI/IconTime", -160);
-    panel.ScoreValue = &FigureRow(board, "GoalScoreValue", "Score", "Images/UI/IconCoins", -220);
-    panel.TreasuresValue =
-        &FigureRow(board, "TreasuresValue", "Treasures", "Images/UI/IconTreasures", -280);
-    panel.RunTimeValue = &FigureRow(board, "RunTimeValue", "Your time", "Images/UI/IconTime", -340);
+    SceneObject& board = MenuBoard(menu, Engine::Tr("Level complete!"), {700, 700});
+    panel.TimeValue =
+        &FigureRow(board, "GoalTimeValue", Engine::Tr("Time left"), "Images/UI/IconTime", -160);
+    panel.ScoreValue =
+        &FigureRow(board, "GoalScoreValue", Engine::Tr("Score"), "Images/UI/IconCoins", -220);
+    panel.TreasuresValue = &FigureRow(board, "TreasuresValue", Engine::Tr("Treasures"),
+                                      "Images/UI/IconTreasures", -280);
+    panel.RunTimeValue =
+        &FigureRow(board, "RunTimeValue", Engine::Tr("Your time"), "Images/UI/IconTime", -340);
     panel.BestValue = &Label(board, "BestValue", "", 26, {TOP, {0, -392}, {600, 34}}, INK);
     panel.BotValue = &Label(board, "BotValue", "", 26, {TOP, {0, -428}, {600, 34}}, INK);
     // Next comes first, so that the focus lands on it when the menu opens.
-    Engine::Button& next = MenuButton(board, "NextButton", "Images/UI/ButtonNext", "Next", 120, 160,
-                                      Call(scene, &LevelHandlerScene::NextButtonOnClick));
-    MenuButton(board, "GoalQuitButton", "Images/UI/ButtonQuit", "Quit", -120, 160,
+    Engine::Button& next =
+        MenuButton(board, "NextButton", "Images/UI/ButtonNext", Engine::Tr("Next"), 120, 160,
+                   Call(scene, &LevelHandlerScene::NextButtonOnClick));
+    MenuButton(board, "GoalQuitButton", "Images/UI/ButtonQuit", Engine::Tr("Quit"), -120, 160,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     panel.NextButton = &next.Owner();
     return panel;
@@ -200,7 +205,7 @@ TransitionPanel& BuildTransition(SceneObject& canvas) {
 
     SceneObject& gameOver = Fill(board, "GameOverContainer");
     panel.GameOverContainer = &gameOver;
-    Label(gameOver, "GameOverTitle", "Game over", 76, {TOP, {0, -110}, {560, 96}}, INK);
+    Label(gameOver, "GameOverTitle", Engine::Tr("Game over"), 76, {TOP, {0, -110}, {560, 96}}, INK);
     Engine::Text& score = Label(board, "Score", "", 38, {BOTTOM, {0, 120}, {560, 110}}, INK);
     panel.Score = &score.Owner();
     return panel;

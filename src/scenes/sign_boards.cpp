@@ -77,7 +77,7 @@ private:
         if (step == 0 && caption.Style != ::Level::Enums::LevelStyle::None)
             Backdrop->SetSprite(Engine::Sprites::Load(
                 "Images/LevelStyle/" + ::Level::Enums::ToString(caption.Style) + "/Background"));
-        Hint->SetMessage(step == 2 ? caption.Text : "");
+        Hint->SetMessage(step == 2 ? AuthoredCaption(caption.Text) : DeviceText());
         if (step == 0) Hint->Hide();
         else Hint->Show();
     }

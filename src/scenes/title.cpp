@@ -51,7 +51,7 @@ void BuildTitle(Engine::World& world) {
     Label(canvas, "Prompt", "", 44, {CENTER, {0, -40}, {800, 60}})
         .Owner()
         .AddComponent<DeviceWordedText>()
-        .SetText("Tap or press Enter to play");
+        .SetText(PlayPrompt());
 
     // The corner buttons keep clear of a phone's notch and rounded corners.
     Engine::SceneObject& corners = SafeArea(canvas, "Corners");

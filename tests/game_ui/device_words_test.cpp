@@ -29,9 +29,9 @@ struct DeviceWordsTest : ::testing::Test {
     Engine::TemporaryFolder folder;
 };
 
-TEST_F(DeviceWordsTest, TouchWordingBecomesTheKeysOrThePadsNames) {
+TEST_F(DeviceWordsTest, EachDeviceHasItsOwnSentence) {
     struct Case {
-        const char* Text;
+        const char* Caption;
         Device For;
         const char* Reads;
     };
@@ -42,14 +42,15 @@ TEST_F(DeviceWordsTest, TouchWordingBecomesTheKeysOrThePadsNames) {
         {"Run with the left and right buttons.", Device::Gamepad, "Run with the d-pad."},
         {"Press jump again in the air to jump once more.", Device::Keyboard,
          "Press Space again in the air to jump once more."},
-        {"Jump, then press jump, then press jump.", Device::Gamepad,
-         "Jump, then press A, then press A."},
-        {"Tap or press Enter to play", Device::Keyboard, "Press Enter to play"},
-        {"Tap or press Enter to play", Device::Gamepad, "Press A to play"},
+        {"Press jump to hop over walls and ditches.", Device::Gamepad,
+         "Press A to hop over walls and ditches."},
         {"Collect every coin.", Device::Keyboard, "Collect every coin."},
         {"", Device::Gamepad, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(WordForDevice(c.Text, c.For), c.Reads) << c.Text;
+    for (const Case& c : cases)
+        EXPECT_EQ(WordForDevice(AuthoredCaption(c.Caption), c.For).Words(), c.Reads) << c.Caption;
+    EXPECT_EQ(WordForDevice(PlayPrompt(), Device::Keyboard).Words(), "Press Enter to play");
+    EXPECT_EQ(WordForDevice(PlayPrompt(), Device::Gamepad).Words(), "Press A to play");
 }
 
 TEST_F(DeviceWordsTest, TheWordsNameThePlayersOwnBindings) {
@@ -61,13 +62,16 @@ TEST_F(DeviceWordsTest, TheWordsNameThePlayersOwnBindings) {
     bind(Action::Jump, "K", Engine::GamepadButton::Y);
     bind(Action::RunLeft, "J", Engine::GamepadButton::DpadLeft);
     bind(Action::Confirm, nullptr, std::nullopt);
-    const char* text =
-        "Run with the left and right buttons. Press jump. Tap or press Enter to play";
-    EXPECT_EQ(WordForDevice(text, Device::Keyboard),
-              "Run with J and Right. Press K. Tap or press Enter to play")
-        << "nothing bound to confirm: the words stay as written";
-    EXPECT_EQ(WordForDevice(text, Device::Gamepad),
-              "Run with the d-pad. Press Y. Tap or press Enter to play");
+    const DeviceText run = AuthoredCaption("Run with the left and right buttons.");
+    const DeviceText jump = AuthoredCaption("Press jump to hop over walls and ditches.");
+    EXPECT_EQ(WordForDevice(run, Device::Keyboard).Words(), "Run with J and Right.");
+    EXPECT_EQ(WordForDevice(run, Device::Gamepad).Words(), "Run with the d-pad.");
+    EXPECT_EQ(WordForDevice(jump, Device::Keyboard).Words(),
+              "Press K to hop over walls and ditches.");
+    EXPECT_EQ(WordForDevice(jump, Device::Gamepad).Words(),
+              "Press Y to hop over walls and ditches.");
+    EXPECT_EQ(WordForDevice(PlayPrompt(), Device::Keyboard).Words(), "Tap or press Enter to play")
+        << "nothing bound to confirm: the touch words";
 }
 
 TEST_F(DeviceWordsTest, ASignsHintFollowsTheDeviceUsedLastWhileItShows) {
@@ -85,7 +89,7 @@ TEST_F(DeviceWordsTest, ASignsHintFollowsTheDeviceUsedLastWhileItShows) {
     object.SetActive(true);
     world.Frame(Engine::Time::FIXED_STEP);
 
-    panel.SetMessage("Run with the left and right buttons.");
+    panel.SetMessage(AuthoredCaption("Run with the left and right buttons."));
     panel.Show();
     EXPECT_EQ(value.GetText(), "Run with the left and right buttons.") << "as the level file says";
     Engine::Input::State().LastDevice = Device::Keyboard;

@@ -23,8 +23,12 @@ TEST(GoalTextsTest, EveryGoalKindHasItsSentencesWithTheCountsPlace) {
             std::find_if(std::begin(MISSING), std::end(MISSING),
                          [&](const MissingSentence& s) { return s.Kind == kind.Code; });
         ASSERT_NE(sentence, std::end(MISSING)) << kind.Name;
-        EXPECT_EQ(sentence->One.find("{0}"), std::string_view::npos) << kind.Name;
-        EXPECT_NE(sentence->More.find("{0}"), std::string_view::npos) << kind.Name;
+        EXPECT_EQ(std::string_view(sentence->Sentence.Singular).find("{count}"),
+                  std::string_view::npos)
+            << kind.Name;
+        EXPECT_NE(std::string_view(sentence->Sentence.Plural).find("{count}"),
+                  std::string_view::npos)
+            << kind.Name;
     }
 }
 
@@ -43,9 +47,9 @@ TEST(GoalTextsTest, TheFlagsHintNamesEachGoalStillShortOfItsCount) {
          }) {
         const std::vector<LevelGoal> current = {{LevelItemType::MoneyBag, c.Bags},
                                                 {LevelItemType::Map, c.Maps}};
-        EXPECT_EQ(MissingGoals(current, target), c.Hint) << c.Bags << " bags, " << c.Maps;
+        EXPECT_EQ(MissingGoals(current, target).Words(), c.Hint) << c.Bags << " bags, " << c.Maps;
     }
-    EXPECT_EQ(GoalCount(2, 3), "2/3");
+    EXPECT_EQ(GoalCount(2, 3).Words(), "2/3");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(PanelsTest, HintBoxStartsHiddenAndFollowsShowAndHide) {
     hint.MessageValue = &TextObject("Message");
     object.SetActive(true);
     EXPECT_FALSE(hint.Container->ActiveSelf());
-    hint.SetMessage("Jump twice!");
+    hint.SetMessage(Engine::Message("Jump twice!"));
     hint.Show();
     EXPECT_TRUE(hint.Container->ActiveSelf());
     object.SetActive(false);

@@ -83,6 +83,14 @@ Message TrN(const char* singular, const char* plural, int64_t count);
 
 // Marks a text of a table for the catalogues; Tr(line.Text) puts it in words when it is shown.
 constexpr const char* TrLater(const char* original) { return original; }
+// The same for a plural text, shown with TrN(line.Singular, line.Plural, count).
+struct PluralLater {
+    const char* Singular;
+    const char* Plural;
+};
+constexpr PluralLater TrNLater(const char* singular, const char* plural) {
+    return {singular, plural};
+}
 
 // The text with each "{name}" replaced by the value of that name; other braces stay as written.
 std::string FillPlaceholders(const std::string& text,
