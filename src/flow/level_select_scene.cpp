@@ -36,11 +36,13 @@ void LevelSelectScene::InitLevelSlots() {
     if (Engine::Button* next = NextPageButton.Get()) next->SetInteractable(page < LAST_PAGE);
 }
 
-std::string LevelSelectScene::PageCaption(int32_t page) {
+Engine::Message LevelSelectScene::PageCaption(int32_t page) {
     // The same numbers as the slots, which stop at the last 32-bit level number.
     auto level = [](int64_t n) { return std::to_string(std::min<int64_t>(n, INT32_MAX)); };
     const int64_t first = static_cast<int64_t>(page) * SLOTS_PER_PAGE + 1;
-    return "Levels " + level(first) + "\u2013" + level(first + SLOTS_PER_PAGE - 1);
+    return Engine::Tr("Levels {first}\u2013{last}")
+        .With("first", level(first))
+        .With("last", level(first + SLOTS_PER_PAGE - 1));
 }
 
 void LevelSelectScene::LevelSlotOnClick(int32_t levelId) {

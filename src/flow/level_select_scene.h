@@ -30,7 +30,7 @@ public:
     void Previous_Page();
 
     // Which levels a page shows: "Levels 16–30" for the second page.
-    static std::string PageCaption(int32_t page);
+    static Engine::Message PageCaption(int32_t page);
 
     bool IsAllLevelsUnlocked = false;
     std::vector<Engine::Ref<LevelSlot>> LevelSlots;

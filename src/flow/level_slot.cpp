@@ -40,9 +40,13 @@ void LevelSlot::ShowTimes(int32_t levelId) {
     const std::string key = BestTimes::NumberKey(levelId);
     const std::optional<BestTime> best = BestTimes::Of(key);
     const std::optional<int32_t> bot = BestTimes::BotSteps(key);
-    std::string text = best ? GameUtils::StepsFormat(best->Steps) : "";
-    if (bot) text += "\n" + GameUtils::WithTime("Bot: {time}", *bot);
-    TimeLabel->SetText(text);
+    // The player's best time over the bot's line, either alone when the other is not there.
+    const char* layout = best && bot ? "{best}\n{bot}" : best ? "{best}" : bot ? "{bot}" : "";
+    TimeLabel->SetText(
+        Engine::Message(layout)
+            .With("best", best ? GameUtils::StepsFormat(best->Steps) : "")
+            .With("bot", bot ? Engine::Tr("Bot: {time}").With("time", GameUtils::StepsFormat(*bot))
+                             : Engine::Message()));
 }
 
 void LevelSlot::ShowEmpty() {

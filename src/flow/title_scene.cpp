@@ -17,7 +17,7 @@ void TitleScene::Update() {
     // The question, opened now, must not read the same press as its answer.
     Controls::Take(Action::Back);
     auto quit = [] { Engine::Input::State().QuitRequested = true; };
-    if (QuitQuestion) QuitQuestion->Ask(QUIT_QUESTION, quit);
+    if (QuitQuestion) QuitQuestion->Ask(Engine::Tr("Do you want to quit the game?"), quit);
     else quit();
 }
 

@@ -25,8 +25,6 @@ public:
     // The touch zone; it holds the keyboard and gamepad focus first, so Enter starts the game.
     Engine::Ref<Engine::Button> ActiveZone;
     Engine::Ref<ConfirmPanel> QuitQuestion;
-
-    static constexpr const char* QUIT_QUESTION = "Do you want to quit the game?";
 };
 
 }  // namespace Skipmoor

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/event.h"
+#include "engine/lang/message.h"
 
 namespace Skipmoor {
 
 class PlayerNotice {
 public:
-    static inline Engine::Event<std::string> Posted;
-    static void Post(std::string text) { Posted.Invoke(std::move(text)); }
+    static inline Engine::Event<Engine::Message> Posted;
+    static void Post(Engine::Message text) { Posted.Invoke(std::move(text)); }
 };
 
 }  // namespace Skipmoor

@@ -4,7 +4,7 @@
 
 namespace Skipmoor {
 
-void ConfirmPanel::Ask(const std::string& question, std::function<void()> onYes) {
+void ConfirmPanel::Ask(const Engine::Message& question, std::function<void()> onYes) {
     Question->SetText(question);
     _onYes = std::move(onYes);
     Open(NoButton.Get());
@@ -29,10 +29,11 @@ ConfirmPanel& MakeConfirmPanel(Engine::SceneObject& parent, const std::string& n
     ConfirmPanel& confirm = panel.AddComponent<ConfirmPanel>();
     confirm.Question =
         &Label(panel, name + "Text", "", 24, {TOP, {0, -60}, {place.Size.x - 60, 80}}, INK);
-    TextButton(panel, name + "Yes", "Yes", {BOTTOM, {-90, 44}, {150, 52}},
+    TextButton(panel, name + "Yes", Engine::Tr("Yes"), {BOTTOM, {-90, 44}, {150, 52}},
                Call(confirm, [](ConfirmPanel& c) { c.Answer(true); }));
-    confirm.NoButton = &TextButton(panel, name + "No", "No", {BOTTOM, {90, 44}, {150, 52}},
-                                   Call(confirm, [](ConfirmPanel& c) { c.Answer(false); }));
+    confirm.NoButton =
+        &TextButton(panel, name + "No", Engine::Tr("No"), {BOTTOM, {90, 44}, {150, 52}},
+                    Call(confirm, [](ConfirmPanel& c) { c.Answer(false); }));
     panel.SetActive(false);
     return confirm;
 }

@@ -21,7 +21,7 @@ public:
     Engine::Ref<Engine::Button> NoButton;
 
     // Shows the question; Yes closes the panel and then calls onYes.
-    void Ask(const std::string& question, std::function<void()> onYes);
+    void Ask(const Engine::Message& question, std::function<void()> onYes);
     void Answer(bool yes);
 
 protected:

@@ -19,10 +19,4 @@ std::string GameUtils::StepsFormat(int32_t steps) {
            (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
 }
 
-std::string GameUtils::WithTime(std::string sentence, int32_t steps) {
-    const size_t at = sentence.find("{time}");
-    if (at != std::string::npos) sentence.replace(at, 6, StepsFormat(steps));
-    return sentence;
-}
-
 }  // namespace Skipmoor

@@ -12,8 +12,6 @@ public:
     // "m:ss.hh" of a time in fixed steps (BestTimes::STEPS_PER_SECOND a second), the hundredths
     // rounded down so that a time never shows better than it was; negative times show as 0.
     static std::string StepsFormat(int32_t steps);
-    // The sentence with its "{time}" replaced by StepsFormat(steps).
-    static std::string WithTime(std::string sentence, int32_t steps);
 };
 
 }  // namespace Skipmoor

@@ -4,7 +4,7 @@
 
 namespace Skipmoor {
 
-void InfoPanel::Show(const std::string& title, const std::string& body) {
+void InfoPanel::Show(const Engine::Message& title, const Engine::Message& body) {
     Title->SetText(title);
     Body->SetText(body);
     Open(CloseButton.Get());
@@ -27,8 +27,9 @@ InfoPanel& MakeInfoPanel(Engine::SceneObject& parent, const std::string& name, c
                        {TOP, {0, -70 - textSize.y * 0.5f}, textSize}, INK);
     info.Body->Align = Engine::TextAlign::Left;
     info.Body->Vertical = Engine::VerticalAlign::Top;
-    info.CloseButton = &TextButton(panel, name + "Close", "Close", {BOTTOM, {0, 44}, {150, 52}},
-                                   Call(info, [](InfoPanel& i) { i.Close(); }));
+    info.CloseButton =
+        &TextButton(panel, name + "Close", Engine::Tr("Close"), {BOTTOM, {0, 44}, {150, 52}},
+                    Call(info, [](InfoPanel& i) { i.Close(); }));
     panel.SetActive(false);
     return info;
 }

@@ -19,7 +19,7 @@ public:
     Engine::Ref<Engine::Text> Body;
     Engine::Ref<Engine::Button> CloseButton;
 
-    void Show(const std::string& title, const std::string& body);
+    void Show(const Engine::Message& title, const Engine::Message& body);
 
 protected:
     void HandleKeys() override;

@@ -25,9 +25,10 @@ void ListPanel::Show(int page) {
         Rows[row]->SetActive(item.has_value());
         if (item && FillRow) FillRow(row, *item);
     }
-    PageText->SetText(_count == 0
-                          ? EmptyText
-                          : "Page " + std::to_string(_page + 1) + " of " + std::to_string(Pages()));
+    PageText->SetText(
+        _count == 0
+            ? EmptyText
+            : Engine::Tr("Page {page} of {pages}").With("page", _page + 1).With("pages", Pages()));
     Open(nullptr);
 }
 
@@ -38,10 +39,10 @@ void ListPanel::HandleKeys() {
 namespace UiKit {
 
 ListPanel& MakeListPanel(Engine::SceneObject& parent, const std::string& name,
-                         const std::string& title, const Place& place, const ListRows& rows) {
+                         Engine::Message title, const Place& place, const ListRows& rows) {
     Engine::SceneObject& panel = Panel(parent, name, place);
     ListPanel& list = panel.AddComponent<ListPanel>();
-    Label(panel, name + "Title", title, 30, {TOP, {0, -36}, {600, 44}}, INK);
+    Label(panel, name + "Title", std::move(title), 30, {TOP, {0, -36}, {600, 44}}, INK);
     for (size_t i = 0; i < rows.Count; ++i) {
         const float y = -rows.FirstOffset - rows.Pitch * static_cast<float>(i);
         list.Rows.emplace_back(
@@ -52,7 +53,7 @@ ListPanel& MakeListPanel(Engine::SceneObject& parent, const std::string& name,
                Call(list, [](ListPanel& l) { l.Show(l.Page() - 1); }));
     TextButton(panel, name + "Next", ">", {BOTTOM, {220, 40}, {70, 50}},
                Call(list, [](ListPanel& l) { l.Show(l.Page() + 1); }));
-    TextButton(panel, name + "Close", "Close", {BOTTOM_RIGHT, {-90, 40}, {140, 50}},
+    TextButton(panel, name + "Close", Engine::Tr("Close"), {BOTTOM_RIGHT, {-90, 40}, {140, 50}},
                Call(list, &ListPanel::Close));
     panel.SetActive(false);
     return list;

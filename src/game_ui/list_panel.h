@@ -26,7 +26,7 @@ public:
     Engine::Ref<Engine::Text> PageText;
     // Set by the scene: the page line of an empty list, how many items there are now, and what
     // a row shows for an item (the row's index on the page, the item's in the list).
-    std::string EmptyText;
+    Engine::Message EmptyText;
     std::function<size_t()> CountItems;
     std::function<void(size_t row, size_t item)> FillRow;
 
@@ -61,7 +61,7 @@ struct ListRows {
 // A closed list named name, titled, with its parts named name + "Title", "Page", "Previous",
 // "Next" and "Close"; its rows are empty groups for the scene to fill with widgets.
 ListPanel& MakeListPanel(Engine::SceneObject& parent, const std::string& name,
-                         const std::string& title, const Place& place, const ListRows& rows);
+                         Engine::Message title, const Place& place, const ListRows& rows);
 
 }  // namespace UiKit
 

@@ -31,7 +31,7 @@ void DropLastCharacter(std::string& text) {
 
 }  // namespace
 
-void TextEntryPanel::Ask(const std::string& title, const std::string& text, size_t maxBytes,
+void TextEntryPanel::Ask(const Engine::Message& title, const std::string& text, size_t maxBytes,
                          std::function<void(const std::string&)> onDone) {
     Title->SetText(title);
     // The text as it was, line breaks too, cut at a whole character.
@@ -95,9 +95,9 @@ TextEntryPanel& MakeTextEntryPanel(Engine::SceneObject& parent, const std::strin
         &Label(panel, name + "Title", "", 26, {TOP, {0, -40}, {entry.ValueWidth, 40}}, INK);
     entry.Value = &Label(panel, name + "Value", "", TextEntryPanel::VALUE_FONT,
                          {CENTER, {0, 10}, {entry.ValueWidth, 80}}, INK);
-    TextButton(panel, name + "Ok", "OK", {BOTTOM, {-90, 44}, {150, 52}},
+    TextButton(panel, name + "Ok", Engine::Tr("OK"), {BOTTOM, {-90, 44}, {150, 52}},
                Call(entry, [](TextEntryPanel& e) { e.Finish(true); }));
-    TextButton(panel, name + "Cancel", "Cancel", {BOTTOM, {90, 44}, {150, 52}},
+    TextButton(panel, name + "Cancel", Engine::Tr("Cancel"), {BOTTOM, {90, 44}, {150, 52}},
                Call(entry, [](TextEntryPanel& e) { e.Finish(false); }));
     panel.SetActive(false);
     return entry;

@@ -27,7 +27,7 @@ public:
 
     // Opens the field on a text (cut to whole characters within maxBytes); OK or Enter closes it
     // and calls onDone with the text typed, Cancel or Escape closes it only.
-    void Ask(const std::string& title, const std::string& text, size_t maxBytes,
+    void Ask(const Engine::Message& title, const std::string& text, size_t maxBytes,
              std::function<void(const std::string&)> onDone);
     void Finish(bool accept);
     const std::string& Typed() const { return _typed; }

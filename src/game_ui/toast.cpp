@@ -14,7 +14,7 @@ void Toast::Update() {
     if (_left <= 0.0f && Message) Message->Owner().SetActive(false);
 }
 
-void Toast::Show(std::string text) {
+void Toast::Show(Engine::Message text) {
     if (!Message) return;
     Message->SetText(std::move(text));
     Message->Owner().SetActive(true);

@@ -22,7 +22,7 @@ public:
     void OnCreate() override;
     void Update() override;
 
-    void Show(std::string text);
+    void Show(Engine::Message text);
     // The text on screen, empty when none is.
     std::string Shown() const;
 

@@ -117,8 +117,8 @@ void Level_generate::Start() {
         StartLevel();
     } catch (const std::exception&) {
         // The engine logs the error with this object's name; the player is told in passing.
-        PlayerNotice::Post("Level " + std::to_string(levelid) +
-                           " could not be built as made: see the log");
+        PlayerNotice::Post(Engine::Tr("Level {number} could not be built as made: see the log")
+                               .With("number", levelid));
         throw;
     }
 }

@@ -5,7 +5,7 @@
 //   LevelSelectCanvas
 //   ├── Backdrop             the town, over the whole screen
 //   ├── Board                the panel that holds the page
-//   │   ├── Heading          "Choose a level"
+//   │   ├── Heading          Engine::Tr("Choose a level")
 //   │   └── Slots            a grid of 5 x 3 slots: picture, button, LevelSlot, number label,
 //   │                        the best time and the bot's under it
 //   ├── PageLabel            under the board: which levels the page holds, "Levels 16–30"
@@ -60,7 +60,7 @@ void BuildLevelSelect(Engine::World& world) {
 
     Engine::SceneObject& board = Group(canvas, "Board", {CENTER, {0, -10}, {860, 620}});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
-    Label(board, "Heading", "Choose a level", 46, {TOP, {0, -78}, {700, 60}}, INK);
+    Label(board, "Heading", Engine::Tr("Choose a level"), 46, {TOP, {0, -78}, {700, 60}}, INK);
 
     Engine::SceneObject& slots = Group(board, "Slots", {CENTER, {0, -30}, {0, 0}});
     auto& grid = slots.AddComponent<Engine::GridLayout>();
@@ -86,7 +86,7 @@ void BuildLevelSelect(Engine::World& world) {
         [] { Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::Title)); });
     // The levels the player made or received, played like any other.
     TextButton(
-        SafeArea(canvas, "MyLevelsCorner"), "MyLevelsButton", "My levels",
+        SafeArea(canvas, "MyLevelsCorner"), "MyLevelsButton", Engine::Tr("My levels"),
         {TOP_RIGHT, {-110, -46}, {190, 60}}, [] {
             CustomLevel::ShowMyLevels = true;
             Engine::World::Current().OpenScene(BaseScene::SceneName(BaseScene::Scene::LevelEditor));

@@ -183,8 +183,8 @@ TEST_F(MenusTest, PagingIsStoredAndShownAfterARestartAndClicksPlayTheNumberShown
 }
 
 TEST(LevelSelectPageCaption, NamesTheFirstAndLastLevelOfThePageUpToTheLastLevelNumber) {
-    EXPECT_EQ(LevelSelectScene::PageCaption(0), "Levels 1\u201315");
-    EXPECT_EQ(LevelSelectScene::PageCaption(INT32_MAX / LevelSelectScene::SLOTS_PER_PAGE),
+    EXPECT_EQ(LevelSelectScene::PageCaption(0).Words(), "Levels 1\u201315");
+    EXPECT_EQ(LevelSelectScene::PageCaption(INT32_MAX / LevelSelectScene::SLOTS_PER_PAGE).Words(),
               "Levels 2147483641\u20132147483647");
 }
 
@@ -209,7 +209,7 @@ TEST_F(MenusTest, BackLeavesTheLevelSelectAndOnTheTitleAsksBeforeQuitting) {
     game.Tap(KeyCalled("Escape"));
     EXPECT_FALSE(Engine::Input::State().QuitRequested) << "the title asks first";
     ASSERT_NE(game.Find("QuitQuestion"), nullptr);
-    EXPECT_EQ(game.TextOf("QuitQuestionText"), TitleScene::QUIT_QUESTION);
+    EXPECT_EQ(game.TextOf("QuitQuestionText"), "Do you want to quit the game?");
     game.Tap(KeyCalled("Escape"));  // no
     EXPECT_EQ(game.Find("QuitQuestion"), nullptr);
     EXPECT_FALSE(Engine::Input::State().QuitRequested);
