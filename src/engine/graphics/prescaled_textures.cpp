@@ -81,37 +81,43 @@ void PrescaledTextures::DropStaleSizes(Entries::iterator made) {
     }
 }
 
-SDL_Texture* PrescaledTextures::Make(SDL_Texture* texture, const Key& key) {
-    Uint32 format = 0;
-    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* scaled =
-        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, key.Width, key.Height);
-    if (!scaled) return nullptr;
+bool CopyIntoTexture(SDL_Renderer* renderer, SDL_Texture* target, SDL_Texture* texture,
+                     const SDL_Rect& source, const SDL_FRect& placed, CopyLook look) {
     // The copy keeps the picture's own alpha; the tint's alpha applies when it is drawn.
     Uint8 red, green, blue, alpha;
     SDL_BlendMode blend;
     SDL_GetTextureColorMod(texture, &red, &green, &blue);
     SDL_GetTextureAlphaMod(texture, &alpha);
     SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetTextureColorMod(texture, key.Look.Red, key.Look.Green, key.Look.Blue);
+    SDL_SetTextureColorMod(texture, look.Red, look.Green, look.Blue);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    SDL_Texture* drawnTo = SDL_GetRenderTarget(renderer);
     SDL_Rect clip;
-    SDL_RenderGetClipRect(_renderer, &clip);
-    bool clipped = SDL_RenderIsClipEnabled(_renderer);
-    const SDL_Rect source{key.X, key.Y, key.W, key.H};
-    const int flip =
-        (key.Look.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (key.Look.FlipY ? SDL_FLIP_VERTICAL : 0);
-    bool ok = SDL_SetRenderTarget(_renderer, scaled) == 0 &&
-              SDL_RenderCopyEx(_renderer, texture, &source, nullptr, 0.0, nullptr,
-                               static_cast<SDL_RendererFlip>(flip)) == 0;
-    SDL_SetRenderTarget(_renderer, target);
-    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    SDL_RenderGetClipRect(renderer, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(renderer);
+    const int flip = (look.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (look.FlipY ? SDL_FLIP_VERTICAL : 0);
+    bool ok = SDL_SetRenderTarget(renderer, target) == 0 &&
+              SDL_RenderCopyExF(renderer, texture, &source, &placed, 0.0, nullptr,
+                                static_cast<SDL_RendererFlip>(flip)) == 0;
+    SDL_SetRenderTarget(renderer, drawnTo);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_SetTextureColorMod(texture, red, green, blue);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureBlendMode(texture, blend);
-    if (ok) return scaled;
+    return ok;
+}
+
+SDL_Texture* PrescaledTextures::Make(SDL_Texture* texture, const Key& key) {
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* scaled =
+        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, key.Width, key.Height);
+    if (!scaled) return nullptr;
+    const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(key.Width),
+                          static_cast<float>(key.Height)};
+    if (CopyIntoTexture(_renderer, scaled, texture, {key.X, key.Y, key.W, key.H}, whole, key.Look))
+        return scaled;
     SDL_DestroyTexture(scaled);
     return nullptr;
 }

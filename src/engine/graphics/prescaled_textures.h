@@ -38,6 +38,12 @@ struct CopyLook {
     }
 };
 
+// Copies the source rectangle of the texture into the target texture at `placed` (target
+// pixels), with the look and without blending; false when SDL refused. The renderer's target,
+// clip and the texture's own modulation are as they were after it.
+bool CopyIntoTexture(SDL_Renderer* renderer, SDL_Texture* target, SDL_Texture* texture,
+                     const SDL_Rect& source, const SDL_FRect& placed, CopyLook look);
+
 class PrescaledTextures {
 public:
     // The largest scaling kept, in pixels (4 bytes each): a 256 x 256 tile.

@@ -65,6 +65,7 @@ public:
             },
             [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); },
             nullptr,
+            nullptr,
             clip};
         bool ok = true;
         DrawBatches(target, list, ok);

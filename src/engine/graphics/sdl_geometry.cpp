@@ -1,9 +1,11 @@
 #include "engine/graphics/sdl_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/graphics/prescaled_textures.h"
+#include "engine/graphics/scaled_bands.h"
 #include "engine/graphics/software_quads.h"
 
 namespace Engine {
@@ -73,7 +75,7 @@ public:
         if (!AsRectCopy(quad, width, height, copy))
             return DrawTriangles(image, texture, quad, tint, blend);
         if (copy.Width == 0 || copy.Height == 0) return true;
-        if (texture) return CopyRect(image, texture, copy, tint, blend);
+        if (texture) return CopyRect(image, texture, quad, copy, tint, blend);
         SDL_Rect destination{copy.X, copy.Y, copy.Width, copy.Height};
         SDL_SetRenderDrawBlendMode(_target.Renderer, blend);
         SDL_SetRenderDrawColor(_target.Renderer, tint.r, tint.g, tint.b, tint.a);
@@ -84,12 +86,13 @@ public:
 private:
     // A copy of the texture: made once as drawn (scaled, tinted, mirrored) when that is kept,
     // else scaled (cut to the screen first), tinted and mirrored by SDL as it copies.
-    bool CopyRect(const Image* image, SDL_Texture* texture, RectCopy copy, SDL_Color tint,
-                  SDL_BlendMode blend) {
+    bool CopyRect(const Image* image, SDL_Texture* texture, const PixelQuad& quad, RectCopy copy,
+                  SDL_Color tint, SDL_BlendMode blend) {
         SDL_Rect source{copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
         SDL_Rect destination{copy.X, copy.Y, copy.Width, copy.Height};
         const CopyLook look{tint.r, tint.g, tint.b, copy.FlipX, copy.FlipY};
-        if (copy.SourceWidth != copy.Width || copy.SourceHeight != copy.Height || !look.Plain()) {
+        const bool scaled = copy.SourceWidth != copy.Width || copy.SourceHeight != copy.Height;
+        if (scaled || !look.Plain()) {
             if (SDL_Texture* made = Prescaled(image, texture, source, copy, look)) {
                 Tint(made, {255, 255, 255, tint.a}, blend);
                 return SDL_RenderCopy(_target.Renderer, made, &source, &destination) == 0;
@@ -99,6 +102,9 @@ private:
             if (copy.Width == 0 || copy.Height == 0) return true;
             destination = {copy.X, copy.Y, copy.Width, copy.Height};
             source = {copy.SourceX, copy.SourceY, copy.SourceWidth, copy.SourceHeight};
+            SDL_Texture* band =
+                scaled ? Band(image, texture, quad, copy, destination, source) : nullptr;
+            if (band) texture = band;
         }
         Tint(texture, tint, blend);
         const int flip =
@@ -107,6 +113,28 @@ private:
             return SDL_RenderCopy(_target.Renderer, texture, &source, &destination) == 0;
         return SDL_RenderCopyEx(_target.Renderer, texture, &source, &destination, 0.0, nullptr,
                                 static_cast<SDL_RendererFlip>(flip)) == 0;
+    }
+
+    // The band of a picture scaled over the screen when one is kept for its placement, with the
+    // part of it that draws the destination in `source`; nullptr when none is (nor for mirrored
+    // copies).
+    SDL_Texture* Band(const Image* image, SDL_Texture* texture, const PixelQuad& quad,
+                      const RectCopy& copy, const SDL_Rect& destination, SDL_Rect& source) {
+        if (!_target.Bands || copy.FlipX || copy.FlipY) return nullptr;
+        const auto& p = quad.Corners;
+        const auto& uv = quad.Uvs;
+        ScaledBands::Placement place;
+        place.ScaleX =
+            (p[1].x - p[0].x) / ((uv[1].x - uv[0].x) * static_cast<float>(image->Width()));
+        place.ScaleY =
+            (p[0].y - p[3].y) / ((uv[0].y - uv[3].y) * static_cast<float>(image->Height()));
+        place.OriginX = p[0].x - uv[0].x * static_cast<float>(image->Width()) * place.ScaleX;
+        place.OriginY = p[3].y - uv[3].y * static_cast<float>(image->Height()) * place.ScaleY;
+        if (!std::isfinite(place.ScaleX) || !std::isfinite(place.ScaleY) || place.ScaleX <= 0.0f ||
+            place.ScaleY <= 0.0f)
+            return nullptr;
+        return _target.Bands->Find(image->Id(), texture, place, _target.Screen, destination,
+                                   source);
     }
 
     // The texture made at the drawn size and look when one is kept (then the source is all of

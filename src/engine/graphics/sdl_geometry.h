@@ -22,6 +22,7 @@ enum class SdlRasteriser { Accelerated, Software };
 // What a backend lends the drawing of one list: how positions reach the renderer's pixels
 // (logical screen to output) and images their textures (nullptr: skip a quad of that image).
 class PrescaledTextures;
+class ScaledBands;
 
 struct SdlDrawTarget {
     SDL_Renderer* Renderer = nullptr;
@@ -30,6 +31,8 @@ struct SdlDrawTarget {
     std::function<SDL_Texture*(const std::shared_ptr<const Image>&)> TextureFor;
     // Software: where scaled copies find their pictures made at the drawn size (optional).
     PrescaledTextures* Prescaled = nullptr;
+    // Software: where pictures larger than the screen find the band of it scaled (optional).
+    ScaledBands* Bands = nullptr;
     // Software: the screen's area in the window, which scaled copies are cut to.
     SDL_Rect Screen{0, 0, 0, 0};
 };

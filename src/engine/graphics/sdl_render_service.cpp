@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/graphics/prescaled_textures.h"
+#include "engine/graphics/scaled_bands.h"
 #include "engine/graphics/sdl_geometry.h"
 #include "engine/graphics/sdl_window.h"
 #include "engine/graphics/texture_format.h"
@@ -25,8 +26,9 @@ constexpr int64_t TEXTURE_SWEEP_FRAMES = 120;
 }  // namespace
 
 SdlRenderService::SdlRenderService(SdlWindow& window) : _window(window) {
-    if (window.IsSoftwareRenderer())
-        _prescaled = std::make_unique<PrescaledTextures>(window.Renderer());
+    if (!window.IsSoftwareRenderer()) return;
+    _prescaled = std::make_unique<PrescaledTextures>(window.Renderer());
+    _bands = std::make_unique<ScaledBands>(window.Renderer());
 }
 
 SdlRenderService::~SdlRenderService() {
@@ -116,10 +118,12 @@ void SdlRenderService::Draw(const DrawList& list, Color background) {
         [&](Vec2 screen) { return viewport.ScreenToWindow(screen); },
         [&](const std::shared_ptr<const Image>& image) { return TextureFor(image); },
         _prescaled.get(),
+        _bands.get(),
         screen};
     bool ok = true;
     _drawCalls += DrawBatches(target, list, ok);
     if (_prescaled) _prescaled->EndFrame(viewport.WindowWidth, viewport.WindowHeight);
+    if (_bands) _bands->EndFrame(viewport.WindowWidth, viewport.WindowHeight);
     if (!ok && !_reportedDrawError) {
         Log::Error(std::string("Cannot draw a batch: ") + SDL_GetError());
         _reportedDrawError = true;

@@ -22,6 +22,7 @@ struct SDL_Texture;
 namespace Engine {
 
 class PrescaledTextures;
+class ScaledBands;
 class SdlWindow;
 
 class SdlRenderService : public RenderService {
@@ -55,6 +56,7 @@ private:
     FrameStatistics _statistics;
     ShownFrame _shown;
     std::unique_ptr<PrescaledTextures> _prescaled;  // the software renderer's
+    std::unique_ptr<ScaledBands> _bands;            // the software renderer's
     std::vector<std::pair<FileArea, std::filesystem::path>> _captures;
     size_t _drawCalls = 0;
     int64_t _frames = 0;
