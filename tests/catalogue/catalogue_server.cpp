@@ -31,8 +31,8 @@ std::string PostgresAddress(const std::string& database) {
            "&port=" + Environment("SKIPMOOR_TEST_PG_PORT");
 }
 
-// The database for one server: a fresh one on the test's PostgreSQL cluster, or none (the server
-// keeps its SQLite file in its data folder).
+}  // namespace
+
 std::string FreshDatabase() {
     if (Environment("SKIPMOOR_TEST_PG_HOST").empty()) return "";
     static int made = 0;
@@ -40,6 +40,8 @@ std::string FreshDatabase() {
     Engine::OpenDatabase(PostgresAddress("postgres"))->RunScript("CREATE DATABASE " + name);
     return PostgresAddress(name);
 }
+
+namespace {
 
 // Reads the server's first line from the pipe: the port it serves on, or -1.
 int ServingPort(int pipe) {

@@ -50,6 +50,9 @@ private:
     std::unique_ptr<Engine::HttpClient> _client;
 };
 
+// A fresh database on the test's PostgreSQL cluster, or "" when the tests run on SQLite.
+std::string FreshDatabase();
+
 // A device token of the right shape, different for each n.
 std::string Token(int n);
 
