@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
     }
     for (const Command& command : COMMANDS) {
         if (command.Name != first) continue;
+        if (argc > 2 && std::string_view(argv[2]) == "--help") {
+            std::printf("usage: skipmoor-catalogue %.*s\n", static_cast<int>(command.Usage.size()),
+                        command.Usage.data());
+            return 0;
+        }
         try {
             return command.Run({argv + 2, static_cast<size_t>(argc - 2)});
         } catch (const CatalogueApp::UsageError& error) {
@@ -63,6 +68,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "skipmoor-catalogue %s: %s\n", argv[1], error.what());
             return 1;
         }
+    }
+    if (!first.empty()) {
+        std::fprintf(stderr, "skipmoor-catalogue: unknown command '%s'\n", argv[1]);
     }
     PrintUsage(stderr);
     return USAGE_EXIT;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The command lines of both programs: --help and --version print to stdout with exit 0 (also
 # after each tool command); a wrong option prints the usage to stderr with exit 2.
-#   command_line_test.sh GAME TOOL
+#   command_line_test.sh GAME TOOL CATALOGUE
 set -uo pipefail
 
 game=$1
 tool=$2
+catalogue=$3
 failures=0
 out=$(mktemp)
 err=$(mktemp)
@@ -48,6 +49,14 @@ expect_one_line 'holds no game assets' "$game" --assets "$(dirname "$out")"
 # SDL itself may complain of the missing display on its way; the game's own line ends it.
 expect 1 err 'No display to open the window on' \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data "$(dirname "$out")/no-display"
+
+expect 0 out '^usage: skipmoor-catalogue <command>' "$catalogue" --help
+expect 0 out '^skipmoor-catalogue [0-9]' "$catalogue" --version
+expect 0 out '^usage: skipmoor-catalogue serve ' "$catalogue" serve --help
+expect 2 err "unknown command 'bogus'" "$catalogue" bogus
+expect 2 err 'needs --port' "$catalogue" serve --data "$(dirname "$out")/catalogue"
+expect 2 err 'unknown option --bogus' "$catalogue" admin --bogus 1
+expect 2 err 'admin needs reports' "$catalogue" admin --data "$(dirname "$out")/catalogue" hide
 
 expect 0 out '^usage: skipmoor-tool <command>' "$tool" --help
 expect 0 out '^skipmoor-tool [0-9]' "$tool" --version

@@ -2,12 +2,13 @@
 # The manual pages against the programs' own --help: each page names every option and command
 # that --help lists, written as --help writes it (an option apart from its argument), and no
 # option that the program no longer takes.
-#   manual_pages_test.sh GAME TOOL PAGES_FOLDER
+#   manual_pages_test.sh GAME TOOL CATALOGUE PAGES_FOLDER
 set -uo pipefail
 
 game=$1
 tool=$2
-pages=$3
+catalogue=$3
+pages=$4
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -19,16 +20,17 @@ page_text() {
   groff -man -Tascii -P-cbou -rLL=1000n -rHY=0 "$1" | tr -s ' \t\n' ' '
 }
 
-# check PAGE HELP USAGES: every line of USAGES in the page, every --option of the page in HELP.
+# check PAGE HELP USAGES [SECTION]: every line of USAGES in the page, every --option of the page
+# in HELP.
 check() {
-  local page=$1 help=$2 usages=$3 text usage option
-  text=$(page_text "$pages/$page.6") || { fail "$page.6 does not render"; return; }
-  [ -n "$usages" ] || fail "nothing to look for in $page.6: the --help text changed its shape"
+  local page=$1 help=$2 usages=$3 section=${4:-6} text usage option
+  text=$(page_text "$pages/$page.$section") || { fail "$page.$section does not render"; return; }
+  [ -n "$usages" ] || fail "nothing to look for in $page.$section: the --help text changed its shape"
   while IFS= read -r usage; do
-    [[ "$text" == *" $usage"* ]] || fail "$page.6 lacks '$usage'"
+    [[ "$text" == *" $usage"* ]] || fail "$page.$section lacks '$usage'"
   done <<<"$usages"
   for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$text" | sort -u); do
-    grep -q -- "$option\b" <<<"$help" || fail "$page.6 names $option, which $page --help does not"
+    grep -q -- "$option\b" <<<"$help" || fail "$page.$section names $option, which $page --help does not"
   done
 }
 
@@ -41,6 +43,11 @@ check skipmoor "$game_help" "$game_usages"
 tool_help=$("$tool" --help)
 tool_usages=$(sed -n '/^commands:/,$p' <<<"$tool_help" | sed -n 's/^  //p')
 check skipmoor-tool "$tool_help" "$tool_usages"
+
+# The catalogue server the same way, in the administrator's section.
+catalogue_help=$("$catalogue" --help)
+catalogue_usages=$(sed -n '/^commands:/,$p' <<<"$catalogue_help" | sed -n 's/^  //p')
+check skipmoor-catalogue "$catalogue_help" "$catalogue_usages" 8
 
 [ "$failures" -eq 0 ] || { echo "manual pages test: $failures failed"; exit 1; }
 echo "manual pages test: passed"
