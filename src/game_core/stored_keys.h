@@ -36,7 +36,6 @@ inline constexpr const char* TOUCH_LEFT_HANDED = "touch_left_handed";
 inline constexpr const char* TEXT_SCALE = "text_scale";         // percent
 inline constexpr const char* GAME_SPEED = "assist_game_speed";  // percent of the world's pace
 inline constexpr const char* AUTO_RUN = "assist_auto_run";
-inline constexpr const char* TAP_JUMP = "assist_tap_jump";
 inline constexpr const char* JUMP_BUFFER = "assist_jump_buffer";  // a jump pressed early
 inline constexpr const char* COYOTE_TIME = "assist_coyote_time";  // a jump pressed late
 inline constexpr const char* SHOW_TIMER = "show_timer";           // the exact time on the HUD
@@ -56,10 +55,10 @@ inline constexpr StoredOption STORED_OPTIONS[] = {
     {TOUCH_SIZE, 0, 2, 1, 1},        {TOUCH_OPACITY, 30, 100, 10, 70},
     {TOUCH_LEFT_HANDED, 0, 1, 1, 0}, {TEXT_SCALE, 100, 150, 25, 100},
     {GAME_SPEED, 60, 100, 10, 100},  {AUTO_RUN, 0, 1, 1, 0},
-    {TAP_JUMP, 0, 1, 1, 0},          {JUMP_BUFFER, 0, 1, 1, 0},
-    {COYOTE_TIME, 0, 1, 1, 0},       {SHOW_TIMER, 0, 1, 1, 0},
-    {MUSIC_OFF, 0, 1, 1, 0},         {SOUND_OFF, 0, 1, 1, 0},
-    {VIBRATION_OFF, 0, 1, 1, 0},     {LANGUAGE, 0, 12, 1, 0}};
+    {JUMP_BUFFER, 0, 1, 1, 0},       {COYOTE_TIME, 0, 1, 1, 0},
+    {SHOW_TIMER, 0, 1, 1, 0},        {MUSIC_OFF, 0, 1, 1, 0},
+    {SOUND_OFF, 0, 1, 1, 0},         {VIBRATION_OFF, 0, 1, 1, 0},
+    {LANGUAGE, 0, 12, 1, 0}};
 
 // The option's line of STORED_OPTIONS; a key that has none is a programming error.
 inline const StoredOption& Option(const char* key) {

@@ -1,6 +1,9 @@
 // The assists of the options on the real player: a jump pressed just before landing, one pressed
-// just after running off a ledge, and auto-run. Each is off unless switched on, and then the
-// character moves as it always did.
+// just after running off a ledge, auto-run, and a tapped jump as high as a held one. Each is off
+// unless switched on, and then the character moves as it always did.
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/rigidbody.h"
 #include "entities/input_wrapper.h"
 #include "entities/player_controller.h"
@@ -99,6 +102,41 @@ TEST_F(PlayerAssistsTest, AutoRunRunsOnInTheLastDirectionUntilTheOtherIsPressed)
     InputWrapper::Instance().Reset();  // a new attempt
     Step(2);
     EXPECT_EQ(Velocity(player).x, 0.0f);
+}
+
+// How high a jump pressed now and held for some frames (1: a tap) takes the character.
+float Rise(LevelSceneTest& test, PlayerController& player, int heldFrames) {
+    const float start = player.Owner().Position().y;
+    float top = start;
+    Input::State().Press(KeyCalled("Space"));
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == heldFrames) Input::State().Release(KeyCalled("Space"));
+        test.Step();
+        top = std::max(top, player.Owner().Position().y);
+        if (frame > 1 && LevelSceneTest::Velocity(player).y <= 0.0f) break;
+    }
+    Input::State().Release(KeyCalled("Space"));
+    return top - start;
+}
+
+// Players who cannot hold a button get every jump: the height is the jump's from its first step,
+// so a tap rises as high as a press held through the whole rise, on the ground and in the air.
+TEST_F(PlayerAssistsTest, ATappedJumpRisesAsHighAsAHeldOneFromTheGroundAndInTheAir) {
+    float x = 0.0f;
+    std::vector<float> rises;
+    for (const int heldFrames : {1, 3, 60}) {
+        Floor(x - 20, x + 20);
+        PlayerController& player = Player({x, 0});
+        Step(10);
+        rises.push_back(Rise(*this, player, heldFrames));
+        rises.push_back(Rise(*this, player, heldFrames));  // the air jump, from the top
+        world->Destroy(player.Owner());
+        Step();
+        x += 100.0f;
+    }
+    ASSERT_GT(rises[0], 2.0f) << "a jump rises";
+    for (size_t i = 0; i < rises.size(); ++i)
+        EXPECT_NEAR(rises[i], rises[0], 0.2f) << (i % 2 ? "air" : "ground") << " jump " << i / 2;
 }
 
 }  // namespace
