@@ -30,6 +30,7 @@ void InputState::ClearFrameEvents() {
     std::erase_if(Touches, [](const Touch& touch) { return touch.Ended; });
     for (Touch& touch : Touches) touch.Began = false;
     FocusLost = false;
+    Wheel = 0.0f;
     Text.clear();
     DroppedFiles.clear();
     DroppedTexts.clear();

@@ -71,6 +71,9 @@ struct InputState {
     std::bitset<KEY_COUNT> KeysHeld, KeysDown, KeysUp;
     std::bitset<static_cast<size_t>(MouseButton::Count)> MouseHeld, MouseDown, MouseUp;
     Vec2 Pointer;  // logical screen coordinates of the mouse
+    // Notches the mouse wheel turned during the frame: positive away from the user (up), negative
+    // towards; a touchpad's scroll gives fractions.
+    float Wheel = 0.0f;
     std::vector<Touch> Touches;
     bool GamepadConnected = false;
     PadFamily PadLabels = PadFamily::Letters;  // of the pad that drives PadHeld

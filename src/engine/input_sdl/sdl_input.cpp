@@ -80,6 +80,11 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Viewport& viewport, Inp
                 state.Pointer = PointsToScreen(static_cast<float>(event.motion.x),
                                                static_cast<float>(event.motion.y), viewport);
             break;
+        case SDL_MOUSEWHEEL:
+            // A wheel set to turn the other way reports its turns flipped.
+            state.Wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                           : event.wheel.preciseY;
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event.tfinger, viewport, state); break;
