@@ -11,5 +11,8 @@ namespace Skipmoor::Editor {
 void LoadCellPictures(::Level::Enums::LevelStyle style);
 // Absent for None and for a picture the assets lack.
 Engine::SpritePtr CellPicture(::Level::Enums::LevelItemType kind);
+// The mean colour of the opaque part of the kind's picture (the small map's colour of it);
+// clear for None and for a kind without a picture.
+Engine::Color CellColor(::Level::Enums::LevelItemType kind);
 
 }  // namespace Skipmoor::Editor

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editor/editor_grid_view.h"
+#include "editor/editor_small_map.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -17,10 +18,11 @@ namespace {
 
 constexpr float CELL = ::Level::PlayerPossibility::BlockSize;
 // The part of the logical screen that the panels leave to the grid: the palette on the left, the
-// goals on the right, the toolbar and the edit bar above and the bottom bar below.
+// goals on the right, the toolbar and the edit bar above, the bottom bar and the small map's bar
+// below.
 constexpr float AREA_LEFT = 176.0f;
 constexpr float RIGHT_PANEL = 200.0f;
-constexpr float AREA_BOTTOM = 68.0f;
+constexpr float AREA_BOTTOM = 68.0f + EditorSmallMap::VIEW_BAR_HEIGHT;
 constexpr float TOOLBAR = 108.0f;
 // The cursor is kept this far inside the area, so that the cells around it show too.
 constexpr float CURSOR_MARGIN = 60.0f;
@@ -97,6 +99,10 @@ void EditorGridInput::HandleMouse() {
         if (session.HeldPart()) session.floatAt = cell;
     }
     _lastPointer = pointer;
+    if (const float wheel = Input::State().Wheel; wheel != 0.0f && InEditingArea(pointer)) {
+        ZoomKeeping(pointer, pointer,
+                    [wheel](EditorSession& s) { s.ZoomStep(wheel > 0 ? 1 : -1); });
+    }
     const bool panning = Input::GetMouseButton(Engine::MouseButton::Right) ||
                          Input::GetMouseButton(Engine::MouseButton::Middle);
     const bool panStarts = Input::GetMouseButtonDown(Engine::MouseButton::Right) ||
@@ -119,7 +125,11 @@ void EditorGridInput::HandleTouches() {
         Pinch(held[0]->Position, held[1]->Position);
         return;
     }
-    _pinch.reset();
+    if (_pinch) {
+        // The fingers lifted: the view settles on a zoom step about their middle.
+        ZoomKeeping(_pinch->second, _pinch->second, [](EditorSession& s) { s.SnapZoom(); });
+        _pinch.reset();
+    }
     EditorSession& session = EditorSession::Current();
     if (held.empty()) {
         // The finger lifted: its last place ends the stroke.
@@ -153,13 +163,20 @@ void EditorGridInput::Pinch(Engine::Vec2 a, Engine::Vec2 b) {
     const float distance = std::max(1.0f, Engine::Vec2::Distance(a, b));
     const Engine::Vec2 middle = (a + b) * 0.5f;
     if (_pinch) {
-        const Engine::Vec2 before = View->ScreenToWorld(_pinch->second, 0.0f).XY();
-        session.ZoomBy(_pinch->first / distance);
-        ApplyCamera();
-        const Engine::Vec2 after = View->ScreenToWorld(middle, 0.0f).XY();
-        session.viewCenter = session.viewCenter + (before - after);
+        const float factor = _pinch->first / distance;
+        ZoomKeeping(_pinch->second, middle, [factor](EditorSession& s) { s.ZoomBy(factor); });
     }
     _pinch = {distance, middle};
+}
+
+void EditorGridInput::ZoomKeeping(Engine::Vec2 from, Engine::Vec2 to,
+                                  const std::function<void(EditorSession&)>& zoom) {
+    EditorSession& session = EditorSession::Current();
+    const Engine::Vec2 before = View->ScreenToWorld(from, 0.0f).XY();
+    zoom(session);
+    ApplyCamera();
+    const Engine::Vec2 after = View->ScreenToWorld(to, 0.0f).XY();
+    session.viewCenter = session.viewCenter + (before - after);
 }
 
 void EditorGridInput::HandleKeys() {
@@ -203,6 +220,12 @@ void EditorGridInput::HandleToolKeys() {
     for (const auto& [action, tool] : letters) {
         if (Down(action)) session.ChooseTool(tool, LevelItemType::None);
     }
+    if (Down(Action::EditZoomIn) || Down(Action::EditZoomOut)) {
+        session.ZoomStep(Down(Action::EditZoomIn) ? 1 : -1);
+        ApplyCamera();
+        KeepCursorInView();
+    }
+    if (Down(Action::EditGrid)) session.showGrid = !session.showGrid;
     if (Down(Action::EditDelete)) session.Delete();
     if (Down(Action::EditFlip)) session.Flip();
     if (Down(Action::EditMove)) session.Move();

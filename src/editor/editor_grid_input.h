@@ -3,9 +3,11 @@
 // touches (one finger paints, two pan and pinch-zoom), and the keyboard or gamepad cursor (by
 // the actions' default keys: arrows or d-pad move it, Space or A applies the tool there, Tab or X
 // picks the next kind, Backspace, E or Y the eraser, and the letters of the other tools (B pencil,
-// R rectangle, M select, G fill, I picker; Delete empties the selection, F flips it, T moves it));
-// and the camera over the grid, placed from the session's view. The editor scene calls it while no
+// R rectangle, M select, G fill, I picker; Delete empties the selection, F flips it, T moves it);
+// = and - or the wheel zoom a step, L shows or hides the grid's lines); and the camera over the
+// grid, placed from the session's view. The editor scene calls it while no
 // panel is open and the keys are the grid's.
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -36,6 +38,9 @@ private:
     void HandleMouse();
     // Two fingers held: pan and zoom so that the world under their middle follows it.
     void Pinch(Engine::Vec2 a, Engine::Vec2 b);
+    // Zooms so that the world point under `from` on the screen comes to lie under `to`.
+    void ZoomKeeping(Engine::Vec2 from, Engine::Vec2 to,
+                     const std::function<void(EditorSession&)>& zoom);
     // Whether a screen point lies on the grid's part of the screen, at least margin inside it.
     bool InEditingArea(Engine::Vec2 screen, float margin = 0.0f) const;
     Cell CellUnder(Engine::Vec2 screen) const;

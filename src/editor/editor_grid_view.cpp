@@ -69,7 +69,7 @@ void EditorGridView::LateUpdate() {
     EditorSession& session = EditorSession::Current();
     const Window window = InView(session.Level());
     if (session.revision != _revision || session.Level().Settings().LevelStyle != _style ||
-        window != _window) {
+        window != _window || session.showGrid != _gridShown) {
         Rebuild(session, window);
     }
     Mark(session);
@@ -94,6 +94,7 @@ void EditorGridView::Rebuild(const EditorSession& session, Window window) {
     const LevelDocument& level = session.Level();
     _revision = session.revision;
     _window = window;
+    _gridShown = session.showGrid;
     if (_style != level.Settings().LevelStyle) {
         _style = level.Settings().LevelStyle;
         LoadCellPictures(_style);
@@ -136,11 +137,14 @@ void EditorGridView::DrawGridLines(const LevelDocument& level, Window window) {
     const float top = std::min(max.y, CellCenter(window.First).y + HALF);
     const float bottom = std::max(min.y, CellCenter(window.Last).y - HALF);
     size_t line = 0;
-    for (int32_t r = std::max(window.First.Row, 1); r <= std::min(window.Last.Row, last.Row); ++r) {
+    // Without the grid's lines, the level's outline alone.
+    const int32_t lastRow = _gridShown ? std::min(window.Last.Row, last.Row) : 0;
+    const int32_t lastColumn = _gridShown ? window.Last.Column : 0;
+    for (int32_t r = std::max(window.First.Row, 1); r <= lastRow; ++r) {
         const float y = max.y - CELL * static_cast<float>(r);
         Line(line++).SetPositions({{left, y, MARK_Z}, {right, y, MARK_Z}});
     }
-    for (int32_t c = std::max(window.First.Column, 1); c <= window.Last.Column; ++c) {
+    for (int32_t c = std::max(window.First.Column, 1); c <= lastColumn; ++c) {
         const float x = min.x + CELL * static_cast<float>(c);
         Line(line++).SetPositions({{x, bottom, MARK_Z}, {x, top, MARK_Z}});
     }

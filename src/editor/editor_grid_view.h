@@ -1,8 +1,9 @@
 #pragma once
 // The editor's picture of the level, in the world under the editor's camera: every cell as the
 // builder will place it (grass completion and the fill below the ground drawn as they will be
-// built, the five underground rows dimmed), the grid lines of the editable cells, the keyboard
-// cursor, the rectangle being drawn, and the bot's route or where its search ended.
+// built, the five underground rows dimmed), the grid lines of the editable cells (only their
+// outline while the grid is switched off), the keyboard cursor, the rectangle being drawn, and
+// the bot's route or where its search ended.
 //
 // Only the cells in the camera's view are drawn: the pictures and grid lines are a pool that
 // follows the view, so what a frame costs depends on the screen, not on the level's size.
@@ -35,6 +36,8 @@ public:
     // How many cell pictures are drawn now, and how many picture objects are held (for tests).
     size_t PiecesShown() const;
     size_t PiecesHeld() const { return _cells.size(); }
+    // The lines drawn for the grid, its outline included.
+    size_t GridLinesShown() const { return _gridLines; }
     // The kind shown at a cell of the completed grid (row may reach into the underground rows).
     LevelItemType ShownAt(Cell cell) const;
     bool RouteShown() const;
@@ -66,6 +69,7 @@ private:
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _cells;
     std::vector<Engine::Ref<Engine::LineRenderer>> _lines;
     size_t _gridLines = 0;
+    bool _gridShown = true;
     std::optional<Cell> _endRing;
 };
 

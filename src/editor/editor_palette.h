@@ -22,7 +22,7 @@ public:
     static constexpr float TOOL_CAPTION_WIDTH = TOOL_BUTTON_SIZE - 8.0f;
     static constexpr float TOOL_FONT = 11.0f;
     // The toolbar's style button, and the width its caption ("Style: Random") fits in.
-    static constexpr float STYLE_BUTTON_WIDTH = 180.0f;
+    static constexpr float STYLE_BUTTON_WIDTH = 160.0f;
     static constexpr float STYLE_CAPTION_WIDTH = STYLE_BUTTON_WIDTH - 16.0f;
     static constexpr float STYLE_FONT = 20.0f;
 

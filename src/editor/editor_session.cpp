@@ -1,6 +1,8 @@
 #include "editor/editor_session.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "game_core/player_possibility.h"
 
@@ -55,8 +57,12 @@ void EditorSession::Load(LevelDocument level, std::string levelName) {
     selection.reset();
     name = std::move(levelName);
     viewCenter = MiddleOf(_level);
-    // The grid's area is about 0.7 of the screen's width.
-    cellsAcross = std::min(60.0f, (static_cast<float>(_level.Columns()) + 2.0f) / 0.7f);
+    // The grid's area is about 0.7 of the screen's width: the first step that shows the whole
+    // width of a short level, and a long one from 64 cells across.
+    const float across = (static_cast<float>(_level.Columns()) + 2.0f) / 0.7f;
+    const auto* fits = std::find_if(std::begin(ZOOM_STEPS), std::end(ZOOM_STEPS),
+                                    [across](float step) { return step >= across; });
+    cellsAcross = std::min(fits == std::end(ZOOM_STEPS) ? MAX_CELLS_ACROSS : *fits, 64.0f);
     cursor = {_level.Rows() - 1, 0};
     verdict.reset();
     unsaved = false;
@@ -181,6 +187,17 @@ bool EditorSession::ReplaceAllAt(Cell cell) {
 
 void EditorSession::ZoomBy(float factor) {
     cellsAcross = std::clamp(cellsAcross * factor, MIN_CELLS_ACROSS, MAX_CELLS_ACROSS);
+}
+
+void EditorSession::ZoomStep(int steps) {
+    // The nearest step by ratio, so that a view between two steps goes to the closer one.
+    const auto distance = [this](float step) { return std::abs(std::log(step / cellsAcross)); };
+    const auto* nearest =
+        std::min_element(std::begin(ZOOM_STEPS), std::end(ZOOM_STEPS),
+                         [&](float a, float b) { return distance(a) < distance(b); });
+    const auto last = static_cast<int>(std::size(ZOOM_STEPS)) - 1;
+    const int at = static_cast<int>(nearest - std::begin(ZOOM_STEPS)) - steps;
+    cellsAcross = ZOOM_STEPS[std::clamp(at, 0, last)];
 }
 
 bool EditorSession::ActAt(Cell cell) {

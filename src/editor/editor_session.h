@@ -12,6 +12,7 @@
 // over; Paste and Move take a part in hand, which follows the cursor (floatAt is its top left)
 // until a gesture or Place puts it down. Each change of the level is one undo step, a move
 // included (its cells leave and arrive in the same step).
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -84,18 +85,26 @@ public:
     // Every cell of the kind under the cell becomes the kind in hand.
     bool ReplaceAllAt(Cell cell);
 
-    // Zooms the view by a factor of the cells across it, within the limits.
+    // Zooms the view by a factor of the cells across it, within the limits (a pinch, as the
+    // fingers move).
     void ZoomBy(float factor);
+    // Zooms in (steps > 0) or out by whole steps of ZOOM_STEPS, from the step nearest the view.
+    void ZoomStep(int steps);
+    // Settles the view on the step nearest it (a pinch, once the fingers lift).
+    void SnapZoom() { ZoomStep(0); }
 
-    // The zoom's limits, in cells across the screen.
-    static constexpr float MIN_CELLS_ACROSS = 6.0f;
-    static constexpr float MAX_CELLS_ACROSS = 160.0f;
+    // The zoom's steps, in cells across the screen, from the nearest to the farthest.
+    static constexpr float ZOOM_STEPS[] = {6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 160};
+    static constexpr float MIN_CELLS_ACROSS = ZOOM_STEPS[0];
+    static constexpr float MAX_CELLS_ACROSS = ZOOM_STEPS[std::size(ZOOM_STEPS) - 1];
 
     Tool tool = Tool::Pencil;
     LevelItemType kind = LevelItemType::Land;
     // The view: the world point at the middle of the grid area and the cells shown across it.
     Engine::Vec2 viewCenter;
     float cellsAcross = 24.0f;
+    // Whether the grid's lines are drawn.
+    bool showGrid = true;
     Cell cursor;
     // The name the level was saved or opened under; empty for a new level.
     std::string name;

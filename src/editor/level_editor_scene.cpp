@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/level_edits.h"
 #include "editor/level_file_texts.h"
 #include "engine/util/log.h"
 #include "flow/custom_level.h"
@@ -53,10 +54,12 @@ void LevelEditorScene::ShowCursorCell() {
     const EditorSession& session = EditorSession::Current();
     const LevelDocument& level = session.Level();
     std::string text = "Cursor at column " + std::to_string(session.cursor.Column + 1) + ", row " +
-                       std::to_string(session.cursor.Row + 1) + ".\nThe level is " +
+                       std::to_string(session.cursor.Row + 1) + ". The level is " +
                        std::to_string(level.Columns()) + " by " + std::to_string(level.Rows()) +
                        " cells.";
-    if (CursorText->GetText() != text) CursorText->SetText(std::move(text));
+    if (text == _cursorText) return;
+    _cursorText = std::move(text);
+    UiKit::SetWrappedText(*CursorText, _cursorText, CURSOR_FONT, CURSOR_BOX);
 }
 
 void LevelEditorScene::HandleGridInput() {
@@ -65,6 +68,7 @@ void LevelEditorScene::HandleGridInput() {
     GridInput->HandleKeys();
     HandleCommandKeys();
     if (Controls::Down(Action::EditPlay)) PlayButtonOnClick();
+    else if (Controls::Down(Action::EditPlayHere)) PlayHereButtonOnClick();
     else if (BackPressed()) BackButtonOnClick();
 }
 
@@ -80,11 +84,10 @@ void LevelEditorScene::Say(std::string message) {
     if (StatusText) UiKit::SetFittedText(*StatusText, _status, STATUS_FONT, STATUS_SIZE.x);
 }
 
-CustomLevelFiles LevelEditorScene::Files() const {
-    const EditorSession& session = EditorSession::Current();
-    const LevelDocument& level = session.Level();
-    return {session.name.empty() ? NEW_LEVEL_NAME : session.name, ContentText(level),
-            SettingsText(level), SceneName(Scene::LevelEditor)};
+CustomLevelFiles LevelEditorScene::Files(const LevelDocument& level) {
+    const std::string& name = EditorSession::Current().name;
+    return {name.empty() ? NEW_LEVEL_NAME : name, ContentText(level), SettingsText(level),
+            SceneName(Scene::LevelEditor)};
 }
 
 void LevelEditorScene::BackButtonOnClick() {
@@ -161,14 +164,33 @@ void LevelEditorScene::OpenSaved(const std::string& name) {
 }
 
 void LevelEditorScene::PlayButtonOnClick() {
+    EditorSession::Current().CancelStroke();
+    Play(EditorSession::Current().Level());
+}
+
+void LevelEditorScene::PlayHereButtonOnClick() {
     EditorSession& session = EditorSession::Current();
     session.CancelStroke();
-    if (session.Level().CountOf(LevelItemType::Finish) == 0) {
+    const Cell at = session.cursor;
+    const LevelItemType there = session.Level().At(at);
+    if (there != LevelItemType::None && there != LevelItemType::Start) {
+        Say("Put the cursor on an empty cell to play from there.");
+        return;
+    }
+    LevelDocument level = session.Level();
+    const LevelDocument before = level;
+    level.Set(at, LevelItemType::Start);
+    KeepOneOf(level, before, LevelItemType::Start);
+    Play(level);
+}
+
+void LevelEditorScene::Play(const LevelDocument& level) {
+    if (level.CountOf(LevelItemType::Finish) == 0) {
         Say("Place the goal flag first: without it the level cannot end.");
         return;
     }
     _check->Cancel();
-    CustomLevelFiles files = Files();
+    CustomLevelFiles files = Files(level);
     files.TryOut = true;
     CustomLevel::Set(std::move(files));
     GoToScene(Scene::LevelHandler);

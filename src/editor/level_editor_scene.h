@@ -6,9 +6,9 @@
 // EditorSession, so playing the level and coming back finds the editor as it was.
 //
 // Keys, as the editor and menu actions bind them by default (game_core/game_actions.h): P or
-// Start plays, Escape or B goes back; the grid's keys are the grid input's. Enter or the
-// gamepad's Back button moves the focus to the buttons (level_editor_focus.cpp) and Escape, B or
-// Back brings it back to the grid.
+// Start plays, O plays from the cursor, Escape or B goes back; the grid's keys are the grid
+// input's. Enter or the gamepad's Back button moves the focus to the buttons
+// (level_editor_focus.cpp) and Escape, B or Back brings it back to the grid.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,8 +42,9 @@ public:
     // The status line at the bottom: its box in reference pixels and its font's size.
     static constexpr Engine::Vec2 STATUS_SIZE{780.0f, 60.0f};
     static constexpr float STATUS_FONT = 18.0f;
-    // The cursor's cell and the level's size, at the foot of the goals.
+    // The cursor's cell and the level's size, at the foot of the goals, wrapped within its box.
     static constexpr float CURSOR_FONT = 15.0f;
+    static constexpr Engine::Vec2 CURSOR_BOX{176.0f, 60.0f};
 
     // Set by the scene's builder: the interface's canvas and its parts, the grid, where
     // "My levels" live (read-only in a second game) and how the bot builds a level; the button
@@ -75,6 +76,9 @@ public:
     void LevelsButtonOnClick();
     void SaveButtonOnClick();
     void PlayButtonOnClick();
+    // Plays the level with the character at the cursor, which must be on an empty cell or the
+    // start; the level itself keeps its start.
+    void PlayHereButtonOnClick();
     void CheckButtonOnClick();
     void UndoButtonOnClick();
     void RedoButtonOnClick();
@@ -126,10 +130,14 @@ private:
     // Asks for a name, starting from what was typed, until one is saved or Cancel.
     void SaveTyped(const std::string& title, const std::string& typed);
     void PollCheck();
-    CustomLevelFiles Files() const;
+    // Plays a level: the one edited, or a copy of it with the start elsewhere.
+    void Play(const LevelDocument& level);
+    CustomLevelFiles Files() const { return Files(EditorSession::Current().Level()); }
+    static CustomLevelFiles Files(const LevelDocument& level);
     LevelLibrary Library() const { return LevelLibrary(LibraryRoot, this->LibraryUse); }
 
     std::string _status;
+    std::string _cursorText;
     // Shared by copies of the component (it is never cloned in practice).
     std::shared_ptr<BackgroundCheck> _check = std::make_shared<BackgroundCheck>();
     bool _buttonsHaveFocus = false;

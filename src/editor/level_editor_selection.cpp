@@ -145,8 +145,12 @@ void LevelEditorScene::HelpButtonOnClick() {
          "move, flip left to right and delete the selection"},
         {ctrl(Action::EditUndo) + " " + ctrl(Action::EditRedo) + " " + ctrl(Action::EditSave),
          "undo, redo and save"},
-        {KeyOf(Action::EditPlay) + ", " + KeyOf(Action::EditFocus),
-         "play the level, move to the buttons"},
+        {KeyOf(Action::EditPlay) + " " + KeyOf(Action::EditPlayHere) + ", " +
+             KeyOf(Action::EditFocus),
+         "play the level, play it from the cursor, move to the buttons"},
+        {KeyOf(Action::EditZoomIn) + " " + KeyOf(Action::EditZoomOut) + ", the wheel, " +
+             KeyOf(Action::EditGrid),
+         "zoom in and out a step, show or hide the grid's lines"},
         {"Escape", "put away the part in hand, or go back"},
     };
     std::string text;

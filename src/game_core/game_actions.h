@@ -43,6 +43,10 @@ enum class Action {
     EditFlip,
     EditMove,
     EditHelp,
+    EditZoomIn,
+    EditZoomOut,
+    EditGrid,
+    EditPlayHere,
     ToggleGuides,
     Screenshot,
     Count
@@ -101,6 +105,11 @@ inline constexpr Engine::ActionEntry GAME_ACTIONS[] = {
     {"edit_move", EDITOR, {"T", nullptr}},
     // The key of '?' (with Shift or without) opens the list of the editor's keys.
     {"edit_help", EDITOR, {"/", "H"}},
+    // The view: zoom in and out a step, the grid's lines on and off; and play from the cursor.
+    {"edit_zoom_in", EDITOR, {"=", "Keypad +"}},
+    {"edit_zoom_out", EDITOR, {"-", "Keypad -"}},
+    {"edit_grid", EDITOR, {"L", nullptr}},
+    {"edit_play_here", EDITOR, {"O", nullptr}},
     {"toggle_guides", DEVELOPER, {"F3", nullptr}},
     {"screenshot", DEVELOPER, {"F12", nullptr}},
 };

@@ -1,3 +1,4 @@
+// clang-format off
 // The level editor scene as a designer would lay it out:
 //
 //   Camera          orthographic, over the grid; the grid input moves and zooms it
@@ -5,17 +6,21 @@
 //                   bot's check) and EditorGridInput (pointer, touch and cursor on the grid)
 //   Grid            EditorGridView: the level's cells as they will be built, the marks
 //   EditorCanvas    the interface, laid out on the logical screen of 1280 x 720
-//   ├── Toolbar     Back New Levels Save Play Check Share Undo Redo Style Sign1 Sign2 Zoom+ Zoom-
-//   ├── Palette     EditorPalette: Pencil, Rectangle, Eraser, Select, Fill, Pick, then a button per
-//   cell kind ├── Goals       EditorGoals: a row per goal kind placed, its count with - and + ├──
-//   EditBar     Copy Cut Paste Move Flip Delete, "Replace all" and "Keys ?" ├── BottomBar   the
-//   status line, and + / - rows or columns at each edge ├── MyLevels    ListPanel and MyLevels: the
-//   saved levels, five a page: picture, name, │               verdict, Play Open Share Copy Rename
-//   Delete; "Paste a code or link" ├── Share       SharePanel: the link as a QR code, Copy, Export,
-//   Close ├── TextEntry   TextEntryPanel: a title, the text typed, OK and Cancel └── Confirm
-//   ConfirmPanel: a question, Yes and No
+//   ├── Toolbar     Back New Levels Save Play "Play here" Check Share Undo Redo Style Sign1 Sign2
+//   ├── Palette     EditorPalette: Pencil, Rectangle, Eraser, Select, Fill, Pick, then a button
+//   │               per cell kind
+//   ├── Goals       EditorGoals: a row per goal kind placed, its count with - and +
+//   ├── EditBar     Copy Cut Paste Move Flip Delete, "Replace all" and "Keys ?"
+//   ├── ViewBar     EditorSmallMap: the whole level, the view framed; Zoom+ Zoom- Grid
+//   ├── BottomBar   the status line, and + / - rows or columns at each edge
+//   ├── MyLevels    ListPanel and MyLevels: the saved levels, five a page: picture, name,
+//   │               verdict, Play Open Share Copy Rename Delete; "Paste a code or link"
+//   ├── Share       SharePanel: the link as a QR code, Copy, Export, Close
+//   ├── TextEntry   TextEntryPanel: a title, the text typed, OK and Cancel
+//   └── Confirm     ConfirmPanel: a question, Yes and No
+// clang-format on
 //
-// The grid is drawn in the world between the palette, the toolbar, the goals and the bottom bar.
+// The grid is drawn in the world between the palette, the toolbar, the goals and the view bar.
 // The bot checks the level in the level scene "Infinity_level" with the simulation services,
 // and "My levels" live in the folder "levels" beside the settings file.
 #include "editor/cell_pictures.h"
@@ -67,6 +72,7 @@ void BuildLevelEditor(Engine::World& world) {
     EditorParts::BuildPalette(canvas, editor, styleCaption);
     EditorParts::BuildGoals(canvas, editor);
     EditorParts::BuildEditBar(canvas, editor);
+    EditorParts::BuildViewBar(canvas, editor);
     EditorParts::BuildBottomBar(canvas, editor);
     EditorParts::BuildPanels(canvas, editor);
 }

@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
+#include "editor/editor_small_map.h"
 #include "game_ui/kit_widgets.h"
 #include "scenes/level_editor_parts.h"
 
@@ -15,6 +17,7 @@ namespace {
 using namespace UiKit;
 using Editor::EditorSession;
 using Editor::LevelEditorScene;
+constexpr float VIEW_BAR_HEIGHT = Editor::EditorSmallMap::VIEW_BAR_HEIGHT;
 
 struct ToolbarEntry {
     const char* Name;
@@ -31,6 +34,7 @@ std::vector<ToolbarEntry> ToolbarEntries() {
         {"LevelsButton", "Levels", &LevelEditorScene::LevelsButtonOnClick},
         {"SaveButton", "Save", &LevelEditorScene::SaveButtonOnClick},
         {"PlayButton", "Play", &LevelEditorScene::PlayButtonOnClick},
+        {"PlayHereButton", "Play here", &LevelEditorScene::PlayHereButtonOnClick, 120},
         {"CheckButton", "Check", &LevelEditorScene::CheckButtonOnClick},
         {"ShareButton", "Share", &LevelEditorScene::ShareButtonOnClick},
         {"UndoButton", "Undo", &LevelEditorScene::UndoButtonOnClick},
@@ -38,8 +42,6 @@ std::vector<ToolbarEntry> ToolbarEntries() {
         {"StyleButton", "Style", &LevelEditorScene::StyleButtonOnClick, STYLE_WIDTH},
         {"Sign1Button", "Sign 1", [](auto& s) { s.EditCaption(0); }},
         {"Sign2Button", "Sign 2", [](auto& s) { s.EditCaption(1); }},
-        {"ZoomInButton", "+", [](auto&) { EditorSession::Current().ZoomBy(1.0f / 1.25f); }, 50},
-        {"ZoomOutButton", "-", [](auto&) { EditorSession::Current().ZoomBy(1.25f); }, 50},
     };
 }
 
@@ -81,6 +83,36 @@ void BuildEditBar(Engine::SceneObject& canvas, LevelEditorScene& editor) {
         const std::string name = std::string("Edit") + caption;
         TextButton(bar, name.substr(0, name.find(' ')), caption,
                    {{0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 36}}, Call(editor, action), 18.0f);
+        x += width + 6.0f;
+    }
+}
+
+void BuildViewBar(Engine::SceneObject& canvas, LevelEditorScene& editor) {
+    // Over the foot of the grid, between the palette and the goals.
+    Engine::SceneObject& bar = Group(
+        canvas, "ViewBar", {BOTTOM, {-12, 68 + VIEW_BAR_HEIGHT * 0.5f}, {880, VIEW_BAR_HEIGHT}});
+    Engine::SceneObject& map = Group(bar, "SmallMap", {{0.0f, 0.5f}, {340, 0}, {680, 50}});
+    Editor::EditorSmallMap& small = map.AddComponent<Editor::EditorSmallMap>();
+    small.Map = &map.AddComponent<Engine::ImageWidget>();
+    small.Map->PreserveAspect = true;
+    small.Press = &map.AddComponent<Engine::Button>();
+    small.Press->Navigable = false;
+    small.Press->PressedTint = {1, 1, 1, 1};
+    Engine::SceneObject& frame = Group(map, "SmallMapView", {CENTER, {}, {}});
+    Engine::ImageWidget& look = frame.AddComponent<Engine::ImageWidget>();
+    look.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    look.BlocksPointers = false;
+    small.ViewFrame = frame.GetComponent<Engine::RectLayout>();
+    small.View = editor.Grid->View;
+    const std::tuple<const char*, const char*, float, std::function<void()>> buttons[] = {
+        {"ZoomInButton", "+", 50.0f, [] { EditorSession::Current().ZoomStep(1); }},
+        {"ZoomOutButton", "-", 50.0f, [] { EditorSession::Current().ZoomStep(-1); }},
+        {"GridButton", "Grid", 84.0f,
+         [] { EditorSession::Current().showGrid = !EditorSession::Current().showGrid; }},
+    };
+    float x = 692.0f;
+    for (const auto& [name, caption, width, action] : buttons) {
+        TextButton(bar, name, caption, {{0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 44}}, action);
         x += width + 6.0f;
     }
 }

@@ -12,6 +12,8 @@ namespace Skipmoor::EditorParts {
 Engine::Text& BuildToolbar(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor);
 // The selection's commands over the top of the grid.
 void BuildEditBar(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor);
+// The small map and the view's buttons (zoom and grid) over the foot of the grid.
+void BuildViewBar(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor);
 void BuildBottomBar(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor);
 // level_editor_sides.cpp
 void BuildPalette(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor,

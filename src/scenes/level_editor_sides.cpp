@@ -88,7 +88,7 @@ void BuildGoals(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) {
                            {TOP_LEFT, {100, -80}, {180, 60}})
                          .Owner();
     editor.CursorText = &Label(panel, "CursorCell", "", LevelEditorScene::CURSOR_FONT,
-                               {BOTTOM, {0, 40}, {184, 56}});
+                               {BOTTOM, {0, 44}, LevelEditorScene::CURSOR_BOX});
     int row = 0;
     for (LevelItemType kind : Editor::PaletteKinds()) {
         if (!::Level::Enums::IsGoalItem(kind)) continue;

@@ -4,6 +4,7 @@
 // replaced; and every step undone and redone to the same cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/system/clipboard.h"
 #include "level_content/level_part_code.h"
+#include "support/editor_fixture.h"
 #include "support/editor_pointer.h"
 #include "support/game_harness.h"
 #include "support/key_called.h"
@@ -21,15 +23,7 @@ namespace {
 using namespace Skipmoor::Editor;
 using K = Level::Enums::LevelItemType;
 
-struct LevelEditorPartsTest : ::testing::Test {
-    LevelEditorPartsTest() {
-        EditorSession::Reset();
-        game.Open("LevelEditor");
-    }
-
-    LevelEditorScene& Editor() { return *game.World().FindObjectOfType<LevelEditorScene>(); }
-    EditorSession& Session() { return EditorSession::Current(); }
-    const LevelDocument& Level() { return Session().Level(); }
+struct LevelEditorPartsTest : EditorSceneTest {
     void Drag(Cell from, Cell to) { DragOverCells(game, from, to); }
     // The pointer goes over the cell (a part in hand follows it), then clicks there.
     void ClickAt(Cell cell) {
@@ -64,7 +58,6 @@ struct LevelEditorPartsTest : ::testing::Test {
         }
     }
 
-    GameHarness game;
     std::vector<LevelDocument> levels;
 };
 
@@ -162,7 +155,9 @@ TEST_F(LevelEditorPartsTest, WhatAFirstTimeDesignerTrippedOver) {
     // The cursor's cell, counted from 1 as verdicts count, follows the pointer.
     Engine::Input::State().Pointer = CellOnScreen(game, {2, 4});
     game.Frames(1);
-    EXPECT_EQ(game.TextOf("CursorCell"), "Cursor at column 5, row 3.\nThe level is 24 by 8 cells.");
+    std::string cell = game.TextOf("CursorCell");
+    std::replace(cell.begin(), cell.end(), '\n', ' ');
+    EXPECT_EQ(cell, "Cursor at column 5, row 3. The level is 24 by 8 cells.");
 
     // A second start moves the first, and says so.
     game.Click("ToolStart");

@@ -288,7 +288,7 @@ TEST_F(LevelEditorTest, KeysAloneReachTheToolbarToSaveAndCheck) {
     EXPECT_EQ(game.Find("MyLevels"), nullptr);
     EXPECT_TRUE(Editor().ButtonsHaveFocus()) << "closing the panel keeps the focus on the buttons";
 
-    for (int i = 0; i < 3; ++i) game.Tap(KeyCalled("Right"));
+    for (int i = 0; i < 4; ++i) game.Tap(KeyCalled("Right"));
     game.Tap(KeyCalled("Enter"));  // Check
     EXPECT_TRUE(Editor().Checking() || session.verdict) << "the check started";
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);

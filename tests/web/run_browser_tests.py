@@ -44,7 +44,7 @@ OPTIONS_BACK = (840, 650)
 EDIT_BUTTON = (1084, 654)
 LEVELS_BUTTON = (250, 32)
 SAVE_BUTTON = (335, 32)
-CHECK_BUTTON = (505, 32)
+CHECK_BUTTON = (610, 32)
 FIRST_LEVEL_PICTURE = (230, 150)
 # In "My levels", the buttons of the first two rows, and the question's Yes; the share panel's
 # Export, and the shared level's "Save to My levels".

@@ -34,12 +34,12 @@ run_at() {
   local scale x0
   scale=$(awk -v w="$width" -v h="$height" 'BEGIN { s = w / 1280; if (h / 720 < s) s = h / 720; print s }')
   x0=$(awk -v w="$width" -v s="$scale" 'BEGIN { print int((w - 1280 * s) / 2) }')
-  # The Check button of the toolbar: 505 reference pixels from the toolbar's left, 32 from the top.
+  # The Check button of the toolbar: 610 reference pixels from the toolbar's left, 32 from the top.
   # A click that comes before the window has settled can be lost: the check's level build shows
   # in the log within seconds, else the button is clicked again.
   local try
   for try in 1 2 3; do
-    xdotool mousemove "$(awk -v x0="$x0" -v s="$scale" 'BEGIN { print int(x0 + 505 * s) }')" \
+    xdotool mousemove "$(awk -v x0="$x0" -v s="$scale" 'BEGIN { print int(x0 + 610 * s) }')" \
                       "$(awk -v s="$scale" 'BEGIN { print int(32 * s) }')" click 1
     sleep $((3 * time_scale))
     grep -q "Opened scene Infinity_level" "$output/skipmoor.log" && break
