@@ -75,7 +75,7 @@ void LevelEditorScene::HandleGridInput() {
 void LevelEditorScene::OnDestroy() { _check->Cancel(); }
 
 bool LevelEditorScene::ModalOpen() const {
-    return TextEntry->IsOpen() || Confirm->IsOpen() || Levels->List->IsOpen() ||
+    return TextEntry->IsOpen() || Confirm->IsOpen() || Choice->IsOpen() || Levels->List->IsOpen() ||
            Sharing->IsOpen() || Help->IsOpen();
 }
 
@@ -90,41 +90,28 @@ CustomLevelFiles LevelEditorScene::Files(const LevelDocument& level) {
             SceneName(Scene::LevelEditor)};
 }
 
-void LevelEditorScene::BackButtonOnClick() {
-    auto leave = [this] { GoToScene(Scene::Title); };
-    if (!EditorSession::Current().unsaved) {
-        leave();
-        return;
-    }
-    Confirm->Ask("The changes are not saved. Leave the editor and lose them?", leave);
-}
-
-void LevelEditorScene::NewButtonOnClick() {
-    auto start = [this] {
-        _check->Cancel();
-        EditorSession::Current().Load(StarterLevel(), "");
-        Say("A new level.");
-    };
-    if (EditorSession::Current().unsaved) Confirm->Ask("Drop the changes not saved?", start);
-    else start();
-}
-
 void LevelEditorScene::LevelsButtonOnClick() { Levels->Show(0); }
 
-void LevelEditorScene::SaveButtonOnClick() {
+void LevelEditorScene::SaveButtonOnClick() { SaveThen(nullptr); }
+
+void LevelEditorScene::SaveThen(std::function<void()> then) {
     EditorSession& session = EditorSession::Current();
-    if (!session.name.empty()) {
-        SaveAs(session.name);
-        return;
+    if (session.name.empty()) {
+        SaveTyped("Name of the level", Library().FreeName("My level"), std::move(then));
+    } else if (SaveAs(session.name) && then) {
+        then();
     }
-    SaveTyped("Name of the level", Library().FreeName("My level"));
 }
 
-void LevelEditorScene::SaveTyped(const std::string& title, const std::string& typed) {
-    TextEntry->Ask(title, typed, LevelLibrary::MAX_NAME, [this](const std::string& name) {
-        // A name refused is offered again as it was typed, under what is wrong with it.
-        if (!SaveAs(name)) SaveTyped(_status, name);
-    });
+void LevelEditorScene::SaveTyped(const std::string& title, const std::string& typed,
+                                 std::function<void()> then) {
+    TextEntry->Ask(title, typed, LevelLibrary::MAX_NAME,
+                   [this, then = std::move(then)](const std::string& name) {
+                       // A name refused is offered again as it was typed, under what is wrong
+                       // with it.
+                       if (!SaveAs(name)) SaveTyped(_status, name, then);
+                       else if (then) then();
+                   });
 }
 
 bool LevelEditorScene::SaveAs(const std::string& name) {

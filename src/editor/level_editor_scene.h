@@ -10,6 +10,7 @@
 // input's. Enter or the gamepad's Back button moves the focus to the buttons
 // (level_editor_focus.cpp) and Escape, B or Back brings it back to the grid.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "flow/base_scene.h"
+#include "game_ui/choice_panel.h"
 #include "game_ui/confirm_panel.h"
 #include "game_ui/info_panel.h"
 #include "game_ui/text_entry_panel.h"
@@ -57,6 +59,7 @@ public:
     Engine::Ref<MyLevels> Levels;
     Engine::Ref<TextEntryPanel> TextEntry;
     Engine::Ref<ConfirmPanel> Confirm;
+    Engine::Ref<ChoicePanel> Choice;
     Engine::Ref<InfoPanel> Help;
     Engine::Ref<SharePanel> Sharing;
     Engine::Ref<Engine::Text> StatusText;
@@ -100,6 +103,8 @@ public:
     void HelpButtonOnClick();
     // What "My levels" asks of the editor.
     void OpenSaved(const std::string& name);
+    // Opens a level of "My levels" once the changes not saved are saved or discarded.
+    void OpenAsked(const std::string& name);
     void PlaySaved(const std::string& name);
     void ShareSaved(const std::string& name);
     void Say(std::string message);
@@ -127,8 +132,13 @@ private:
 
     // Saves under the name; false (and says why) when the library refuses it.
     bool SaveAs(const std::string& name);
-    // Asks for a name, starting from what was typed, until one is saved or Cancel.
-    void SaveTyped(const std::string& title, const std::string& typed);
+    // Saves under the level's name, or asks for one first; then calls then, if it saved.
+    void SaveThen(std::function<void()> then);
+    // Asks for a name, starting from what was typed, until one is saved (then then) or Cancel.
+    void SaveTyped(const std::string& title, const std::string& typed, std::function<void()> then);
+    // Does what was asked at once when nothing would be lost; else asks Save, Discard or Cancel
+    // first (level_editor_unsaved.cpp).
+    void AskToSave(const std::string& question, const std::function<void()>& then);
     void PollCheck();
     // Plays a level: the one edited, or a copy of it with the start elsewhere.
     void Play(const LevelDocument& level);

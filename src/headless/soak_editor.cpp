@@ -92,7 +92,7 @@ void EditorVisit::Act() {
         Check(editor);
     } else if (roll < 0.95) {
         Click("NewButton");
-        if (_game.Find("Confirm")) Click(Chance(0.7) ? "ConfirmYes" : "ConfirmNo");
+        if (_game.Find("Choice")) Click(Chance(0.7) ? "ChoiceSecond" : "ChoiceCancel");
     } else {
         Click("StyleButton");
     }
@@ -144,8 +144,8 @@ void EditorVisit::Save() {
     else ++_counts.RefusedNames;
 }
 
-// Opens "My levels" and does one thing to one of the levels shown: opens, copies, renames,
-// deletes (or keeps it at the question) or plays it.
+// Opens "My levels" and does one thing to one of the levels shown: opens (or keeps the changes
+// when asked), copies, renames, deletes (or keeps it at the question) or plays it.
 void EditorVisit::InLibrary() {
     Click("LevelsButton");
     Idle(0.1, 0.5);
@@ -160,6 +160,9 @@ void EditorVisit::InLibrary() {
         ++_counts.LibraryActions;
         if (action == "Rename") Type("TextEntry");
         if (action == "Delete") Click(Chance(0.8) ? "ConfirmYes" : "ConfirmNo");
+        // Opening another level over changes not saved asks first.
+        if (action == "Open" && _game.Find("Choice"))
+            Click(Chance(0.7) ? "ChoiceSecond" : "ChoiceCancel");
         if (action == "Play") {
             ExpectScene("LevelHandler", row + action);
             ++_counts.TestPlays;
@@ -191,12 +194,12 @@ void EditorVisit::Check(const LevelEditorScene& editor) {
     _since = _game.Seconds();
 }
 
-// Back to the title; changes not saved are given up when the editor asks. With nothing to lose
+// Back to the title; changes not saved are discarded when the editor asks. With nothing to lose
 // the editor is gone within the click.
 void EditorVisit::GoBack() {
     Click("BackButton");
-    if (_game.World().ActiveSceneName() == "LevelEditor" && Scene().Confirm->IsOpen())
-        Click("ConfirmYes");
+    if (_game.World().ActiveSceneName() == "LevelEditor" && Scene().Choice->IsOpen())
+        Click("ChoiceSecond");
     ExpectScene("Title", "the editor's Back");
 }
 

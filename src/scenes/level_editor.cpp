@@ -17,7 +17,8 @@
 //   │               verdict, Play Open Share Copy Rename Delete; "Paste a code or link"
 //   ├── Share       SharePanel: the link as a QR code, Copy, Export, Close
 //   ├── TextEntry   TextEntryPanel: a title, the text typed, OK and Cancel
-//   └── Confirm     ConfirmPanel: a question, Yes and No
+//   ├── Confirm     ConfirmPanel: a question, Yes and No
+//   └── Choice      ChoicePanel: a question, Save, Discard and Cancel
 // clang-format on
 //
 // The grid is drawn in the world between the palette, the toolbar, the goals and the view bar.

@@ -1,8 +1,9 @@
 // The level editor's panels from the kit: "My levels" in a list, the text field for level names
-// and sign captions, the question, and the share panel (the tree in scenes/level_editor.cpp).
+// and sign captions, the questions, and the share panel (the tree in scenes/level_editor.cpp).
 #include "editor/shared_level.h"
 #include "editor/shared_level_panel.h"
 #include "engine/util/browser_page.h"
+#include "game_ui/choice_panel.h"
 #include "game_ui/info_panel.h"
 #include "game_ui/kit_widgets.h"
 #include "game_ui/list_panel.h"
@@ -84,13 +85,14 @@ void BuildPanels(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) 
     editor.TextEntry = &MakeTextEntryPanel(canvas, "TextEntry", {CENTER, {0, 40}, {760, 260}});
     editor.Help = &MakeInfoPanel(canvas, "Help", {CENTER, {0, 0}, {820, 470}}, 20);
     editor.Confirm = &MakeConfirmPanel(canvas, "Confirm", {CENTER, {0, 40}, {640, 220}});
+    editor.Choice = &MakeChoicePanel(canvas, "Choice", {CENTER, {0, 40}, {680, 240}});
     levels.TextEntry = editor.TextEntry;
     levels.Confirm = editor.Confirm;
     levels.LibraryRoot = editor.LibraryRoot;
     levels.LibraryUse = editor.LibraryUse;
     levels.BotSetup = editor.BotSetup;
     levels.OnPlay = Call(editor, &Editor::LevelEditorScene::PlaySaved);
-    levels.OnOpen = Call(editor, &Editor::LevelEditorScene::OpenSaved);
+    levels.OnOpen = Call(editor, &Editor::LevelEditorScene::OpenAsked);
     levels.OnShare = Call(editor, &Editor::LevelEditorScene::ShareSaved);
     TextButton(list.Owner(), "PasteButton", "Paste a code or link",
                {TOP_RIGHT, {-196, -66}, {270, 46}},

@@ -9,6 +9,7 @@
 
 #include "engine/ui/ui_fixture.h"
 #include "game_core/game_actions.h"
+#include "game_ui/choice_panel.h"
 #include "game_ui/confirm_panel.h"
 #include "game_ui/kit_widgets.h"
 #include "game_ui/list_panel.h"
@@ -101,6 +102,35 @@ TEST_F(KitPanelsTest, AQuestionStartsOnNoAndTheKeysAnswerItNotTheScene) {
         EXPECT_FALSE(confirm->IsOpen());
         EXPECT_EQ(yes, 1) << "No, and Escape, keep what was asked about";
     }
+}
+
+TEST_F(KitPanelsTest, AChoiceStartsOnCancelAndEachAnswerCallsItsOwnOnly) {
+    ChoicePanel& choice =
+        UiKit::MakeChoicePanel(*canvasObject, "Choice", {UiKit::CENTER, {}, {640, 220}});
+    std::string chosen;
+    auto ask = [&] {
+        choice.Ask("Save the changes?", {"Save", [&] { chosen += "save "; }},
+                   {"Discard", [&] { chosen += "discard "; }});
+    };
+    ask();
+    EXPECT_EQ(world.Find("ChoiceFirstCaption")->GetComponent<Engine::Text>()->GetText(), "Save");
+    EXPECT_EQ(Focused(), ButtonNamed("ChoiceCancel"));
+    Tap(KeyCalled("Enter"));
+    EXPECT_FALSE(choice.IsOpen());
+    ask();
+    Tap(KeyCalled("Escape"));
+    EXPECT_FALSE(choice.IsOpen());
+    EXPECT_EQ(chosen, "") << "Cancel, and Escape, answer nothing";
+    ask();
+    Tap(KeyCalled("Left"));
+    Tap(KeyCalled("Enter"));
+    ask();
+    Tap(KeyCalled("Left"));
+    Tap(KeyCalled("Left"));
+    Tap(KeyCalled("Enter"));
+    EXPECT_EQ(chosen, "discard save ");
+    EXPECT_FALSE(choice.IsOpen());
+    EXPECT_EQ(sceneClicks, 0);
 }
 
 // Escape closes only the panel on top, whichever panel's frame hook runs first.

@@ -177,13 +177,13 @@ TEST_F(LevelEditorPartsTest, WhatAFirstTimeDesignerTrippedOver) {
     EXPECT_EQ(game.TextOf("TextEntryTitle").rfind("Not saved: ", 0), 0u);
     game.Click("TextEntryCancel");
 
-    // Back with changes not saved asks first; No stays.
+    // Back with changes not saved asks first; Cancel stays, Discard leaves.
     game.Click("BackButton");
-    ASSERT_TRUE(Editor().Confirm->IsOpen());
-    game.Click("ConfirmNo");
+    ASSERT_TRUE(Editor().Choice->IsOpen());
+    game.Click("ChoiceCancel");
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor");
     game.Click("BackButton");
-    game.Click("ConfirmYes");
+    game.Click("ChoiceSecond");
     game.Frames(2);
     EXPECT_EQ(game.World().ActiveSceneName(), "Title");
 }

@@ -90,6 +90,7 @@ TEST_F(LevelEditorTest, PaintSaveReopenPlayToTheFlagAndComeBackAsItWas) {
     game.Click("LevelsButton");
     EXPECT_EQ(game.TextOf("Entry0Name"), "My level 1");
     game.Click("Entry0Open");
+    game.Click("ChoiceSecond");  // the spike is discarded
     EXPECT_EQ(Level(), saved);
     EXPECT_EQ(EditorSession::Current().History().UndoSteps(), 0u);
     game.Click("ToolCoin");
