@@ -24,7 +24,6 @@ using namespace Skipmoor::Editor;
 using K = Level::Enums::LevelItemType;
 
 struct LevelEditorPartsTest : EditorSceneTest {
-    void Drag(Cell from, Cell to) { DragOverCells(game, from, to); }
     // The pointer goes over the cell (a part in hand follows it), then clicks there.
     void ClickAt(Cell cell) {
         Engine::Input::State().Pointer = CellOnScreen(game, cell);

@@ -19,7 +19,6 @@ using namespace Skipmoor::Editor;
 using K = Level::Enums::LevelItemType;
 
 struct LevelEditorUnsavedTest : EditorSceneTest {
-    LevelLibrary Library() { return LevelLibrary(game.DataFolder() / "levels"); }
     // A coin painted above the ground: a change not saved.
     void Change() {
         game.Click("ToolCoin");
