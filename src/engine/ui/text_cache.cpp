@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -58,7 +59,9 @@ TTF_Font* OpenFont(const std::string& path, int pixelSize, int outline) {
     if (auto found = state.Fonts.find(key); found != state.Fonts.end()) return found->second.get();
     if (state.Unavailable.contains(path) || !EnsureTtf()) return nullptr;
 
+    // TrueType, or OpenType with PostScript outlines (the CJK fallback).
     std::optional<std::filesystem::path> file = Resources::Locate(path, ".ttf");
+    if (!file) file = Resources::Locate(path, ".otf");
     TTF_Font* font = file ? TTF_OpenFont(file->string().c_str(), pixelSize) : nullptr;
     if (!font) {
         state.Unavailable.insert(path);
@@ -72,6 +75,32 @@ TTF_Font* OpenFont(const std::string& path, int pixelSize, int outline) {
     TTF_SetFontOutline(font, outline);
     state.Fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
     return font;
+}
+
+// Whether the font has a glyph for every character of the UTF-8 text (line breaks aside); a
+// malformed sequence counts as one it lacks.
+bool HasEveryGlyph(TTF_Font* font, std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 4;
+        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0) || at + length > text.size())
+            return false;
+        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t i = 1; i < length; ++i) code = code << 6 | (text[at + i] & 0x3F);
+        at += length;
+        if (code != '\n' && !TTF_GlyphIsProvided32(font, code)) return false;
+    }
+    return true;
+}
+
+// The font a text is drawn in: the one asked for when it has every glyph the text needs, else
+// the fallback when that has them all (the game's texts in Japanese, Korean and Chinese), else
+// the one asked for, whose missing glyphs are the best there is.
+TTF_Font* FontFor(const std::string& text, const std::string& path, int pixelSize, int outline) {
+    TTF_Font* font = OpenFont(path, pixelSize, outline);
+    if (!font || HasEveryGlyph(font, text)) return font;
+    TTF_Font* fallback = OpenFont(TextCache::FALLBACK_FONT, pixelSize, outline);
+    return fallback && HasEveryGlyph(fallback, text) ? fallback : font;
 }
 
 int WrappedAlign(TextAlign align) {
@@ -97,7 +126,7 @@ std::shared_ptr<const Image> TextCache::Render(const TextKey& key) {
     if (auto found = state.Renderings.find(key); found != state.Renderings.end())
         if (auto image = found->second.lock()) return image;
 
-    TTF_Font* font = OpenFont(key.Font, key.PixelSize, std::max(key.Outline, 0));
+    TTF_Font* font = FontFor(key.Text, key.Font, key.PixelSize, std::max(key.Outline, 0));
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.Align));
     // White glyphs: the quad's tint gives them their colour, so a colour change re-renders nothing.
@@ -117,7 +146,7 @@ std::shared_ptr<const Image> TextCache::Render(const TextKey& key) {
 
 Vec2 TextCache::Measure(const std::string& text, const std::string& font, int pixelSize) {
     if (pixelSize < 1) return {};
-    TTF_Font* opened = OpenFont(font, pixelSize, 0);
+    TTF_Font* opened = FontFor(text, font, pixelSize, 0);
     if (!opened) return {};
     int widest = 0;
     int lines = 0;

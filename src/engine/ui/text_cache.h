@@ -26,6 +26,10 @@ struct TextKey {
 
 class TextCache {
 public:
+    // The font of the texts that the font asked for cannot draw whole (CJK): every font falls
+    // back to it, where it has every glyph of the text. Absent, nothing falls back.
+    static constexpr const char* FALLBACK_FONT = "Fonts/Fallback";
+
     // The string's picture, white on transparent; nullptr for an empty string, a size below 1 or
     // a font that cannot be opened (one error line per font file).
     static std::shared_ptr<const Image> Render(const TextKey& key);

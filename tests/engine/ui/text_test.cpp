@@ -82,6 +82,20 @@ TEST_F(UiTest, MissingFontIsReportedOnceAndItsTextsAreNotDrawn) {
     EXPECT_EQ(text.PreferredSize(), (Vec2{}));
 }
 
+TEST_F(UiTest, TextTheFontLacksGlyphsForIsDrawnInTheFallbackFont) {
+    // The fallback's ideographs are a whole em wide; the main font's empty boxes are narrower.
+    // The languages' own names are in the fallback whatever the catalogues hold.
+    const float em = 40.0f;
+    for (const char* text : {"日本語", "한국어", "简体中文", "日本語 Level 3"}) {
+        const Vec2 fallback = TextCache::Measure(text, Text::MAIN_FONT, 40);
+        EXPECT_GT(fallback.x, em * 2.5f) << text;
+    }
+    EXPECT_NEAR(TextCache::Measure("日本語", Text::MAIN_FONT, 40).x, 3 * em, 2.0f);
+    // Latin, Greek and Cyrillic stay in the main font, whose widths are its own.
+    EXPECT_NE(TextCache::Measure("Жизни", Text::MAIN_FONT, 40),
+              TextCache::Measure("Жизни", TextCache::FALLBACK_FONT, 40));
+}
+
 TEST_F(UiTest, TextHoldingAMessageIsWordedAndFittedAgainWhenTheLanguageChanges) {
     Text& play = AddPanel("Play", {640, 360}, {600, 200}).AddComponent<Text>(Tr("Play"));
     Text& fitted = AddPanel("Fitted", {640, 200}, {600, 200}).AddComponent<Text>();
