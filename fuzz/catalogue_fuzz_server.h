@@ -19,6 +19,7 @@ public:
         Skipmoor::Catalogue::Limits limits;
         limits.Uploads = {{60, INT64_MAX, INT64_MAX}};
         limits.Actions = limits.Uploads;
+        limits.Searches = limits.Uploads;
         Skipmoor::Catalogue::AddCatalogueRoutes(_server, _store, {limits, [] { return 1; }});
         const int port = _server.Bind("127.0.0.1", 0);
         if (port < 0) std::abort();

@@ -116,6 +116,7 @@ public:
             static_cast<int32_t>(NumberIn(request.QueryValue("page", "1"), 1, MAX_PAGE, "page"));
         query.Text = request.QueryValue("q");
         CheckText(query.Text, "search", MAX_QUERY_BYTES, false);
+        if (!query.Text.empty()) Searched(request);
         return Json(200, _store.List(query));
     }
 
@@ -152,6 +153,22 @@ private:
         return NumberIn(request.Captures.at(0), 1, INT64_MAX, "a level's id");
     }
 
+    // A search from the request's address, once the address is within its limit.
+    void Searched(const HttpRequest& request) {
+        const std::string kind(SEARCH_EVENT);
+        const int64_t now = _settings.Now();
+        RefuseOver(
+            SecondsToWait(_store, _settings.RateLimits.Searches, kind, "", Address(request), now));
+        _store.AddEvent(kind, "", Address(request), now);
+    }
+
+    static void RefuseOver(int64_t wait) {
+        if (wait > 0) {
+            throw ApiError{429, "too many at once; try again in " + std::to_string(wait) + " s",
+                           wait};
+        }
+    }
+
     // The request's token hash, once the token is good, not banned and within its limits.
     std::string Allowed(const HttpRequest& request, std::string_view kind,
                         const std::vector<RateLimit>& limits) {
@@ -164,12 +181,8 @@ private:
         }
         std::string hash = TokenHash(token);
         if (_store.IsBanned(hash)) throw ApiError{403, "this device may not change the catalogue"};
-        const int64_t wait = SecondsToWait(_store, limits, std::string(kind), hash,
-                                           Address(request), _settings.Now());
-        if (wait > 0) {
-            throw ApiError{429, "too many at once; try again in " + std::to_string(wait) + " s",
-                           wait};
-        }
+        RefuseOver(SecondsToWait(_store, limits, std::string(kind), hash, Address(request),
+                                 _settings.Now()));
         return hash;
     }
 

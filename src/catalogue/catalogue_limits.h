@@ -21,10 +21,14 @@ struct Limits {
     std::vector<RateLimit> Uploads{{60, 3, 10}, {86400, 20, 100}};
     // Plays, clears, likes and reports together.
     std::vector<RateLimit> Actions{{60, 60, 240}};
+    // Searches, by address alone (a list needs no token): a text found nowhere reads every
+    // published level's name and author.
+    std::vector<RateLimit> Searches{{60, INT64_MAX, 60}};
 };
 
 inline constexpr std::string_view UPLOAD_EVENT = "upload";
 inline constexpr std::string_view ACTION_EVENT = "action";
+inline constexpr std::string_view SEARCH_EVENT = "search";
 // Events older than the longest window are forgotten.
 inline constexpr int64_t EVENT_MEMORY_SECONDS = 86400;
 

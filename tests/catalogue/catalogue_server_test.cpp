@@ -213,7 +213,7 @@ TEST(CatalogueServer, ASlowClientIsDroppedAfterItsReadTimeoutWhileOthersAreServe
     EXPECT_EQ(server.Send("GET", "/api/v1/levels").Status, 200);
 }
 
-TEST(CatalogueServer, ATokenUploadsThreeTimesAMinuteAndABannedOneNotAtAll) {
+TEST(CatalogueServer, LimitsHoldUploadsAndSearchesAndABannedTokenChangesNothing) {
     CatalogueServer server;
     for (int i = 0; i < 3; ++i)
         UploadedId(server.Upload(CodeOf(TinyLevels::Fair(), "L"), "L", Token(1)));
@@ -228,6 +228,13 @@ TEST(CatalogueServer, ATokenUploadsThreeTimesAMinuteAndABannedOneNotAtAll) {
     const Engine::HttpReply banned = server.Upload(CodeOf(TinyLevels::Fair(), "L"), "L", Token(2));
     EXPECT_EQ(banned.Status, 403) << banned.Body;
     EXPECT_EQ(server.Send("POST", "/api/v1/levels/1/likes", "{}", Token(2)).Status, 403);
+
+    // Searches are limited by address: sixty a minute, and lists without a search are not.
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(server.Send("GET", "/api/v1/levels?q=x").Status, 200);
+    const Engine::HttpReply searched = server.Send("GET", "/api/v1/levels?q=x");
+    EXPECT_EQ(searched.Status, 429) << searched.Body;
+    EXPECT_FALSE(searched.Header("Retry-After").empty());
+    EXPECT_EQ(server.Send("GET", "/api/v1/levels").Status, 200);
 }
 
 }  // namespace
