@@ -39,11 +39,15 @@ Engine::Button& MakeButton(Engine::SceneObject& object, std::function<void()> on
     return button;
 }
 
-// The words on one line at fontSize when they fit the width, else broken at the space nearest
-// their middle into two lines, drawn smaller if those are still too wide.
-std::string Fitted(Engine::Text& label, const std::string& text, float fontSize, float width) {
+// The words on one line at fontSize when they fit the box, else broken at the space nearest
+// their middle into two lines, drawn smaller if those are still too wide or too tall.
+std::string Fitted(Engine::Text& label, const std::string& text, float fontSize, Engine::Vec2 box) {
     label.FontSize = fontSize;
-    if (label.SizeOf(text).x <= width) return text;
+    const auto fits = [&label, box](const std::string& lines) {
+        const Engine::Vec2 size = label.SizeOf(lines);
+        return size.x <= box.x && size.y <= box.y;
+    };
+    if (fits(text)) return text;
     const size_t middle = text.size() / 2;
     const size_t before = text.rfind(' ', middle);
     const size_t after = text.find(' ', middle);
@@ -51,15 +55,16 @@ std::string Fitted(Engine::Text& label, const std::string& text, float fontSize,
                          : after == std::string::npos        ? before
                          : middle - before <= after - middle ? before
                                                              : after;
+    // A text of its own lines keeps them; one line breaks in two where it is too wide.
     std::string lines = text;
-    if (space != std::string::npos) lines[space] = '\n';
-    const float wide = label.SizeOf(lines).x;
-    if (wide <= width) return lines;
-    label.FontSize = fontSize * width / wide;
-    // Glyphs do not narrow in proportion at every size: smaller still until the line fits.
-    for (int step = 0; step < 20 && label.SizeOf(lines).x > width; ++step) {
-        label.FontSize *= 0.95f;
-    }
+    if (space != std::string::npos && text.find('\n') == std::string::npos &&
+        label.SizeOf(text).x > box.x)
+        lines[space] = '\n';
+    if (fits(lines)) return lines;
+    const Engine::Vec2 size = label.SizeOf(lines);
+    label.FontSize = fontSize * std::min(box.x / size.x, box.y / size.y);
+    // Glyphs do not narrow in proportion at every size: smaller still until the lines fit.
+    for (int step = 0; step < 20 && !fits(lines); ++step) label.FontSize *= 0.95f;
     return lines;
 }
 
@@ -124,9 +129,11 @@ void ShowSelected(Engine::Button& button, bool selected) {
     }
 }
 
-void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width) {
-    label.SetText(std::move(text), [fontSize, width](Engine::Text& self, const std::string& words) {
-        return Fitted(self, words, fontSize, width);
+void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width,
+                   float height) {
+    label.SetText(std::move(text), [fontSize, box = Engine::Vec2{width, height}](
+                                       Engine::Text& self, const std::string& words) {
+        return Fitted(self, words, fontSize, box);
     });
 }
 

@@ -4,6 +4,7 @@
 // focus until the scene or an open panel hands it to them (Button::Navigable): on the level
 // editor's grid the arrows move the cursor.
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/graphics/sprite.h"
@@ -26,10 +27,11 @@ Engine::Button& FramedPictureButton(Engine::SceneObject& parent, const std::stri
                                     std::function<void()> onClick);
 // The caption of a TextButton.
 Engine::Text* CaptionOf(Engine::Button& button);
-// Sets a label's text at fontSize when it fits the width on one line; a longer text breaks at the
-// space nearest its middle into two lines, drawn smaller if those are still too wide. Both fits
-// run again whenever the language changes.
-void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width);
+// Sets a label's text at fontSize when it fits the width (and the height) on one line; a longer
+// text breaks at the space nearest its middle into two lines, drawn smaller if those are still
+// too wide or too tall. Both fits run again whenever the language changes.
+void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width,
+                   float height = std::numeric_limits<float>::infinity());
 // Sets a label's text wrapped at its spaces into lines no wider than the box, at fontSize when
 // the lines fit the box's height, else at the largest smaller size at which they do (a word wider
 // than the box is drawn smaller too).

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_layout.h"
+#include "game_ui/kit_widgets.h"
 
 namespace Skipmoor::UiKit {
 
@@ -52,8 +53,12 @@ Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& nam
 
 Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, Engine::Message text,
                     float fontSize, const Place& place, Engine::Color color) {
-    Engine::Text& label = Group(parent, name, place).AddComponent<Engine::Text>(std::move(text));
+    Engine::Text& label = Group(parent, name, place).AddComponent<Engine::Text>();
     label.FontSize = fontSize;
+    // Fitted to its box, in every language, where it has one of its own.
+    if (place.Size.x > 0 && place.Size.y > 0)
+        SetFittedText(label, std::move(text), fontSize, place.Size.x, place.Size.y);
+    else label.SetText(std::move(text));
     label.SetColor(color);
     if (color == CREAM) {
         label.OutlineWidth = fontSize / 12.0f;
