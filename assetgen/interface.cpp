@@ -105,6 +105,15 @@ Canvas LevelSlot(bool locked) {
     return canvas;
 }
 
+// The mark of a finished level, over its slot's top-right corner: a gold star.
+Canvas FinishedMark() {
+    Canvas canvas(ICON, ICON);
+    cairo_t* cr = canvas.Cr();
+    Draw::Star(cr, ICON / 2.0, ICON / 2.0 + 2, ICON * 0.46, ICON * 0.2, 5);
+    Draw::Shaded(cr, Palette::GOLD, 4);
+    return canvas;
+}
+
 Canvas Logo() {
     Canvas canvas(768, 256);
     cairo_t* cr = canvas.Cr();
@@ -164,6 +173,8 @@ void AddInterface(AssetSink& sink) {
     sink.AddPicture("Images/UI/LevelSlot", LevelSlot(false),
                     "unlocked level slot; the number is written over its middle");
     sink.AddPicture("Images/UI/LevelSlotLocked", LevelSlot(true), "locked level slot");
+    sink.AddPicture("Images/UI/LevelFinished", FinishedMark(),
+                    "mark of a finished level on its slot");
     sink.AddPicture("Images/UI/Logo", Logo(), "title logo");
     sink.AddPicture("Images/UI/IconLives",
                     Icon([](cairo_t* cr) { PaintHeart(cr, ICON / 2.0, ICON / 2.0 + 1, 1.2); }),

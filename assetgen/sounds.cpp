@@ -121,6 +121,17 @@ std::vector<Tone> Click() {
     return {tick};
 }
 
+// A low double knock: the door stays shut.
+std::vector<Tone> Locked() {
+    Tone first = Glide(0.0, 0.06, 220, 180, Wave::Square, 0.5);
+    Tone second = Glide(0.09, 0.08, 180, 140, Wave::Square, 0.5);
+    for (Tone* tone : {&first, &second}) {
+        tone->Attack = 0.002;
+        tone->Release = 0.03;
+    }
+    return {first, second};
+}
+
 struct Effect {
     const char* Name;
     const char* Description;
@@ -138,6 +149,7 @@ constexpr Effect EFFECTS[] = {
     {"PlayerWins", "the level is won", PlayerWins},
     {"Sign", "a sign is read", Sign},
     {"Click", "a button is pressed", Click},
+    {"Locked", "a locked level is chosen", Locked},
 };
 
 }  // namespace

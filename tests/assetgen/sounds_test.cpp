@@ -12,7 +12,7 @@ namespace {
 
 const char* const EFFECTS[] = {"Jump",     "Coin",          "Treasure",    "ExtraLife",
                                "GoalItem", "EnemyDefeated", "PlayerLoses", "PlayerWins",
-                               "Sign",     "Click"};
+                               "Sign",     "Click",         "Locked"};
 constexpr int RATE = 44100;
 constexpr int FULL = 32767;
 
