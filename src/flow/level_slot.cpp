@@ -1,32 +1,42 @@
 #include "flow/level_slot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/scene_object.h"
+#include "engine/time.h"
 #include "game_core/best_times.h"
 #include "game_ui/game_utils.h"
 
 namespace Skipmoor {
 
-void LevelSlot::OnCreate() {
-    _button = Owner().GetComponent<Engine::Button>();
-    _image = Owner().GetComponent<Engine::ImageWidget>();
+void LevelSlot::Init(State state, int32_t levelId, const std::function<void(int32_t)>& onPlay) {
+    Show(state, std::to_string(levelId));
+    ShowTimes(levelId);
+    Engine::Button* button = Owner().GetComponent<Engine::Button>();
+    if (state == State::Locked) button->OnClick = [this] { Shake(); };
+    else if (onPlay) button->OnClick = [onPlay, levelId] { onPlay(levelId); };
 }
 
-void LevelSlot::Init(bool isOn, int32_t levelId, const std::function<void(int32_t)>& cb) {
-    if (isOn) {
-        _button->SetInteractable(true);
-        _image->SetSprite(OnStateSprite);
-    } else {
-        _button->SetInteractable(false);
-        _image->SetSprite(OffStateSprite);
-        Label->SetColor(LOCKED_LABEL);
-    }
-    Label->SetText(std::to_string(levelId));
+void LevelSlot::ShowEmpty() {
+    Show(State::Empty, "");
+    if (TimeLabel) TimeLabel->SetText("");
+    Owner().GetComponent<Engine::Button>()->OnClick = nullptr;
+}
+
+void LevelSlot::Show(State state, const std::string& number) {
+    _state = state;
+    const bool open = state == State::Open || state == State::Finished;
+    Owner().GetComponent<Engine::Button>()->SetInteractable(state != State::Empty);
+    Picture->SetSprite(open ? OnStateSprite : OffStateSprite);
+    Label->SetColor(open ? OpenLabel : LOCKED_LABEL);
+    Label->SetText(number);
     FitLabel();
-    ShowTimes(levelId);
-    if (cb) _button->OnClick = [cb, levelId] { cb(levelId); };
+    if (FinishedMark) FinishedMark->SetActive(state == State::Finished);
+    _shakeLeft = 0.0f;
+    Face->Offset.x = 0.0f;
 }
 
 void LevelSlot::FitLabel() {
@@ -49,13 +59,18 @@ void LevelSlot::ShowTimes(int32_t levelId) {
                              : Engine::Message()));
 }
 
-void LevelSlot::ShowEmpty() {
-    _button->SetInteractable(false);
-    _image->SetSprite(OffStateSprite);
-    Label->SetColor(LOCKED_LABEL);
-    Label->SetText("");
-    if (TimeLabel) TimeLabel->SetText("");
-    _button->OnClick = nullptr;
+void LevelSlot::Shake() {
+    _shakeLeft = SHAKE_SECONDS;
+    AudioPlayer::Instance().PlaySfx(LockedFx);
+}
+
+void LevelSlot::Update() {
+    if (_shakeLeft <= 0.0f) return;
+    _shakeLeft = std::max(0.0f, _shakeLeft - Engine::Time::UnscaledDeltaTime());
+    // A swing that dies away, back at rest when the time is up.
+    const float left = _shakeLeft / SHAKE_SECONDS;
+    const float phase = 2.0f * std::numbers::pi_v<float> * SHAKE_SWINGS * (1.0f - left);
+    Face->Offset.x = SHAKE_PIXELS * left * std::sin(phase);
 }
 
 }  // namespace Skipmoor

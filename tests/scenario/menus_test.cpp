@@ -12,6 +12,7 @@
 #include "game_audio/audio_player.h"
 #include "game_core/stored_keys.h"
 #include "game_ui/notice_panel.h"
+#include "game_ui/text_entry_panel.h"
 #include "support/game_harness.h"
 #include "support/key_called.h"
 
@@ -25,11 +26,15 @@ struct MenusTest : ::testing::Test {
     std::vector<std::pair<std::string, bool>> Page() {
         std::vector<std::pair<std::string, bool>> page;
         for (int i = 1; i <= LevelSelectScene::SLOTS_PER_PAGE; ++i) {
-            Engine::SceneObject* slot = game.Find("Slot" + std::to_string(i));
-            page.emplace_back(slot->FindChild("Label")->GetComponent<Engine::Text>()->GetText(),
-                              slot->GetComponent<Engine::Button>()->IsInteractable());
+            const LevelSlot& slot = Slot(i);
+            const LevelSlot::State state = slot.Shown();
+            page.emplace_back(slot.Label->GetText(), state == LevelSlot::State::Open ||
+                                                         state == LevelSlot::State::Finished);
         }
         return page;
+    }
+    LevelSlot& Slot(int number) {
+        return *game.Find("Slot" + std::to_string(number))->GetComponent<LevelSlot>();
     }
     int UnlockedCount() {
         int count = 0;
@@ -48,9 +53,63 @@ TEST_F(MenusTest, FirstRunUnlocksLevelOneOnly) {
     EXPECT_EQ(page.front(), std::make_pair(std::string("1"), true));
     EXPECT_EQ(page.back(), std::make_pair(std::string("15"), false));
     EXPECT_EQ(UnlockedCount(), 1);
-    Engine::SceneObject* locked = game.Find("Slot2");
-    EXPECT_EQ(locked->FindChild("Label")->GetComponent<Engine::Text>()->GetColor(),
-              LevelSlot::LOCKED_LABEL);
+    EXPECT_EQ(Slot(2).Label->GetColor(), LevelSlot::LOCKED_LABEL);
+}
+
+TEST_F(MenusTest, FinishedLevelsAreMarkedAndNumbersReadAsOpenAfterPagingBack) {
+    game.Open("Title");
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 4);  // levels 1 to 3 won
+    game.Open("LevelSelect");
+    using State = LevelSlot::State;
+    for (const auto& [number, state] :
+         {std::pair{1, State::Finished}, std::pair{3, State::Finished}, std::pair{4, State::Open},
+          std::pair{5, State::Locked}}) {
+        EXPECT_EQ(Slot(number).Shown(), state) << "level " << number;
+        EXPECT_EQ(Slot(number).FinishedMark->ActiveInHierarchy(), state == State::Finished)
+            << "level " << number;
+    }
+    // A page of locked slots and back: the open numbers are not left grey.
+    game.Click("NextPage");
+    game.Click("PreviousPage");
+    EXPECT_EQ(Slot(4).Label->GetColor(), Slot(4).OpenLabel);
+    EXPECT_EQ(Slot(5).Label->GetColor(), LevelSlot::LOCKED_LABEL);
+}
+
+TEST_F(MenusTest, GoToLevelPlaysAnOpenLevelAndSaysWhatIsWrongWithAnyOtherNumber) {
+    game.Open("Title");
+    Settings::SetInt(StoredKeys::CURRENT_PROGRESS, 40);
+    game.Open("LevelSelect");
+    const TextEntryPanel& entry = *game.World().FindObjectOfType<LevelSelectScene>()->LevelEntry;
+    auto typeIn = [&](const std::string& typed) {
+        game.Click("GoToLevelButton");
+        game.Frames(1);
+        Engine::Input::State().Text = typed;
+        game.Frames(1);
+        game.Tap(KeyCalled("Enter"));
+    };
+    struct Case {
+        const char* Typed;
+        const char* Said;
+    };
+    for (const Case& c :
+         {Case{"  ", "Type the number of a level."},
+          Case{"12a", "\"12a\" is no level number: type digits only."},
+          Case{"-3", "\"-3\" is no level number: type digits only."},
+          Case{"0", "There is no level 0; the last is 2147483647."},
+          Case{"9999999999", "There is no level 9999999999; the last is 2147483647."},
+          Case{"41", "Level 41 is locked: levels 1 to 40 are open."}}) {
+        typeIn(c.Typed);
+        EXPECT_TRUE(entry.IsOpen()) << c.Typed;
+        EXPECT_EQ(game.TextOf("LevelEntryTitle"), c.Said);
+        EXPECT_EQ(entry.Typed(), c.Typed) << "the number stays to be mended";
+        game.Tap(KeyCalled("Escape"));
+        EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
+    }
+    typeIn(" 37 ");
+    game.Frames(1);
+    EXPECT_EQ(game.World().ActiveSceneName(), "LevelHandler");
+    EXPECT_EQ(Session::Instance().GetLevelId(), 37);
+    EXPECT_EQ(Settings::GetInt(StoredKeys::CURRENT_PAGE), 2) << "back, the level's page shows";
 }
 
 TEST_F(MenusTest, ProgressSixteenUnlocksTheFirstSlotOfPageTwo) {
@@ -151,8 +210,7 @@ TEST_F(MenusTest, TheLastPageShowsSlotsPastTheLastLevelLockedAndEmpty) {
     game.Frames(1);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
     // Ten-digit numbers shrink to stay within their slot.
-    const Engine::Text& label =
-        *game.Find("Slot7")->FindChild("Label")->GetComponent<Engine::Text>();
+    const Engine::Text& label = *Slot(7).Label;
     EXPECT_GT(label.PreferredSize().x, 0.0f);
     EXPECT_LE(label.PreferredSize().x, 120.0f);
 }
@@ -188,16 +246,27 @@ TEST(LevelSelectPageCaption, NamesTheFirstAndLastLevelOfThePageUpToTheLastLevelN
               "Levels 2147483641\u20132147483647");
 }
 
-TEST_F(MenusTest, ALockedSlotIgnoresClicks) {
+TEST_F(MenusTest, ALockedSlotChosenShakesAndKnocksAndOpensNothing) {
     game.Open("Title");
     game.Open("LevelSelect");
     EXPECT_FALSE(game.Find("PreviousPage")->GetComponent<Engine::Button>()->IsInteractable())
         << "on the first page the arrow back looks inactive";
     EXPECT_TRUE(game.Find("NextPage")->GetComponent<Engine::Button>()->IsInteractable());
+    LevelSlot& locked = Slot(2);
+    ASSERT_NE(locked.LockedFx, nullptr);
     game.Click("Slot2");
-    game.Frames(1);
+    game.Frames(3);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelSelect");
     EXPECT_EQ(Session::Instance().GetLevelId(), 0);
+    EXPECT_TRUE(locked.Shaking());
+    EXPECT_NE(locked.Face->Offset.x, 0.0f);
+    const auto& playing = AudioPlayer::Instance().PlayingSources();
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [&](const auto& source) {
+        return source && source->Clip() == locked.LockedFx;
+    })) << "no knock";
+    game.Seconds(LevelSlot::SHAKE_SECONDS);
+    EXPECT_FALSE(locked.Shaking());
+    EXPECT_EQ(locked.Face->Offset.x, 0.0f) << "the slot is back in its place";
 }
 
 TEST_F(MenusTest, BackLeavesTheLevelSelectAndOnTheTitleAsksBeforeQuitting) {
