@@ -15,6 +15,13 @@ namespace Engine {
 namespace {
 
 constexpr int INITIAL_CHANNELS = 16;
+// Sample frames mixed a call. A browser mixes on the page's main thread, where each call costs
+// far more than its samples: a longer buffer (85 ms at 48 kHz) calls four times less often.
+#ifdef __EMSCRIPTEN__
+constexpr int MIX_CHUNK = 4096;
+#else
+constexpr int MIX_CHUNK = 1024;
+#endif
 std::atomic<bool> g_mixerOpen = false;  // SDL_mixer has one device per process
 
 int MixerVolume(float volume) {
@@ -33,7 +40,7 @@ std::string MixerAudio::OpenDevice() {
     std::string error;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
-    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, MIX_CHUNK) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
