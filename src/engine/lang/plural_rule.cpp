@@ -104,11 +104,10 @@ private:
         Skip();
         if (_at >= _text.size() || !std::isdigit(static_cast<unsigned char>(_text[_at])))
             return Fail();
-        auto node = std::make_shared<Node>();
-        node->Op = "#";
+        uint64_t value = 0;
         for (; _at < _text.size() && std::isdigit(static_cast<unsigned char>(_text[_at])); ++_at)
-            node->Value = node->Value * 10 + static_cast<uint64_t>(_text[_at] - '0');
-        return node;
+            value = value * 10 + static_cast<uint64_t>(_text[_at] - '0');
+        return std::make_shared<const Node>(Node{"#", value, {}});
     }
 
     std::string_view _text;
