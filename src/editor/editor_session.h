@@ -120,6 +120,10 @@ public:
     // Bumped by every change of the level, so views know when to redraw.
     int revision = 0;
     bool unsaved = false;
+    // The autosave (LevelLibrary::Autosave): the revision written last (-1 for none this run),
+    // and whether the one kept from the last run has been offered back.
+    int autosaved = -1;
+    bool restoreOffered = false;
     // The names of the pictures of "My levels" whose level could not be drawn this run.
     std::set<std::string> undrawablePictures;
 

@@ -34,6 +34,7 @@ void LevelEditorScene::Start() {
     Goals->Refresh();
     GridInput->ApplyCamera();
     if (std::exchange(CustomLevel::ShowMyLevels, false)) Levels->Show(0);
+    OfferRestore();
 }
 
 void LevelEditorScene::Update() {
@@ -45,6 +46,7 @@ void LevelEditorScene::Update() {
     UpdateFocus();
     GridInput->ApplyCamera();
     ShowCursorCell();
+    KeepAutosave();
     EditorSession& session = EditorSession::Current();
     if (!session.notice.empty()) Say(std::exchange(session.notice, {}));
 }

@@ -44,6 +44,8 @@ public:
     // The status line at the bottom: its box in reference pixels and its font's size.
     static constexpr Engine::Vec2 STATUS_SIZE{780.0f, 60.0f};
     static constexpr float STATUS_FONT = 18.0f;
+    // Seconds of real time between two writes of the autosave while changes go on.
+    static constexpr float AUTOSAVE_SECONDS = 2.0f;
     // The cursor's cell and the level's size, at the foot of the goals, wrapped within its box.
     static constexpr float CURSOR_FONT = 15.0f;
     static constexpr Engine::Vec2 CURSOR_BOX{176.0f, 60.0f};
@@ -139,6 +141,10 @@ private:
     // Does what was asked at once when nothing would be lost; else asks Save, Discard or Cancel
     // first (level_editor_unsaved.cpp).
     void AskToSave(const std::string& question, const std::function<void()>& then);
+    // Keeps the changes not saved in the library's autosave, at most every AUTOSAVE_SECONDS, and
+    // clears it once nothing is left unsaved; offers the one of the last run back once a run.
+    void KeepAutosave();
+    void OfferRestore();
     void PollCheck();
     // Plays a level: the one edited, or a copy of it with the start elsewhere.
     void Play(const LevelDocument& level);
@@ -151,6 +157,7 @@ private:
     // Shared by copies of the component (it is never cloned in practice).
     std::shared_ptr<BackgroundCheck> _check = std::make_shared<BackgroundCheck>();
     bool _buttonsHaveFocus = false;
+    float _autosaveWait = 0.0f;
 };
 
 }  // namespace Skipmoor::Editor

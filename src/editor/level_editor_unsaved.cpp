@@ -1,6 +1,13 @@
-// What the editor asks before it would lose changes not saved: Back, New and opening a level of
-// "My levels" ask Save, Discard or Cancel, and Save names the level first when it has no name.
+// What the editor does not to lose changes not saved: Back, New and opening a level of "My
+// levels" ask Save, Discard or Cancel (Save names the level first when it has no name), and the
+// changes are kept in the library's autosave through a crash or a restart, offered back at the
+// next run's first open.
 #include "editor/level_editor_scene.h"
+
+#include <utility>
+
+#include "engine/time.h"
+#include "engine/util/log.h"
 
 namespace Skipmoor::Editor {
 
@@ -17,7 +24,48 @@ void LevelEditorScene::AskToSave(const std::string& question, const std::functio
 
 void LevelEditorScene::BackButtonOnClick() {
     AskToSave("The level has changes not saved. Save them before leaving the editor?",
-              UiKit::Call(*this, [](LevelEditorScene& self) { self.GoToScene(Scene::Title); }));
+              UiKit::Call(*this, [](LevelEditorScene& self) {
+                  // Discarded or saved, nothing is kept to be offered back.
+                  if (EditorSession::Current().unsaved)
+                      EditorSession::Current().Load(StarterLevel(), "");
+                  self.KeepAutosave();
+                  self.GoToScene(Scene::Title);
+              }));
+}
+
+void LevelEditorScene::KeepAutosave() {
+    EditorSession& session = EditorSession::Current();
+    _autosaveWait -= Engine::Time::UnscaledDeltaTime();
+    if (Library().IsReadOnly() || session.InStroke()) return;
+    const bool pending = session.unsaved && session.revision != session.autosaved;
+    const bool stale = !session.unsaved && session.autosaved != -1;
+    if (!(pending && _autosaveWait <= 0.0f) && !stale) return;
+    try {
+        if (stale) Library().ClearAutosave();
+        else Library().Autosave(session.Level(), session.name);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("The level could not be kept for a restart: ") +
+                           error.what());
+    }
+    // A write that failed is tried again with the next change.
+    session.autosaved = stale ? -1 : session.revision;
+    _autosaveWait = AUTOSAVE_SECONDS;
+}
+
+void LevelEditorScene::OfferRestore() {
+    EditorSession& session = EditorSession::Current();
+    if (std::exchange(session.restoreOffered, true) || Library().IsReadOnly()) return;
+    std::optional<LevelLibrary::AutosavedLevel> kept = Library().Autosaved();
+    if (!kept) return;
+    auto restore = [kept = std::move(*kept)](LevelEditorScene& self) {
+        EditorSession& now = EditorSession::Current();
+        now.Load(kept.Level, LevelLibrary::IsSafeName(kept.Name) ? kept.Name : "");
+        now.unsaved = true;
+        self.Say("The level not saved is back; save it to keep it.");
+    };
+    auto discard = [](LevelEditorScene& self) { self.Library().ClearAutosave(); };
+    Choice->Ask("A level was not saved when the editor closed last time. Restore it?",
+                {"Restore", UiKit::Call(*this, restore)}, {"Discard", UiKit::Call(*this, discard)});
 }
 
 void LevelEditorScene::NewButtonOnClick() {

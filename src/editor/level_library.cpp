@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "editor/level_file_texts.h"
+#include "engine/util/log.h"
 
 namespace Skipmoor::Editor {
 
@@ -29,7 +30,8 @@ void LevelLibrary::RequireWritable() const {
 
 void LevelLibrary::ClearInterrupted() const {
     if (IsReadOnly()) return;
-    for (const fs::path& folder : {_folder, _folder / VERDICTS, _folder / PICTURES})
+    for (const fs::path& folder :
+         {_folder, _folder / VERDICTS, _folder / PICTURES, _folder / AUTOSAVE})
         _area.ClearInterrupted(folder);
 }
 
@@ -146,6 +148,33 @@ void LevelLibrary::SetVerdict(std::string_view name, const std::string& verdictJ
     const fs::path path = VerdictPath(name);
     RequireWritable();
     Require(_area.Write(path, verdictJson));
+}
+
+void LevelLibrary::Autosave(const LevelDocument& level, const std::string& name) const {
+    RequireWritable();
+    Require(_area.WriteFolder(_folder / AUTOSAVE, {{CONTENT_FILE, Editor::ContentText(level)},
+                                                   {SETTINGS_FILE, Editor::SettingsText(level)},
+                                                   {NAME_FILE, name}}));
+}
+
+std::optional<LevelLibrary::AutosavedLevel> LevelLibrary::Autosaved() const {
+    const fs::path folder = _root / AUTOSAVE;
+    std::error_code error;
+    if (!fs::is_regular_file(folder / CONTENT_FILE, error)) return std::nullopt;
+    try {
+        return AutosavedLevel{ReadLevelFiles(folder / CONTENT_FILE, folder / SETTINGS_FILE),
+                              ReadLevelFile(folder / NAME_FILE)};
+    } catch (const std::exception& failure) {
+        Engine::Log::Error(std::string("The level kept from the last time cannot be read: ") +
+                           failure.what());
+        if (!IsReadOnly()) ClearAutosave();
+        return std::nullopt;
+    }
+}
+
+void LevelLibrary::ClearAutosave() const {
+    RequireWritable();
+    Require(_area.Remove(_folder / AUTOSAVE));
 }
 
 std::string LevelLibrary::FreeName(std::string_view base) const {

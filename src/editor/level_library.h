@@ -5,9 +5,9 @@
 // (engine/util/file_writer.h): a save writes the pair as one folder, whole or not at all, so a
 // level is always the old pair or the new one, never half of each; nothing is written or removed
 // through a link, from the data folder (the library folder's parent) down. The bot's last
-// verdict on a level is kept beside, in ".verdicts/<name>.json", and the pictures of "My levels"
-// in ".pictures/". A second game on the same data folder only reads the library (ReadOnly): a
-// change there raises READ_ONLY_REASON.
+// verdict on a level is kept beside, in ".verdicts/<name>.json", the pictures of "My levels"
+// in ".pictures/", and the editor's work not saved in ".autosave/". A second game on the same data
+// folder only reads the library (ReadOnly): a change there raises READ_ONLY_REASON.
 //
 //   LevelLibrary library(dataFolder / "levels");
 //   library.ClearInterrupted();  // at start
@@ -68,6 +68,17 @@ public:
     std::optional<std::string> Verdict(std::string_view name) const;
     void SetVerdict(std::string_view name, const std::string& verdictJson);
 
+    // The work not saved in the editor, kept through a crash or a restart in ".autosave/": the
+    // level and the name it was opened or saved under (empty for a new level). Autosaved is
+    // absent when there is none, or when what is there cannot be read (it is then removed).
+    struct AutosavedLevel {
+        LevelDocument Level;
+        std::string Name;
+    };
+    void Autosave(const LevelDocument& level, const std::string& name) const;
+    std::optional<AutosavedLevel> Autosaved() const;
+    void ClearAutosave() const;
+
     // The pictures' folder, within Area().
     std::filesystem::path PicturesFolder() const;
     const Engine::FileArea& Area() const { return _area; }
@@ -90,6 +101,8 @@ private:
 
     static constexpr const char* VERDICTS = ".verdicts";
     static constexpr const char* PICTURES = ".pictures";
+    static constexpr const char* AUTOSAVE = ".autosave";
+    static constexpr const char* NAME_FILE = "Name.txt";
     std::filesystem::path _root;
     Engine::FileArea _area;         // the data folder
     std::filesystem::path _folder;  // _root within it

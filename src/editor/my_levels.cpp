@@ -103,11 +103,17 @@ void MyLevels::Rename(const std::string& level) {
 }
 
 void MyLevels::Delete(const std::string& level) {
-    Confirm->Ask("Delete \"" + level + "\" for good?", UiKit::Call(*this, [level](MyLevels& self) {
+    // The level open in the editor stays there, as a level not saved: Save puts it back.
+    const bool open = EditorSession::Current().name == level;
+    const std::string question =
+        open ? "\"" + level +
+                   "\" is the level open in the editor. Delete its saved copy for good? The editor "
+                   "keeps it, not saved."
+             : "Delete \"" + level + "\" for good?";
+    Confirm->Ask(question, UiKit::Call(*this, [level, open](MyLevels& self) {
                      try {
                          self.Library().Delete(level);
-                         EditorSession& session = EditorSession::Current();
-                         if (session.name == level) session.name.clear();
+                         if (open) EditorSession::Current().unsaved = true;
                      } catch (const std::exception& error) {
                          self.Say(error.what());
                      }

@@ -15,7 +15,7 @@ constexpr float CAPTION_FONT = 20.0f;
 }  // namespace
 
 void ChoicePanel::Ask(const Engine::Message& question, Answer first, Answer second) {
-    Question->SetText(question);
+    ShowQuestion(question);
     Answer* answers[] = {&first, &second};
     for (size_t i = 0; i < _actions.size(); ++i) {
         if (Engine::Text* caption = Buttons[i] ? UiKit::CaptionOf(*Buttons[i]) : nullptr) {
@@ -42,16 +42,16 @@ namespace UiKit {
 
 ChoicePanel& MakeChoicePanel(Engine::SceneObject& parent, const std::string& name,
                              const Place& place) {
-    Engine::SceneObject& panel = Panel(parent, name, place);
-    ChoicePanel& choice = panel.AddComponent<ChoicePanel>();
-    choice.Question =
-        &Label(panel, name + "Text", "", 24, {TOP, {0, -60}, {place.Size.x - 60, 80}}, INK);
-    const char* parts[] = {"First", "Second", "Cancel"};
+    ChoicePanel& choice = MakeQuestionPanel<ChoicePanel>(parent, name, place);
+    Engine::SceneObject& panel = choice.Owner();
+    // The first two captions are each question's own.
+    const std::pair<const char*, Engine::Message> parts[] = {
+        {"First", ""}, {"Second", ""}, {"Cancel", Engine::Tr("Cancel")}};
     for (size_t i = 0; i < std::size(parts); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (BUTTON_WIDTH + 20.0f);
-        choice.Buttons[i] =
-            &TextButton(panel, name + parts[i], parts[i], {BOTTOM, {x, 44}, {BUTTON_WIDTH, 52}},
-                        Call(choice, [i](ChoicePanel& c) { c.Choose(i); }), CAPTION_FONT);
+        choice.Buttons[i] = &TextButton(
+            panel, name + parts[i].first, parts[i].second, {BOTTOM, {x, 44}, {BUTTON_WIDTH, 52}},
+            Call(choice, [i](ChoicePanel& c) { c.Choose(i); }), CAPTION_FONT);
     }
     panel.SetActive(false);
     return choice;

@@ -11,12 +11,12 @@
 #include "engine/lang/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game_ui/modal_panel.h"
+#include "game_ui/question_panel.h"
 #include "game_ui/ui_kit.h"
 
 namespace Skipmoor {
 
-class ChoicePanel : public ModalPanel {
+class ChoicePanel : public QuestionPanel {
     SKIPMOOR_COMPONENT(ChoicePanel)
 public:
     struct Answer {
@@ -27,7 +27,6 @@ public:
     static constexpr size_t CANCEL = 2;
 
     // Set by MakeChoicePanel.
-    Engine::Ref<Engine::Text> Question;
     std::array<Engine::Ref<Engine::Button>, 3> Buttons;
 
     // Shows the question with the two answers and Cancel; an answer closes the panel and then

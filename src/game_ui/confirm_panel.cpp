@@ -5,7 +5,7 @@
 namespace Skipmoor {
 
 void ConfirmPanel::Ask(const Engine::Message& question, std::function<void()> onYes) {
-    Question->SetText(question);
+    ShowQuestion(question);
     _onYes = std::move(onYes);
     Open(NoButton.Get());
 }
@@ -25,10 +25,8 @@ namespace UiKit {
 
 ConfirmPanel& MakeConfirmPanel(Engine::SceneObject& parent, const std::string& name,
                                const Place& place) {
-    Engine::SceneObject& panel = Panel(parent, name, place);
-    ConfirmPanel& confirm = panel.AddComponent<ConfirmPanel>();
-    confirm.Question =
-        &Label(panel, name + "Text", "", 24, {TOP, {0, -60}, {place.Size.x - 60, 80}}, INK);
+    ConfirmPanel& confirm = MakeQuestionPanel<ConfirmPanel>(parent, name, place);
+    Engine::SceneObject& panel = confirm.Owner();
     TextButton(panel, name + "Yes", Engine::Tr("Yes"), {BOTTOM, {-90, 44}, {150, 52}},
                Call(confirm, [](ConfirmPanel& c) { c.Answer(true); }));
     confirm.NoButton =

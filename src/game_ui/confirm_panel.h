@@ -8,16 +8,15 @@
 #include "engine/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game_ui/modal_panel.h"
+#include "game_ui/question_panel.h"
 #include "game_ui/ui_kit.h"
 
 namespace Skipmoor {
 
-class ConfirmPanel : public ModalPanel {
+class ConfirmPanel : public QuestionPanel {
     SKIPMOOR_COMPONENT(ConfirmPanel)
 public:
     // Set by MakeConfirmPanel.
-    Engine::Ref<Engine::Text> Question;
     Engine::Ref<Engine::Button> NoButton;
 
     // Shows the question; Yes closes the panel and then calls onYes.

@@ -131,6 +131,19 @@ TEST_F(KitPanelsTest, AChoiceStartsOnCancelAndEachAnswerCallsItsOwnOnly) {
     EXPECT_EQ(chosen, "discard save ");
     EXPECT_FALSE(choice.IsOpen());
     EXPECT_EQ(sceneClicks, 0);
+
+    // A long question is put in lines within its box, in either kind of question.
+    const std::string longQuestion =
+        "The level has changes not saved. Save them before opening the level called \"A much "
+        "longer name\"?";
+    choice.Ask(longQuestion, {"Save", [] {}}, {"Discard", [] {}});
+    confirm->Ask(longQuestion, [] {});
+    for (const QuestionPanel* panel :
+         {static_cast<QuestionPanel*>(&choice), static_cast<QuestionPanel*>(confirm)}) {
+        const Engine::Vec2 size = panel->Question->PreferredSize();
+        EXPECT_LE(size.x, panel->QuestionBox.x);
+        EXPECT_LE(size.y, panel->QuestionBox.y);
+    }
 }
 
 // Escape closes only the panel on top, whichever panel's frame hook runs first.

@@ -1,8 +1,10 @@
-// What the editor asks before it would lose changes not saved, driven headless as a designer
-// does: Back, New and opening another level ask Save, Discard or Cancel; Save saves (asking for a
-// name first when the level has none) and then does what was asked.
+// What the editor does not to lose changes not saved, driven headless as a designer does: Back,
+// New and opening another level ask Save, Discard or Cancel; Save saves (asking for a name first
+// when the level has none) and then does what was asked; the changes survive a crash in the
+// autosave, offered back at the next start; deleting the level open warns and keeps it open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +86,65 @@ TEST_F(LevelEditorUnsavedTest, NewDiscardsAndOpeningAnotherSavesTheOneOpenFirst)
     game.Frames(2);
     EXPECT_EQ(game.World().ActiveSceneName(), "LevelEditor");
     EXPECT_EQ(Editor().Status().rfind("Not saved: ", 0), 0u) << Editor().Status();
+}
+
+TEST_F(LevelEditorUnsavedTest, ChangesSurviveACrashAndAreOfferedBackOnceAtTheNextStart) {
+    Session().Load(StarterLevel(), "Mine");
+    Change();
+    Change();
+    game.Seconds(LevelEditorScene::AUTOSAVE_SECONDS + 0.5);
+    const LevelDocument painted = Level();
+    // A crash: the next run's editor starts afresh over the same data folder.
+    EditorSession::Reset();
+    game.Open("LevelEditor");
+    ASSERT_TRUE(Asking());
+    EXPECT_EQ(game.TextOf("ChoiceFirstCaption"), "Restore");
+    game.Click("ChoiceFirst");
+    EXPECT_EQ(Level(), painted) << "the second change too, kept within its seconds";
+    EXPECT_EQ(Session().name, "Mine");
+    EXPECT_TRUE(Session().unsaved);
+    game.Open("Title");
+    game.Open("LevelEditor");
+    EXPECT_FALSE(Asking()) << "offered once a run";
+
+    // Saved, nothing is kept; discarded at the offer, nothing is offered again.
+    game.Click("SaveButton");
+    EditorSession::Reset();
+    game.Open("LevelEditor");
+    EXPECT_FALSE(Asking());
+    Change();
+    game.Frames(1);
+    EditorSession::Reset();
+    game.Open("LevelEditor");
+    game.Click("ChoiceSecond");
+    EditorSession::Reset();
+    game.Open("LevelEditor");
+    EXPECT_FALSE(Asking());
+    EXPECT_EQ(Library().Names(), std::vector<std::string>{"Mine"}) << "the autosave is no level";
+}
+
+TEST_F(LevelEditorUnsavedTest, DeletingTheLevelOpenWarnsAndKeepsItOpenNotSaved) {
+    Library().Save("Mine", StarterLevel());
+    Library().Save("Other", StarterLevel());
+    game.Click("LevelsButton");
+    game.Click("Entry0Open");
+    ASSERT_EQ(Session().name, "Mine");
+    game.Click("LevelsButton");
+    game.Click("Entry1Delete");
+    EXPECT_EQ(game.TextOf("ConfirmText").find("open in the editor"), std::string::npos);
+    game.Click("ConfirmNo");
+    game.Click("Entry0Delete");
+    std::string question = game.TextOf("ConfirmText");
+    std::replace(question.begin(), question.end(), '\n', ' ');
+    EXPECT_NE(question.find("\"Mine\" is the level open in the editor"), std::string::npos)
+        << question;
+    game.Click("ConfirmYes");
+    EXPECT_EQ(Library().Names(), std::vector<std::string>{"Other"});
+    EXPECT_EQ(Level(), StarterLevel()) << "still open";
+    EXPECT_TRUE(Session().unsaved);
+    game.Click("MyLevelsClose");
+    game.Click("SaveButton");
+    EXPECT_EQ(Library().Names(), (std::vector<std::string>{"Mine", "Other"})) << "saved back";
 }
 
 }  // namespace
