@@ -43,7 +43,7 @@ void Caption(OptionsPanel& panel, Engine::Button& button, float width,
     Engine::Ref<Engine::Button> ref(button);
     panel.Refreshers.push_back([ref, width, text = std::move(text)] {
         if (Engine::Text* caption = ref ? CaptionOf(*ref) : nullptr)
-            SetFittedText(*caption, text(), FONT, width - 16.0f);
+            SetFittedText(*caption, text(), FONT, width - 16.0f, ROW_HEIGHT - 4.0f);
     });
 }
 

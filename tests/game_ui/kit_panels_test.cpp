@@ -267,7 +267,7 @@ TEST_F(KitPanelsTest, TheFocusLeavesARowThatThePageHides) {
 
 TEST_F(KitPanelsTest, AToastShowsForItsTimeAndANewTextStartsItAgain) {
     Toast& toast = canvasObject->AddComponent<Toast>();
-    toast.Message = &UiKit::Label(*canvasObject, "Line", "", 20, {});
+    toast.Message = &UiKit::Label(*canvasObject, "Line", "", 20, {UiKit::TOP, {}, {600, 30}});
     toast.Seconds = 1.0f;
     Frame();
     EXPECT_EQ(toast.Shown(), "");

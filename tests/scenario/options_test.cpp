@@ -24,6 +24,7 @@
 #include "headless/script.h"
 #include "support/game_harness.h"
 #include "support/key_called.h"
+#include "support/text_fit.h"
 
 using namespace Skipmoor;
 using State = LevelHandlerScene::GameState;
@@ -218,21 +219,6 @@ TEST_F(OptionsTest, TheAssistsApplyOnResumeAndAWinWithOneIsMarked) {
     Play(RunAndJumpWith("Space"));
     ASSERT_EQ(Controller().GetGameState(), State::Win);
     EXPECT_TRUE(AssistedWin(1)) << "won with the late jump on";
-}
-
-// The texts of an open panel, each as wide and as tall as it is drawn, that do not fit the box
-// it is laid out in.
-std::vector<std::string> TextsOutsideTheirBoxes(const Engine::SceneObject& root) {
-    std::vector<Engine::Text*> texts;
-    root.CollectComponents(texts, false);
-    std::vector<std::string> outside;
-    for (const Engine::Text* text : texts) {
-        const auto box = Engine::RectLayout::ScreenRectOf(text->Owner());
-        const Engine::Vec2 size = text->PreferredSize();
-        if (box && (size.x > box->Size.x + 1.0f || size.y > box->Size.y + 1.0f))
-            outside.push_back(text->Owner().Name() + " \"" + text->GetText() + "\"");
-    }
-    return outside;
 }
 
 TEST_F(OptionsTest, EveryTextOfEveryPageAndOfTheKeyQuestionFitsItsBox) {

@@ -39,9 +39,9 @@ const std::string& Text::GetText() const {
 }
 
 void Text::SetText(Message text, Fit fit) {
-    if (!fit && !_fit && text == _message && _wordedIn == Language::Generation()) return;
+    if (!fit && text == _message && _wordedIn == Language::Generation()) return;
     _message = std::move(text);
-    _fit = std::move(fit);
+    if (fit) _fit = std::move(fit);
     _wordedIn = Language::Generation() - 1;
     Reword();
 }

@@ -38,7 +38,8 @@ public:
     // The words shown, in the current language.
     const std::string& GetText() const;
     const Message& GetMessage() const { return _message; }
-    // Shows a text, worded again whenever the language changes; with a fit, fitted each time.
+    // Shows a text, worded again whenever the language changes, and fitted each time by the fit
+    // given here or, without one, by the one given last (a label keeps fitting its box).
     void SetText(Message text, Fit fit = {});
 
     std::string Font = MAIN_FONT;
