@@ -37,4 +37,8 @@ int RunCheckLevel(CommandArgs args);
 // level-code decode CODE_OR_FILE --out DIR: a level as a line of text and back
 int RunLevelCode(CommandArgs args);
 
+// publish NAME --catalogue URL [--data DIR] [--author NAME] [--token TOKEN] [--wait SECONDS]:
+// a level of "My levels" uploaded to a community catalogue, and its check waited for
+int RunPublish(CommandArgs args);
+
 }  // namespace SkipmoorTool

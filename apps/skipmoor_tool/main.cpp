@@ -34,6 +34,9 @@ constexpr Command COMMANDS[] = {
      "level-code encode NAME [--data DIR] | encode CONTENT SETTINGS [--name NAME] | "
      "decode CODE_OR_FILE --out DIR",
      &SkipmoorTool::RunLevelCode},
+    {"publish",
+     "publish NAME --catalogue URL [--data DIR] [--author NAME] [--token TOKEN] [--wait SECONDS]",
+     &SkipmoorTool::RunPublish},
     {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
     {"soak", "soak --minutes M [--seed S] [--assets DIR]", &SkipmoorTool::RunSoak},
 };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_records.h"
 #include "engine/db/sql_pool.h"
+#include "game_core/catalogue_records.h"
 
 namespace Skipmoor::Catalogue {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_records.h"
 #include "engine/net/http_client.h"
 #include "engine/util/temporary_folder.h"
+#include "game_core/catalogue_records.h"
 
 namespace CatalogueTests {
 

@@ -7,8 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "catalogue/catalogue_api.h"
 #include "catalogue_server.h"
+#include "editor/level_library.h"
 #include "engine/json/json.h"
 #include "level_content/level_code.h"
 #include "support/bad_level_codes.h"
@@ -257,6 +263,54 @@ TEST(CatalogueServer, AnAddressIsLimitedAndOnlyAProxyMayNameAnother) {
             << (behindProxy ? "behind a proxy" : "facing clients");
         EXPECT_EQ(server.Upload(code, "L", Token(201), behindProxy ? "192.0.2.1" : "").Status, 429);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct ToolRun {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ToolRun Publish(const std::filesystem::path& folder, const std::string& name, int port) {
+    const std::string command = std::string(SKIPMOOR_TOOL) + " publish '" + name +
+                                "' --catalogue http://127.0.0.1:" + std::to_string(port) +
+                                " --data " + folder.string() + " >" + (folder / "out").string() +
+                                " 2>" + (folder / "err").string();
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(folder / "out"),
+            FileText(folder / "err")};
+}
+
+// skipmoor-tool publish as a player with "My levels" runs it: a fair level comes back published
+// with its time, a walled-off one refused with the bot's reason, and no catalogue is an error.
+TEST(CatalogueServer, TheToolPublishesALevelOfMyLevelsAndSaysWhatBecameOfIt) {
+    CatalogueServer server;
+    const Engine::TemporaryFolder data;
+    Skipmoor::Editor::LevelLibrary library(data.Path() / "levels");
+    library.Save("Meadow run", TinyLevels::Fair());
+    library.Save("Wall", TinyLevels::Walled());
+
+    const ToolRun published = Publish(data.Path(), "Meadow run", server.Port());
+    ASSERT_EQ(published.Exit, 0) << published.Err;
+    const auto level = Engine::FromJson<LevelDetail>(published.Out, "the tool's line");
+    EXPECT_EQ(level.State, "published");
+    EXPECT_EQ(level.Name, "Meadow run");
+    EXPECT_GT(level.RouteSeconds, 0.1);
+    EXPECT_EQ(server.List("?q=meadow").Levels.size(), 1u);
+
+    const ToolRun rejected = Publish(data.Path(), "Wall", server.Port());
+    EXPECT_EQ(rejected.Exit, 2);
+    EXPECT_NE(rejected.Err.find("not finishable"), std::string::npos) << rejected.Err;
+    EXPECT_EQ(Publish(data.Path(), "Wall", 1).Exit, 1);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// What the catalogue's API reads and writes, one record per body, each with the field list its
-// JSON is read and written by (engine/json). Times are seconds; a time that is not known (the
-// route of a level still pending or rejected, the best clear of a level nobody has cleared) is
-// left out.
+// What the community catalogue's API reads and writes, for the server (src/catalogue) and its
+// clients alike: one record per body, each with the field list its JSON is read and written by
+// (engine/json). Times are seconds; a time that is not known (the route of a level still pending
+// or rejected, the best clear of a level nobody has cleared) is left out.
 #include <cstdint>
 #include <string>
 #include <vector>
