@@ -39,15 +39,9 @@ Engine::Button& MakeButton(Engine::SceneObject& object, std::function<void()> on
     return button;
 }
 
-// The words on one line at fontSize when they fit the box, else broken at the space nearest
-// their middle into two lines, drawn smaller if those are still too wide or too tall.
-std::string Fitted(Engine::Text& label, const std::string& text, float fontSize, Engine::Vec2 box) {
-    label.FontSize = fontSize;
-    const auto fits = [&label, box](const std::string& lines) {
-        const Engine::Vec2 size = label.SizeOf(lines);
-        return size.x <= box.x && size.y <= box.y;
-    };
-    if (fits(text)) return text;
+// The text with the space nearest its middle broken into a line break; as it is without a space
+// or with line breaks of its own.
+std::string InTwoLines(const std::string& text) {
     const size_t middle = text.size() / 2;
     const size_t before = text.rfind(' ', middle);
     const size_t after = text.find(' ', middle);
@@ -55,16 +49,25 @@ std::string Fitted(Engine::Text& label, const std::string& text, float fontSize,
                          : after == std::string::npos        ? before
                          : middle - before <= after - middle ? before
                                                              : after;
-    // A text of its own lines keeps them; one line breaks in two where it is too wide.
     std::string lines = text;
-    if (space != std::string::npos && text.find('\n') == std::string::npos &&
-        label.SizeOf(text).x > box.x)
-        lines[space] = '\n';
-    if (fits(lines)) return lines;
-    const Engine::Vec2 size = label.SizeOf(lines);
-    label.FontSize = fontSize * std::min(box.x / size.x, box.y / size.y);
+    if (space != std::string::npos && text.find('\n') == std::string::npos) lines[space] = '\n';
+    return lines;
+}
+
+// The words at fontSize when they fit the box, else on one line or broken in two, whichever
+// can be drawn larger, at the largest size at which they fit.
+std::string Fitted(Engine::Text& label, const std::string& text, float fontSize, Engine::Vec2 box) {
+    label.FontSize = fontSize;
+    const auto scale = [&label, box](const std::string& lines) {
+        const Engine::Vec2 size = label.SizeOf(lines);
+        return std::min({1.0f, box.x / std::max(size.x, 1.0f), box.y / std::max(size.y, 1.0f)});
+    };
+    if (scale(text) >= 1.0f) return text;
+    const std::string two = InTwoLines(text);
+    const std::string& lines = scale(two) > scale(text) ? two : text;
+    label.FontSize = fontSize * scale(lines);
     // Glyphs do not narrow in proportion at every size: smaller still until the lines fit.
-    for (int step = 0; step < 20 && !fits(lines); ++step) label.FontSize *= 0.95f;
+    for (int step = 0; step < 20 && scale(lines) < 1.0f; ++step) label.FontSize *= 0.95f;
     return lines;
 }
 
