@@ -8,7 +8,8 @@
 //   EditorCanvas    the interface, laid out on the logical screen of 1280 x 720
 //   ├── Toolbar     Back New Levels Save Play "Play here" Check Share Undo Redo Style Sign1 Sign2
 //   ├── Palette     EditorPalette: Pencil, Rectangle, Eraser, Select, Fill, Pick, then a button
-//   │               per cell kind
+//   │               per cell kind; PaletteNames: the name of the kind pointed at, and of the
+//   │               kind in hand beside the cursor (the labels PaletteEntryName, CursorKindName)
 //   ├── Goals       EditorGoals: a row per goal kind placed, its count with - and +
 //   ├── EditBar     Copy Cut Paste Move Flip Delete, "Replace all" and "Keys ?"
 //   ├── ViewBar     EditorSmallMap: the whole level, the view framed; Zoom+ Zoom- Grid

@@ -1,8 +1,10 @@
 // The level editor's palette on the left and its goals on the right (the tree in
 // scenes/level_editor.cpp).
 #include <string>
+#include <utility>
 
 #include "editor/cell_pictures.h"
+#include "editor/palette_names.h"
 #include "game_core/cell_kinds.h"
 #include "game_ui/kit_widgets.h"
 #include "scenes/level_editor_parts.h"
@@ -18,6 +20,8 @@ using Editor::EditorSession;
 using Editor::LevelEditorScene;
 using Editor::LevelItemType;
 using Editor::Tool;
+
+constexpr float NAME_FONT = 18.0f;
 
 // The button of a tool (kind None) or of a kind, at its place in the palette.
 Engine::Button& ToolButton(Engine::SceneObject& palette, Tool tool, LevelItemType kind,
@@ -78,6 +82,18 @@ void BuildPalette(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor,
     }
     palette.Tools = std::move(tools);
     editor.Palette = &palette;
+
+    // The names of the kinds, beside the entry pointed at and beside the grid's cursor.
+    Editor::PaletteNames& names = panel.AddComponent<Editor::PaletteNames>();
+    names.Palette = &palette;
+    names.View = editor.Grid->View;
+    for (auto [label, name] : {std::pair{&names.EntryName, "PaletteEntryName"},
+                               std::pair{&names.CursorName, "CursorKindName"}}) {
+        Engine::Text& text = Label(canvas, name, "", NAME_FONT, {BOTTOM_LEFT, {}, {260, 30}});
+        text.Align = Engine::TextAlign::Left;
+        text.Owner().SetActive(false);
+        *label = &text;
+    }
 }
 
 void BuildGoals(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) {

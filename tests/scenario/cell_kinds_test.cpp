@@ -31,6 +31,7 @@ TEST(CellKindsTest, EveryKindHasAPieceAPictureAndAPaletteEntry) {
     ASSERT_NE(builder, nullptr);
     const std::vector<LevelItemType>& palette = Skipmoor::Editor::PaletteKinds();
 
+    std::set<std::string_view> titles{""};
     for (const CellKind& kind : ::Level::CELL_KINDS) {
         const std::string name(kind.Name);
         EXPECT_EQ(::Level::FindCellKind(kind.Code), &kind) << name << ": its code is taken twice";
@@ -52,6 +53,7 @@ TEST(CellKindsTest, EveryKindHasAPieceAPictureAndAPaletteEntry) {
         }
         EXPECT_TRUE(kind.InPalette) << name;
         EXPECT_NE(std::find(palette.begin(), palette.end(), kind.Code), palette.end()) << name;
+        EXPECT_TRUE(titles.insert(kind.Title).second) << name << ": no name of its own to show";
     }
 }
 
