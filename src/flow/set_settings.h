@@ -3,6 +3,9 @@
 // value stored before the first-run mark (progress won with --level before the title ever ran)
 // is kept. `settettings`, a designer's reset, writes them over whatever is stored.
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -20,5 +23,6 @@ public:
     int32_t bestscore = 0;
 
 private:
-    void FillAbsentSettings();
+    // The first-run values: all of them, or those of keys absent from the store.
+    std::vector<std::pair<std::string, int32_t>> FirstRunValues(bool all) const;
 };

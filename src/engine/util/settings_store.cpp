@@ -174,6 +174,17 @@ void SettingsStore::SetInt(const std::string& key, int32_t value) {
     Save();
 }
 
+void SettingsStore::SetInts(const std::vector<std::pair<std::string, int32_t>>& values) {
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        assert(ValidKey(key) && "settings keys are printable ASCII without '='");
+        auto [it, added] = _values.try_emplace(key, value);
+        changed = changed || added || it->second != value;
+        it->second = value;
+    }
+    if (changed) Save();
+}
+
 void SettingsStore::DeleteAll() {
     _values.clear();
     Save();

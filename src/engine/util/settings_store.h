@@ -27,6 +27,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -39,6 +41,9 @@ public:
     bool HasKey(const std::string& key) const;
     // Stores the value and writes the file; a failed write is logged and the value kept in memory.
     void SetInt(const std::string& key, int32_t value);
+    // Stores the values in one write of the file (all of them or none reach it); no write when
+    // none changes.
+    void SetInts(const std::vector<std::pair<std::string, int32_t>>& values);
     void DeleteAll();
     const std::filesystem::path& Path() const { return _path; }
     ~SettingsStore();
@@ -89,6 +94,9 @@ public:
     static bool IsOpen();
     static int32_t GetInt(const std::string& key) { return Store().GetInt(key); }
     static void SetInt(const std::string& key, int32_t value) { Store().SetInt(key, value); }
+    static void SetInts(const std::vector<std::pair<std::string, int32_t>>& values) {
+        Store().SetInts(values);
+    }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
 };
 

@@ -172,6 +172,11 @@ TEST(SettingsStoreTest, WriteCrashedBeforeEveryStepLeavesOldOrNewValues) {
         {"add a key",
          [](SettingsStore& s) { s.SetInt("level_style", 3); },
          {{"best_score", 900}, {"current_progress", 4}, {"level_style", 3}}},
+        {"set keys together",
+         [](SettingsStore& s) {
+             s.SetInts({{"current_progress", 5}, {"level_style", 3}});
+         },
+         {{"best_score", 900}, {"current_progress", 5}, {"level_style", 3}}},
         {"delete all", [](SettingsStore& s) { s.DeleteAll(); }, {}},
     };
     for (const Change& change : changes) {
