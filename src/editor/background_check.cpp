@@ -3,48 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/world.h"
-#include "flow/custom_level.h"
-#include "level_content/level_style_handler.h"
-
 namespace Skipmoor::Editor {
-
-class BackgroundCheck::Visit {
-public:
-    explicit Visit(BackgroundCheck& check)
-        : _check(check),
-          _gameInput(Engine::Input::State()),
-          _gameStyle(::Level::LevelStyleHandler::Style()) {
-        if (const CustomLevelFiles* current = CustomLevel::Current()) _gameLevel = *current;
-        CustomLevel::Set(check._level);
-        Engine::Input::State() = check._input;
-        check._singletons.Exchange();
-    }
-    ~Visit() {
-        _check._singletons.Exchange();
-        _check._input = Engine::Input::State();
-        Engine::Input::State() = _gameInput;
-        if (_gameLevel) {
-            CustomLevel::Set(std::move(*_gameLevel));
-        } else {
-            CustomLevel::Clear();
-        }
-        if (::Level::LevelStyleHandler::Style() != _gameStyle) {
-            ::Level::LevelStyleHandler::SetLevelStyle(_gameStyle);
-        }
-    }
-    Visit(const Visit&) = delete;
-    Visit& operator=(const Visit&) = delete;
-
-private:
-    // Declared first, so that it puts the game's world back last: the search's world, current
-    // as it is built, is current only during the visit.
-    Engine::World::KeepCurrent _gameWorld;
-    BackgroundCheck& _check;
-    Engine::InputState _gameInput;
-    ::Level::Enums::LevelStyle _gameStyle;
-    std::optional<CustomLevelFiles> _gameLevel;
-};
 
 BackgroundCheck::~BackgroundCheck() { Cancel(); }
 
@@ -55,11 +14,10 @@ double BackgroundCheck::Elapsed() const {
 void BackgroundCheck::Start(const CustomLevelFiles& level, const Attempts::AttemptSetup& setup,
                             const Playtest::SearchSettings& settings, double secondsLimit) {
     Cancel();
-    _level = level;
-    _input = {};
+    _beside = std::make_unique<Attempts::WorldBeside>(level);
     _started = std::chrono::steady_clock::now();
     _limit = secondsLimit;
-    Visit visit(*this);
+    Attempts::WorldBeside::Visit visit(*_beside);
     try {
         _search = std::make_unique<Playtest::RouteSearch>(setup, settings);
     } catch (const std::exception& error) {
@@ -73,7 +31,7 @@ std::optional<LevelVerdict> BackgroundCheck::Poll() {
     if (_failed) return std::exchange(_failed, std::nullopt);
     if (!_search) return std::nullopt;
     {
-        Visit visit(*this);
+        Attempts::WorldBeside::Visit visit(*_beside);
         try {
             if (!_search->Advance(SLICE) && Elapsed() <= _limit) return std::nullopt;
         } catch (const std::exception& error) {
@@ -91,8 +49,11 @@ std::optional<LevelVerdict> BackgroundCheck::Poll() {
 void BackgroundCheck::Cancel() {
     _failed.reset();
     if (!_search) return;
-    Visit visit(*this);
-    _search.reset();
+    {
+        Attempts::WorldBeside::Visit visit(*_beside);
+        _search.reset();
+    }
+    _beside.reset();
 }
 
 }  // namespace Skipmoor::Editor

@@ -2,18 +2,16 @@
 // Runs the bot's check of a level beside the game, in the game's own process and thread, the
 // same on the desktop and in the browser: each Poll searches on for a slice of a frame, so the
 // editor keeps drawing and answering while it searches. The search's level lives in a world of
-// its own; during a slice that world is the current one, with its own singletons, input state,
-// custom level and level style, and after it the game finds its own as they were. A check that
-// runs past its time limit ends with the verdict so far, "not finished searching"; one whose
-// search fails midway ends with the reason.
+// its own beside the game's (level_attempt/world_beside.h); after a slice the game finds its own
+// state as it was. A check that runs past its time limit ends with the verdict so far, "not
+// finished searching"; one whose search fails midway ends with the reason.
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "editor/level_verdict.h"
-#include "engine/input.h"
-#include "game_core/singleton.h"
+#include "level_attempt/world_beside.h"
 #include "playtest/playtest_search.h"
 
 namespace Skipmoor::Editor {
@@ -43,12 +41,7 @@ public:
     void Cancel();
 
 private:
-    // While it lives, the search's world and what goes with it are in use.
-    class Visit;
-
-    CustomLevelFiles _level;
-    SingletonSet _singletons;
-    Engine::InputState _input;
+    std::unique_ptr<Attempts::WorldBeside> _beside;
     std::unique_ptr<Playtest::RouteSearch> _search;
     std::optional<LevelVerdict> _failed;
     std::chrono::steady_clock::time_point _started;

@@ -41,6 +41,9 @@ public:
             if (!handler->Removed) handler->Call(args...);
     }
     size_t Count() const { return _handlers.size(); }
+    // Trades handlers with another event of the same kind: a world kept beside the running one
+    // has handlers of its own that the running world's pieces must not reach, and back.
+    void Exchange(Event& other) noexcept { _handlers.swap(other._handlers); }
     void Clear() {
         for (auto& handler : _handlers) handler->Removed = true;
         _handlers.clear();

@@ -5,6 +5,8 @@
 // buttons that VirtualInputPanel reports. Left and right are held states; jump is an edge: the
 // frame in which a jump key or button went down, or an on-screen press that the first GetUp()
 // after it consumes.
+#include <utility>
+
 #include "engine/component.h"
 #include "engine/handle.h"
 
@@ -13,6 +15,8 @@ class InputWrapper : public Engine::Component {
 public:
     // The wrapper of the current scene, made on first use (a fresh one after a scene change).
     static InputWrapper& Instance();
+    // Trades the wrapper in use with one kept for a world beside the running one.
+    static void ExchangeInstance(Engine::Ref<InputWrapper>& other) { std::swap(_instance, other); }
 
     void OnCreate() override;
     // Keeps the direction of auto-run.

@@ -3,6 +3,7 @@
 // camera "PlayerCamera" and the camera backdrop "Background" as children of its own object, sets
 // the physics gravity and starts the level's music. Destroying its object drops the whole level.
 #include <cstdint>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/graphics/sprite.h"
@@ -24,6 +25,8 @@ public:
     // The current level, found among the loaded scenes when the remembered one is gone; nullptr
     // when no level is loaded.
     static Level* Instance();
+    // Trades the remembered level with one kept for a world beside the running one.
+    static void ExchangeInstance(Engine::Ref<Level>& other) { std::swap(_instance, other); }
 
     // What the camera shows where no picture is drawn: the colour of the camera backdrop's
     // top-left pixel, once SetSky has given one.

@@ -26,6 +26,8 @@ class CustomLevel {
 public:
     static void Set(CustomLevelFiles files) { _current = std::move(files); }
     static void Clear() { _current.reset(); }
+    // Trades the level set with one kept for a world beside the running one.
+    static void Exchange(std::optional<CustomLevelFiles>& other) noexcept { _current.swap(other); }
     // Absent while numbered levels are played.
     static const CustomLevelFiles* Current() { return _current ? &*_current : nullptr; }
     // A made level has no number of its own: wherever it is shown (the editor, a play, its
