@@ -65,7 +65,8 @@ void LevelHandlerScene::Update() {
         UpdateTimerCountdown();
         UpdateGameInfoUI();
     } else if (_gameState == GameState::Paused && PauseKeyPressed()) {
-        PlayButtonOnClick();
+        if (Demo && Demo->Running()) Demo->Close();
+        else PlayButtonOnClick();
     }
 }
 
@@ -126,6 +127,7 @@ Engine::Sequence LevelHandlerScene::InitScene() {
     Show(*GameInfo, true);
     Show(*VirtualInput, true);
     Show(*HintMessage, true);
+    if (ShowMeHowHudButton) ShowMeHowHudButton->SetActive(_deathsHere >= SHOW_ME_HOW_DEATHS);
     UpdateGameInfoUI();
     InputWrapper::Instance().EnableInput(true);
     PlayAssists::Stored().Apply();
@@ -192,6 +194,7 @@ void LevelHandlerScene::UpdateTimerCountdown() {
 
 void LevelHandlerScene::LoadNextLevel() {
     HideAllThePanels();
+    _deathsHere = 0;
     Session::Instance().PlayNext();
     StartAttempt(InitScene());
 }
@@ -289,6 +292,7 @@ void LevelHandlerScene::RestartLevel() {
     _attemptDecided = true;
     _gameState = GameState::Lose;
     --_lives;
+    ++_deathsHere;
     if (_lives <= 0) {
         StartAttempt(GameOver());
         return;
@@ -357,6 +361,19 @@ void LevelHandlerScene::RestartButtonOnClick() {
     Engine::Log::Info("RestartButtonOnClick called...");
     Engine::Time::SetTimeScale(1.0f);
     RestartLevel();
+}
+
+void LevelHandlerScene::ShowMeHowButtonOnClick() {
+    Engine::Log::Info("ShowMeHowButtonOnClick called...");
+    if (!Demo || (_gameState != GameState::Playing && _gameState != GameState::Paused)) return;
+    if (_gameState == GameState::Playing) PauseButtonOnClick();
+    Show(*PauseMenu, false);
+    Demo->Begin(_levelId, [this] {
+        // The scene may be going: the menu comes back only to a level still paused.
+        if (_gameState != GameState::Paused || !PauseMenu) return;
+        Show(*PauseMenu, true);
+        FocusMenu(*PauseMenu);
+    });
 }
 
 void LevelHandlerScene::ShowAdvert() {

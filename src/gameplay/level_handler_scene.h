@@ -23,6 +23,7 @@
 #include "game_core/level_records.h"
 #include "game_ui/device_words.h"
 #include "game_ui/panels.h"
+#include "gameplay/show_me_how.h"
 
 namespace Skipmoor {
 
@@ -47,6 +48,10 @@ public:
     Engine::Ref<PauseMenuPanel> PauseMenu;
     Engine::Ref<HintMessagePanel> HintMessage;
     Engine::Ref<GoalMenuPanel> GoalMenu;
+    Engine::Ref<ShowMeHow> Demo;
+    // The HUD's "Show me how", shown after SHOW_ME_HOW_DEATHS deaths in the level.
+    Engine::Ref<Engine::SceneObject> ShowMeHowHudButton;
+    static constexpr int32_t SHOW_ME_HOW_DEATHS = 3;
 
     void OnCreate() override;
     void Start() override;
@@ -67,6 +72,9 @@ public:
     void NextButtonOnClick();
     // The pause menu's restart: the attempt ends as a death ends it, a life spent.
     void RestartButtonOnClick();
+    // The pause menu's (and, after a few deaths, the HUD's) "Show me how": the game pauses while
+    // the bot's route is shown, and the pause menu comes back after it.
+    void ShowMeHowButtonOnClick();
 
     int32_t Get_levelid() const { return _levelId; }
 
@@ -135,6 +143,8 @@ private:
     int32_t _steps = 0;
     int32_t _treasuresCollected = 0;
     int32_t _levelId = 0;
+    // Deaths in this level during the visit (a restart from the pause menu counts).
+    int32_t _deathsHere = 0;
     std::vector<::Level::LevelGoal> _currentGoals;
     std::optional<std::vector<::Level::LevelGoal>> _targetGoals;
     // The attempt's start or the game-over screen, whichever runs now.

@@ -246,6 +246,12 @@ void LevelAttempt::ReadLayout() {
     _state.GoalItemTaken.assign(_goalItems.size(), false);
 }
 
+GhostFrame LevelAttempt::PlayerFrame() const {
+    Engine::World::CurrentScope current(*_world);
+    const Level* level = Level::Instance();
+    return level && level->player ? SampleOf(*level->player) : GhostFrame{};
+}
+
 void LevelAttempt::ReadState() {
     Level* level = Level::Instance();
     if (!level || !level->player) throw std::runtime_error("the player has left the level scene");

@@ -31,6 +31,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/world.h"
 #include "game_core/level_records.h"
+#include "level_attempt/ghost_run.h"
 
 namespace Skipmoor::Attempts {
 
@@ -127,6 +128,8 @@ public:
 
     const LevelLayout& Layout() const { return _layout; }
     const AttemptState& State() const { return _state; }
+    // The player as it is drawn now, for a run recorded from the attempt.
+    GhostFrame PlayerFrame() const;
     bool Over() const { return _state.End != AttemptEnd::Running; }
 
     // Simulated seconds per frame.

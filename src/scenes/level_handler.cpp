@@ -1,20 +1,22 @@
 // The gameplay scene as a designer would lay it out:
 //
 //   Camera                   clears the screen until the level's own camera takes over
-//   LevelHandler             LevelHandlerScene, wired to the six panels below; HapticFeedback
+//   LevelHandler             LevelHandlerScene, wired to the six panels below; HapticFeedback;
+//                            ShowMeHow, the bot's route shown on request
 //   └── AdsRateManager       AdManager: the interstitial offered at a win and at a game over
 //   LevelHandlerCanvas
 //   ├── GameInfo             HUD: lives, score and time with their icons, the exact time
 //   │                        (when asked for), the level's goals with their pictures and
-//   │                        counts; the pause button
+//   │                        counts; the pause button; "Show me how" after three deaths
 //   ├── VirtualInput         the on-screen left, right and jump buttons
 //   ├── HintMessage          the sign's message box (HintBox) under the HUD
 //   ├── PauseMenu            dimmed game, a board with Resume, Restart, Options and Quit under
-//   │                        the music and sound switches
+//   │                        the music and sound switches and "Show me how"
 //   ├── GoalMenu             the win screen: time left, score, treasures, the exact time, each
 //   │                        named; the best time (or "New best time!") and the bot's; Next
 //   │                        and Quit
 //   ├── Transition           the intro (level and lives) and the game-over screen (score line)
+//   ├── ShowMeHowPanel       what the bot is doing, and Cancel
 //   └── Options              the options screen, opened from the pause menu
 //
 // The HUD and the on-screen buttons hang below safe areas, so that on every screen shape they
@@ -25,12 +27,15 @@
 
 #include "engine/graphics/camera.h"
 #include "game_ui/device_words.h"
+#include "game_ui/kit_widgets.h"
 #include "game_ui/ui_kit.h"
 #include "gameplay/haptic_feedback.h"
 #include "gameplay/level_handler_scene.h"
 #include "monetisation/ad_manager.h"
 #include "options/options_panel.h"
+#include "scenes/game_services.h"
 #include "scenes/hint_message.h"
+#include "scenes/infinity_level.h"
 #include "scenes/scenes.h"
 #include "scenes/sound_switch_buttons.h"
 #include "scenes/virtual_input_controls.h"
@@ -135,6 +140,12 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
     // Escape and the gamepad's Start pause as well; the focus stays with the menus.
     pause.Navigable = false;
     pause.HitPadding = PAUSE_HIT_PADDING;
+    Engine::Button& showMe =
+        TextButton(hud, "ShowMeHowHudButton", "Show me how", {TOP_RIGHT, {-140, -160}, {240, 60}},
+                   Call(scene, &LevelHandlerScene::ShowMeHowButtonOnClick), 24);
+    showMe.Navigable = false;
+    scene.ShowMeHowHudButton = &showMe.Owner();
+    showMe.Owner().SetActive(false);
     return panel;
 }
 
@@ -153,7 +164,23 @@ PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     SoundSwitchButtons(board, {BOTTOM, {-60, 345}, SWITCH_BUTTON},
                        {BOTTOM, {60, 345}, SWITCH_BUTTON});
+    TextButton(board, "ShowMeHowButton", "Show me how", {BOTTOM, {290, 345}, {240, 60}},
+               Call(scene, &LevelHandlerScene::ShowMeHowButtonOnClick), 24);
     return panel;
+}
+
+// "Show me how": a strip at the top of the screen over the frozen level, saying what the bot is
+// doing, with Cancel (or Back once it has said why it cannot).
+void BuildShowMeHow(SceneObject& canvas, ShowMeHow& demo) {
+    SceneObject& strip = Panel(canvas, "ShowMeHowPanel", {TOP, {0, -90}, {900, 110}});
+    demo.Panel = &strip;
+    demo.Message = &Label(strip, "ShowMeHowMessage", "", 28, {CENTER, {-100, 0}, {640, 90}}, INK);
+    Engine::Button& button =
+        TextButton(strip, "ShowMeHowCancel", "Cancel", {CENTER, {330, 0}, {180, 60}},
+                   Call(demo, &ShowMeHow::ButtonOnClick), 24);
+    demo.ButtonCaption = CaptionOf(button);
+    demo.BotSetup = {0, INFINITY_LEVEL_SCENE, &AddSimulationServices};
+    strip.SetActive(false);
 }
 
 // A figure of the win screen: its name, right-aligned, before its icon and value.
@@ -247,6 +274,8 @@ void BuildLevelHandler(Engine::World& world) {
     });
     scene.GoalMenu = &BuildGoalMenu(canvas, scene);
     scene.Transition = &BuildTransition(canvas);
+    scene.Demo = &host.AddComponent<ShowMeHow>();
+    BuildShowMeHow(canvas, *scene.Demo);
     *options = &MakeOptionsPanel(canvas, "Options");
 }
 

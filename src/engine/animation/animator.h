@@ -38,6 +38,8 @@ public:
     // The current state's name ("" without a controller or states), the seconds spent in it and
     // the frame of its clip shown.
     const std::string& CurrentState() const;
+    // The current state's place among the controller's States() (0 without states).
+    size_t CurrentStateIndex() const { return _state; }
     double StateTime() const { return _time; }
     size_t CurrentFrame() const;
 
