@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/lang/message.h"
 #include "engine/time.h"
 #include "flow/custom_level.h"
 #include "game_core/best_times.h"
@@ -33,7 +34,7 @@ void ShowMeHow::Begin(int32_t levelId, std::function<void()> ended) {
     Attempts::AttemptSetup setup = BotSetup;
     setup.Level = CustomLevel::Current() ? CustomLevel::LEVEL_NUMBER : levelId;
     _demo = std::make_shared<Playtest::RouteDemo>(MadeLevel(), setup, Playtest::SearchSettings{});
-    Say("The bot is looking for a way to the flag...", "Cancel");
+    Say(Engine::Tr("The bot is looking for a way to the flag..."), Engine::Tr("Cancel"));
     Panel->SetActive(true);
 }
 
@@ -62,17 +63,18 @@ void ShowMeHow::Update() {
 void ShowMeHow::Searched() {
     const Stage stage = _demo->Current();
     if (stage == Stage::Failed) {
-        Say("The bot cannot play this level: " + _demo->Error(), "Back");
+        Say(Engine::Tr("The bot cannot play this level: {reason}").With("reason", _demo->Error()),
+            Engine::Tr("Back"));
     } else if (stage == Stage::NotFound) {
-        Say("The bot found no way to the flag in this level.", "Back");
+        Say(Engine::Tr("The bot found no way to the flag in this level."), Engine::Tr("Back"));
     } else if (stage != Stage::Ready) {
-        Say("The bot found no way to the flag in time.", "Back");
+        Say(Engine::Tr("The bot found no way to the flag in time."), Engine::Tr("Back"));
     } else if (Level* level = Level::Instance();
                level && (_figure = GhostFigure::Make(*level, "ShowMeHowFigure"))) {
         const CustomLevelFiles* made = CustomLevel::Current();
         if (!(made && made->TryOut))
             BestTimes::StoreBotSteps(::Level::LevelKey(_levelId), _demo->Result().RouteFrames);
-        Say("Watch the bot's way to the flag.", "Cancel");
+        Say(Engine::Tr("Watch the bot's way to the flag."), Engine::Tr("Cancel"));
         Follow(&_figure->Owner());
         _watched = 0.0;
         return Watch();
@@ -90,7 +92,7 @@ void ShowMeHow::Watch() {
         Close();
 }
 
-void ShowMeHow::Say(const std::string& message, const char* button) {
+void ShowMeHow::Say(const Engine::Message& message, const Engine::Message& button) {
     Message->SetText(message);
     ButtonCaption->SetText(button);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/lang/message.h"
 #include "engine/scene_object.h"
 #include "engine/ui/text.h"
 #include "gameplay/ghost_figure.h"
@@ -50,7 +51,7 @@ public:
 private:
     void Searched();
     void Watch();
-    void Say(const std::string& message, const char* button);
+    void Say(const Engine::Message& message, const Engine::Message& button);
 
     // Shared by a copy, as every component is copyable; the scene never copies its controller.
     std::shared_ptr<Playtest::RouteDemo> _demo;

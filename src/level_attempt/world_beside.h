@@ -1,10 +1,10 @@
 #pragma once
 // What a world built beside the running one keeps of its own, so that its level can be played
 // for a while between the running world's frames (the bot's search in the editor or during a
-// level) and neither world sees the other's: the current world, the singletons, the input state, the level made in
-// the editor, the level style, the remembered level and input wrapper, and the handlers of the
-// level pieces' class-wide events (a death in the search's level must not end the player's
-// attempt, nor shake the phone).
+// level) and neither world sees the other's: the current world, the singletons, the input state,
+// the level made in the editor, the level style, the remembered level and input wrapper, and the
+// handlers of the level pieces' class-wide events (a death in the search's level must not end the
+// player's attempt, nor shake the phone).
 //
 //   WorldBeside beside;
 //   { WorldBeside::Visit visit(beside); search = std::make_unique<RouteSearch>(...); }

@@ -29,8 +29,14 @@ const SearchResult& RouteDemo::Result() const { return _search ? _search->Result
 
 RouteDemo::Stage RouteDemo::Poll(std::chrono::steady_clock::duration slice) {
     const auto until = std::chrono::steady_clock::now() + slice;
-    if (_stage == Stage::Searching) Search(slice);
-    if (_stage == Stage::Recording) Record(until);
+    try {
+        if (_stage == Stage::Searching) Search(slice);
+        if (_stage == Stage::Recording) Record(until);
+    } catch (const std::exception& error) {
+        // A level that fails midway (its player gone) ends the demonstration with the reason.
+        _error = error.what();
+        _stage = Stage::Failed;
+    }
     return _stage;
 }
 
@@ -44,14 +50,9 @@ void RouteDemo::Search(std::chrono::steady_clock::duration slice) {
         _stage = Stage::NotFound;
         return;
     }
-    try {
-        _attempt = std::make_unique<Attempts::LevelAttempt>(_setup);
-        _run.Add(_attempt->PlayerFrame());
-        _stage = Stage::Recording;
-    } catch (const std::exception& error) {
-        _error = error.what();
-        _stage = Stage::Failed;
-    }
+    _attempt = std::make_unique<Attempts::LevelAttempt>(_setup);
+    _run.Add(_attempt->PlayerFrame());
+    _stage = Stage::Recording;
 }
 
 void RouteDemo::Record(std::chrono::steady_clock::time_point until) {

@@ -140,9 +140,9 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
     // Escape and the gamepad's Start pause as well; the focus stays with the menus.
     pause.Navigable = false;
     pause.HitPadding = PAUSE_HIT_PADDING;
-    Engine::Button& showMe =
-        TextButton(hud, "ShowMeHowHudButton", "Show me how", {TOP_RIGHT, {-140, -160}, {240, 60}},
-                   Call(scene, &LevelHandlerScene::ShowMeHowButtonOnClick), 24);
+    Engine::Button& showMe = TextButton(
+        hud, "ShowMeHowHudButton", Engine::Tr("Show me how"), {TOP_RIGHT, {-140, -160}, {240, 60}},
+        Call(scene, &LevelHandlerScene::ShowMeHowButtonOnClick), 24);
     showMe.Navigable = false;
     scene.ShowMeHowHudButton = &showMe.Owner();
     showMe.Owner().SetActive(false);
@@ -164,7 +164,7 @@ PauseMenuPanel& BuildPauseMenu(SceneObject& canvas, LevelHandlerScene& scene,
                Call(scene, &LevelHandlerScene::QuitButtonOnClick));
     SoundSwitchButtons(board, {BOTTOM, {-60, 345}, SWITCH_BUTTON},
                        {BOTTOM, {60, 345}, SWITCH_BUTTON});
-    TextButton(board, "ShowMeHowButton", "Show me how", {BOTTOM, {290, 345}, {240, 60}},
+    TextButton(board, "ShowMeHowButton", Engine::Tr("Show me how"), {BOTTOM, {290, 345}, {240, 60}},
                Call(scene, &LevelHandlerScene::ShowMeHowButtonOnClick), 24);
     return panel;
 }
@@ -176,7 +176,7 @@ void BuildShowMeHow(SceneObject& canvas, ShowMeHow& demo) {
     demo.Panel = &strip;
     demo.Message = &Label(strip, "ShowMeHowMessage", "", 28, {CENTER, {-100, 0}, {640, 90}}, INK);
     Engine::Button& button =
-        TextButton(strip, "ShowMeHowCancel", "Cancel", {CENTER, {330, 0}, {180, 60}},
+        TextButton(strip, "ShowMeHowCancel", Engine::Tr("Cancel"), {CENTER, {330, 0}, {180, 60}},
                    Call(demo, &ShowMeHow::ButtonOnClick), 24);
     demo.ButtonCaption = CaptionOf(button);
     demo.BotSetup = {0, INFINITY_LEVEL_SCENE, &AddSimulationServices};
