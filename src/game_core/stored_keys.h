@@ -39,6 +39,7 @@ inline constexpr const char* AUTO_RUN = "assist_auto_run";
 inline constexpr const char* JUMP_BUFFER = "assist_jump_buffer";  // a jump pressed early
 inline constexpr const char* COYOTE_TIME = "assist_coyote_time";  // a jump pressed late
 inline constexpr const char* SHOW_TIMER = "show_timer";           // the exact time on the HUD
+inline constexpr const char* SHOW_GHOST = "show_ghost";           // the best run as a ghost
 // 0 for the player's own language (the system's), else a line of game_ui/languages.h from 1.
 inline constexpr const char* LANGUAGE = "language";
 
@@ -56,9 +57,9 @@ inline constexpr StoredOption STORED_OPTIONS[] = {
     {TOUCH_LEFT_HANDED, 0, 1, 1, 0}, {TEXT_SCALE, 100, 150, 25, 100},
     {GAME_SPEED, 60, 100, 10, 100},  {AUTO_RUN, 0, 1, 1, 0},
     {JUMP_BUFFER, 0, 1, 1, 0},       {COYOTE_TIME, 0, 1, 1, 0},
-    {SHOW_TIMER, 0, 1, 1, 0},        {MUSIC_OFF, 0, 1, 1, 0},
-    {SOUND_OFF, 0, 1, 1, 0},         {VIBRATION_OFF, 0, 1, 1, 0},
-    {LANGUAGE, 0, 12, 1, 0}};
+    {SHOW_TIMER, 0, 1, 1, 0},        {SHOW_GHOST, 0, 1, 1, 1},
+    {MUSIC_OFF, 0, 1, 1, 0},         {SOUND_OFF, 0, 1, 1, 0},
+    {VIBRATION_OFF, 0, 1, 1, 0},     {LANGUAGE, 0, 12, 1, 0}};
 
 // The option's line of STORED_OPTIONS; a key that has none is a programming error.
 inline const StoredOption& Option(const char* key) {

@@ -71,7 +71,9 @@ void LevelHandlerScene::Update() {
 }
 
 void LevelHandlerScene::FixedUpdate() {
-    if (_gameState == GameState::Playing) ++_steps;
+    if (_gameState != GameState::Playing) return;
+    if (Ghosts) Ghosts->Step(_steps);
+    ++_steps;
 }
 
 void LevelHandlerScene::OnDestroy() { UnSubscribeLevelElementsEvents(); }
@@ -131,6 +133,7 @@ Engine::Sequence LevelHandlerScene::InitScene() {
     UpdateGameInfoUI();
     InputWrapper::Instance().EnableInput(true);
     PlayAssists::Stored().Apply();
+    if (Ghosts) Ghosts->Begin(::Level::LevelKey(_levelId));
     _gameState = GameState::Playing;
 }
 
@@ -281,6 +284,7 @@ void LevelHandlerScene::ShowRunTimes() {
     const CustomLevelFiles* custom = CustomLevel::Current();
     const bool newBest =
         !(custom && custom->TryOut) && BestTimes::Offer(key, {_steps, PlayAssists::Stored().Any()});
+    if (newBest && Ghosts) Ghosts->Keep(key);
     GoalMenu->SetRunTimes({_steps, BestTimes::Of(key), newBest, BestTimes::BotSteps(key)});
 }
 

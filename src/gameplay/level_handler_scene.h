@@ -23,6 +23,7 @@
 #include "game_core/level_records.h"
 #include "game_ui/device_words.h"
 #include "game_ui/panels.h"
+#include "gameplay/ghost_race.h"
 #include "gameplay/show_me_how.h"
 
 namespace Skipmoor {
@@ -49,6 +50,7 @@ public:
     Engine::Ref<HintMessagePanel> HintMessage;
     Engine::Ref<GoalMenuPanel> GoalMenu;
     Engine::Ref<ShowMeHow> Demo;
+    Engine::Ref<GhostRace> Ghosts;
     // The HUD's "Show me how", shown after SHOW_ME_HOW_DEATHS deaths in the level.
     Engine::Ref<Engine::SceneObject> ShowMeHowHudButton;
     static constexpr int32_t SHOW_ME_HOW_DEATHS = 3;

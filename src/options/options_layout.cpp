@@ -7,7 +7,7 @@
 //   │   ├── SoundPage        the music and effects volumes
 //   │   ├── ControlsPage     two keys and a pad button for each action; the pad's A and B
 //   │   ├── TouchPage        the on-screen buttons' size, opacity and side; vibration
-//   │   ├── AssistsPage      game speed, auto-run, early and late jumps; the exact timer
+//   │   ├── AssistsPage      game speed, auto-run, early and late jumps; the exact timer, the ghost
 //   │   ├── ResetButton      "Reset to defaults" (asks first)
 //   │   └── BackButton       closes the screen
 //   ├── OptionsReset         the question of the reset
@@ -121,6 +121,8 @@ void AssistsPage(OptionRows::Rows& rows) {
                        StoredKeys::COYOTE_TIME);
     OptionRows::Switch(rows, "ShowTimer", Engine::Tr("Exact time on the screen"),
                        StoredKeys::SHOW_TIMER);
+    OptionRows::Switch(rows, "ShowGhost", Engine::Tr("Ghost of your best run"),
+                       StoredKeys::SHOW_GHOST);
 }
 
 using PageBuilder = void (*)(OptionRows::Rows&);

@@ -2,7 +2,8 @@
 //
 //   Camera                   clears the screen until the level's own camera takes over
 //   LevelHandler             LevelHandlerScene, wired to the six panels below; HapticFeedback;
-//                            ShowMeHow, the bot's route shown on request
+//                            ShowMeHow, the bot's route shown on request; GhostRace, the
+//                            best run recorded and raced
 //   └── AdsRateManager       AdManager: the interstitial offered at a win and at a game over
 //   LevelHandlerCanvas
 //   ├── GameInfo             HUD: lives, score and time with their icons, the exact time
@@ -275,6 +276,7 @@ void BuildLevelHandler(Engine::World& world) {
     scene.GoalMenu = &BuildGoalMenu(canvas, scene);
     scene.Transition = &BuildTransition(canvas);
     scene.Demo = &host.AddComponent<ShowMeHow>();
+    scene.Ghosts = &host.AddComponent<GhostRace>();
     BuildShowMeHow(canvas, *scene.Demo);
     *options = &MakeOptionsPanel(canvas, "Options");
 }

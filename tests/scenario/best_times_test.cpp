@@ -1,11 +1,17 @@
 // A level's time is counted in steps of the world, kept as its best over a restart of the game,
 // replaced only by a faster win, and shown on the win screen and the level select with the bot's
-// time beside it.
+// time beside it; the best run is kept as a ghost that the next attempts race, and a ghost file
+// that cannot be read is set aside without breaking the level.
 #include "game_core/best_times.h"
+#include <fstream>
+#include <iterator>
+
+#include "engine/util/log.h"
 #include "engine/util/settings_store.h"
 #include "flow/level_select_scene.h"
 #include "game_core/stored_keys.h"
 #include "game_ui/game_utils.h"
+#include "level_attempt/ghost_run.h"
 #include "scenario/gameplay_fixture.h"
 #include "support/key_called.h"
 
@@ -25,6 +31,12 @@ struct BestTimesTest : GameplayFixture {
         game.Frames(idleFrames);
         EXPECT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
         return Controller().Steps();
+    }
+    std::filesystem::path GhostFile() const { return game.DataFolder() / "ghosts" / "1.ghost"; }
+    Attempts::GhostRun StoredGhost() const {
+        std::ifstream in(GhostFile(), std::ios::binary);
+        return Attempts::GhostRun::Decode(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
     // The program starts again over the same settings file, and reads this test's levels.
     void Restart() {
@@ -68,6 +80,47 @@ TEST_F(BestTimesTest, ASlowedWorldCountsItsOwnStepsAndMarksTheTimeAsAssisted) {
     EXPECT_NEAR(Controller().Steps(), 30, 1) << "50 frames at 60 % of the pace";
     ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
     EXPECT_EQ(BestTimes::Of("1"), (BestTime{Controller().Steps(), true}));
+}
+
+TEST_F(BestTimesTest, TheBestRunIsKeptAsAGhostThatTheNextAttemptsRaceStepForStep) {
+    const int32_t first = Win(30);
+    const Attempts::GhostRun ghost = StoredGhost();
+    ASSERT_EQ(ghost.Frames.size(), static_cast<size_t>(first));
+    EXPECT_LT(ghost.Frames.front().X + 1.0f, ghost.Frames.back().X) << "it ran to the flag";
+
+    Restart();
+    Visit(1);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Frames(40);
+    const Engine::SceneObject* figure = game.Find("Ghost");
+    ASSERT_NE(figure, nullptr);
+    const Attempts::GhostFrame& now = ghost.Frames[Controller().Steps() - 1];
+    EXPECT_FLOAT_EQ(figure->Position().x, now.X);
+    EXPECT_FLOAT_EQ(figure->Position().y, now.Y);
+    EXPECT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
+    EXPECT_EQ(StoredGhost(), ghost) << "a slower run keeps the ghost of the best";
+    game.Click("GoalQuitButton");
+
+    StoredKeys::WriteOption(StoredKeys::SHOW_GHOST, 0);
+    Visit(1);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    EXPECT_EQ(game.Find("Ghost"), nullptr) << "switched off";
+}
+
+TEST_F(BestTimesTest, AnUnreadableGhostIsSetAsideWithOneLineAndTheLevelPlaysWithoutIt) {
+    std::filesystem::create_directories(GhostFile().parent_path());
+    std::ofstream(GhostFile(), std::ios::binary) << "SKG\x01 not a ghost at all";
+    Engine::LogCapture log;
+    Visit(1);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("1.ghost is unreadable")) << "the line names the file";
+    EXPECT_EQ(game.Find("Ghost"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(GhostFile().string() + ".unreadable"));
+
+    ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
+    EXPECT_EQ(StoredGhost().Frames.size(), static_cast<size_t>(Controller().Steps()))
+        << "the win keeps a new ghost";
 }
 
 }  // namespace
