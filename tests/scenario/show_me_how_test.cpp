@@ -1,6 +1,8 @@
 // "Show me how": offered after three deaths and on the pause menu, it runs the bot's route to
 // the flag as a see-through figure while the level stands still, changes nothing stored but the
 // bot's time, and says so when the bot finds no way.
+#include <algorithm>
+
 #include "entities/interactive_goal_flag_controller.h"
 #include "entities/player_controller.h"
 #include "game_core/best_times.h"
@@ -86,7 +88,10 @@ TEST_F(ShowMeHowTest, ALevelWithoutAWaySaysSoAndEscapeCancelsAtOnce) {
          i < 60 * 30 && game.TextOf("ShowMeHowMessage").find("found no way") == std::string::npos;
          ++i)
         game.Frames(1);
-    EXPECT_EQ(game.TextOf("ShowMeHowMessage"), "The bot found no way to the flag in this level.");
+    // The strip breaks a long message into lines.
+    std::string message = game.TextOf("ShowMeHowMessage");
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    EXPECT_EQ(message, "The bot found no way to the flag in this level.");
     EXPECT_FALSE(Shown("ShowMeHowFigure"));
     game.Click("ShowMeHowCancel");
     EXPECT_FALSE(Shown("ShowMeHowPanel"));
