@@ -35,6 +35,8 @@ const char* GameUsage() {
            "                           SignBoards; the level editor is LevelEditor)\n"
            "  --dev                    developer features: F3 guide lines, screenshots on a\n"
            "                           right click\n"
+           "  --touch-screen           the mouse is a touch screen (one the system reports as\n"
+           "                           a mouse): the on-screen buttons show from the start\n"
            "  --quit-after-frames N    ends the game by itself after N drawn frames\n"
            "  --help                   shows this text\n"
            "  --version                shows the game's version\n";
@@ -47,6 +49,7 @@ std::string ParseGameOptions(int argc, char** argv, GameOptions& options) {
         if (name == "--help") options.Help = true;
         else if (name == "--version") options.Version = true;
         else if (name == "--dev") options.Dev = true;
+        else if (name == "--touch-screen") options.TouchScreen = true;
         else if (!name.starts_with("--") && options.Open.empty()) options.Open = name;
         else if (name != "--open" && name != "--assets" && name != "--data" && name != "--scene" &&
                  name != "--level" && name != "--edit" && name != "--quit-after-frames")

@@ -14,6 +14,7 @@ struct GameOptions {
     std::string Open;             // a level code, a link or an exported level file to open
     int64_t QuitAfterFrames = 0;  // 0: run until the window is closed
     bool Dev = false;             // developer features: F3 guides, right-click screenshots
+    bool TouchScreen = false;     // the mouse is a touch screen: the on-screen buttons show
     bool Help = false;
     bool Version = false;
 };

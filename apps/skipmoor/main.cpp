@@ -12,6 +12,7 @@
 #include "engine/graphics/guides.h"
 #include "engine/graphics/sdl_render_service.h"
 #include "engine/graphics/sdl_window.h"
+#include "engine/input.h"
 #include "engine/input_sdl/sdl_input_sink.h"
 #include "engine/scene.h"
 #include "engine/system/asset_folder.h"
@@ -87,6 +88,11 @@ int main(int argc, char** argv) {
         input.ReadPadMappings(data / "gamecontrollerdb.txt");
 
         Engine::World world;
+        if (options.TouchScreen) {  // after the world, which starts the input afresh
+            Engine::InputState& state = Engine::Input::State();
+            state.MouseIsTouch = true;
+            state.LastDevice = Engine::InputState::Device::Touch;
+        }
         auto& renderer = world.AddService(std::make_unique<Engine::SdlRenderService>(window));
         if (options.Dev)
             world.AddService(std::make_unique<Engine::GuideOverlay>(

@@ -74,7 +74,7 @@ void InputState::PressMouse(MouseButton button, Vec2 position) {
     Pointer = position;
     if (!MouseHeld[i]) MouseDown[i] = true;
     MouseHeld[i] = true;
-    LastDevice = Device::Pointer;
+    LastDevice = MouseIsTouch ? Device::Touch : Device::Mouse;
 }
 
 void InputState::ReleaseMouse(MouseButton button, Vec2 position) {

@@ -84,8 +84,12 @@ struct InputState {
     // (a phone's back key, delivered as Escape too).
     bool QuitRequested = false;
     bool FocusLost = false;
-    // The device that was used last: the on-screen controls fade while it is a keyboard or pad.
-    enum class Device { Pointer, Keyboard, Gamepad } LastDevice = Device::Pointer;
+    // The device that was used last: the on-screen controls show only while it is a touch
+    // screen (a finger, never the mouse SDL makes of one), and the menu's focus frame only while
+    // it is a keyboard or pad. Every run starts on the mouse.
+    enum class Device { Mouse, Touch, Keyboard, Gamepad } LastDevice = Device::Mouse;
+    // For a touch screen the system reports as a mouse: its presses count as touches.
+    bool MouseIsTouch = false;
     // Text typed during the frame (UTF-8), while text entry is on (Input::StartTextInput).
     std::string Text;
     // The paths of files dropped on the window during the frame, and the texts (UTF-8).
@@ -93,6 +97,8 @@ struct InputState {
 
     // Called by the world at the end of every frame: what went down or up belonged to that frame.
     void ClearFrameEvents();
+    // A mouse or a finger was used last (the menus show no focus frame).
+    bool PointerLast() const { return LastDevice == Device::Mouse || LastDevice == Device::Touch; }
     // Scripted input (tests, tools): holding a key that was not held also makes it go down. A
     // value of KEY_COUNT or more is no key and changes nothing.
     void Press(Key key);

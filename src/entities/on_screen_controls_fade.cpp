@@ -10,12 +10,24 @@
 
 namespace Skipmoor {
 
-void OnScreenControlsFade::Update() {
+float OnScreenControlsFade::Target() const {
     using Device = Engine::InputState::Device;
-    const float target =
-        Engine::Input::State().LastDevice == Device::Pointer ? ShownAlpha : HiddenAlpha;
+    return Engine::Input::State().LastDevice == Device::Touch ? ShownAlpha : HiddenAlpha;
+}
+
+void OnScreenControlsFade::Start() {
+    _alpha = Target();
+    Apply();
+}
+
+void OnScreenControlsFade::Update() {
+    const float target = Target();
     const float step = FadeSeconds > 0.0f ? Engine::Time::UnscaledDeltaTime() / FadeSeconds : 1.0f;
     _alpha = _alpha < target ? std::min(target, _alpha + step) : std::max(target, _alpha - step);
+    Apply();
+}
+
+void OnScreenControlsFade::Apply() {
     std::vector<Engine::ImageWidget*> pictures;
     Owner().CollectComponents(pictures, true);
     for (Engine::ImageWidget* picture : pictures) {

@@ -1,8 +1,8 @@
 #pragma once
-// Fades the pictures below its object out while the player steers with a keyboard or a gamepad
-// and brings them back, see-through, when a touch or the mouse is used again
-// (InputState::LastDevice). The
-// buttons keep working while faded, so the first touch both shows them and presses.
+// Shows the pictures below its object, see-through, once the screen was touched, and fades them
+// out while the player steers with a keyboard, a gamepad or the mouse (InputState::LastDevice):
+// a mouse click never brings them, a finger always does. The buttons keep working while faded,
+// so the first touch both shows them and presses.
 #include "engine/component.h"
 
 namespace Skipmoor {
@@ -12,17 +12,22 @@ class OnScreenControlsFade : public Engine::Component {
 public:
     // Seconds of a whole fade, in real time (also while the game is paused).
     float FadeSeconds = 0.3f;
-    // Opacity while a keyboard or gamepad is in use.
+    // Opacity until the screen is touched, and while a keyboard, a gamepad or the mouse is in use.
     float HiddenAlpha = 0.0f;
-    // Opacity while touches or the mouse are in use: the level shows through the buttons, so
-    // the spikes at the bottom of a deep pit stay in sight under them.
+    // Opacity while touches are in use: the level shows through the buttons, so the spikes at
+    // the bottom of a deep pit stay in sight under them.
     float ShownAlpha = 0.7f;
 
+    // A level opened after a touch shows them at once, without a fade.
+    void Start() override;
     void Update() override;
     float Alpha() const { return _alpha; }
 
 private:
-    float _alpha = ShownAlpha;
+    float Target() const;
+    void Apply();
+
+    float _alpha = HiddenAlpha;
 };
 
 }  // namespace Skipmoor

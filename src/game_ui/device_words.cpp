@@ -72,7 +72,7 @@ DeviceText::DeviceText(Engine::Message touch, Engine::Message keys, Engine::Mess
       PadAsDesigned(std::move(padAsDesigned)) {}
 
 Engine::Message WordForDevice(const DeviceText& text, Device device) {
-    if (device == Device::Pointer) return text.Touch;
+    if (device == Device::Mouse || device == Device::Touch) return text.Touch;
     const bool keyboard = device == Device::Keyboard;
     const std::optional<Engine::Message>& designed =
         keyboard ? text.KeysAsDesigned : text.PadAsDesigned;

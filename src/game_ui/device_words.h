@@ -56,7 +56,7 @@ private:
     DeviceText _text;
     std::optional<Engine::Vec2> _box;
     float _fontSize = 0.0f;
-    Engine::InputState::Device _shownFor = Engine::InputState::Device::Pointer;
+    Engine::InputState::Device _shownFor = Engine::InputState::Device::Mouse;
 };
 
 }  // namespace Skipmoor

@@ -93,7 +93,7 @@ struct PanelTest : LevelSceneTest {
         auto& touches = Input::State().Touches;
         std::erase_if(touches, [&](const Engine::Touch& t) { return t.FingerId == id; });
         touches.push_back({id, at, began, ended});
-        Input::State().LastDevice = Engine::InputState::Device::Pointer;
+        Input::State().LastDevice = Engine::InputState::Device::Touch;
     }
     void Lift(int64_t id) {
         for (auto& touch : Input::State().Touches)
@@ -182,8 +182,17 @@ TEST_F(PanelTest, TheRunButtonsAreAThumbWideOnPhonesEitherWayRound) {
     }
 }
 
-TEST_F(PanelTest, FadesWhileAKeyboardIsUsedAndReturnsAtTheFirstTouch) {
+TEST_F(PanelTest, HiddenUntilTheFirstTouchNeverShownByTheMouseAndFadedByAKeyboard) {
     auto* fade = world->FindObjectOfType<Skipmoor::OnScreenControlsFade>();
+    EXPECT_EQ(fade->Alpha(), fade->HiddenAlpha) << "a run starts on the mouse";
+    Input::State().PressMouse(Engine::MouseButton::Left, Area("Jump").Center());
+    Step(30);
+    Input::State().ReleaseMouse(Engine::MouseButton::Left, Area("Jump").Center());
+    EXPECT_EQ(fade->Alpha(), fade->HiddenAlpha) << "a click shows no touch buttons";
+    Finger(3, Area("Left").Center(), true);
+    Step(30);
+    EXPECT_EQ(fade->Alpha(), fade->ShownAlpha);
+    Lift(3);
     Input::State().LastDevice = Engine::InputState::Device::Keyboard;
     Step(30);
     EXPECT_EQ(fade->Alpha(), fade->HiddenAlpha);

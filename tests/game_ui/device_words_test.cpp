@@ -36,7 +36,7 @@ TEST_F(DeviceWordsTest, EachDeviceHasItsOwnSentence) {
         const char* Reads;
     };
     const Case cases[] = {
-        {"Run with the left and right buttons.", Device::Pointer,
+        {"Run with the left and right buttons.", Device::Touch,
          "Run with the left and right buttons."},
         {"Run with the left and right buttons.", Device::Keyboard, "Run with the arrow keys."},
         {"Run with the left and right buttons.", Device::Gamepad, "Run with the d-pad."},
@@ -95,7 +95,7 @@ TEST_F(DeviceWordsTest, ASignsHintFollowsTheDeviceUsedLastWhileItShows) {
     Engine::Input::State().LastDevice = Device::Keyboard;
     world.Frame(Engine::Time::FIXED_STEP);
     EXPECT_EQ(value.GetText(), "Run with the arrow keys.");
-    Engine::Input::State().LastDevice = Device::Pointer;
+    Engine::Input::State().LastDevice = Device::Mouse;
     world.Frame(Engine::Time::FIXED_STEP);
     EXPECT_EQ(value.GetText(), "Run with the left and right buttons.");
     Engine::Input::State() = {};

@@ -1,13 +1,15 @@
 # The web page on a phone, by touch only, in a browser that keeps its own rule on sound (none
 # before the first gesture): on a slow network the loading screen counts the whole download;
 # the first tap starts the sound; held upright, the editor takes a
-# level's name from the phone's keyboard and saves the level; the back gesture pauses a level
+# level's name from the phone's keyboard and saves the level; a level's on-screen buttons show
+# at the first touch; the back gesture pauses a level
 # and leaves the page only from the title; a link to a shared level (#lv=CODE) opens it, it is
 # played by touch to its flag, saved to "My levels" and found there after a reload; a link on
 # the phone's clipboard is pasted in "My levels" and saved.
 import base64
 import os
 import struct
+import subprocess
 import tempfile
 import time
 import unittest
@@ -24,9 +26,11 @@ LEVELS = "/libsdl/Skipmoor/Skipmoor/levels"
 UPRIGHT_PENCIL = (341, 582)
 UPRIGHT_SAVE = (112, 313)
 TYPING = "document.activeElement.id === 'text-field'"
-# A spot of the sideways screen with no button on it, and the pause menu's Quit.
+# A spot of the sideways screen with no button on it, the pause menu's Quit, and the green ring
+# of the jump button in a level.
 NOTHING = (458, 150)
 QUIT = (629, 252)
+JUMP_RING = (778, 326)
 # Sideways: the shared level's Play and "Save to My levels", the run-right button, and the win
 # screen's Quit.
 SHARED_PLAY = (263, 355)
@@ -167,7 +171,12 @@ class PhonePage(unittest.TestCase):
         self.browser.wait_for("JSON.parse(UTF8ToString(_skipmoor_probe())).state === 'Playing'",
                               30, "the level")
         self.assertFalse(self.turn_hint_shown(), "the hint to turn a phone held sideways")
+        # The on-screen buttons show once the screen is touched (and stay: the mouse events the
+        # browser makes of a tap are no mouse).
+        self.assertLess(self.jump_button_green(), 0, "touch buttons before any touch")
         self.tap(NOTHING)
+        time.sleep(1.0)
+        self.assertGreater(self.jump_button_green(), 0.1, "no touch buttons after a touch")
         self.browser.evaluate("window.skipmoorStale = true")
         self.back()
         self.browser.wait_for_console("PauseButtonOnClick called...", 10)
@@ -177,6 +186,18 @@ class PhonePage(unittest.TestCase):
         self.browser.wait_for("history.state === null", 5, "the title without the page's entry")
         self.back()
         self.browser.wait_for("!location.search.includes('level=1')", 10, "the page left")
+
+    def jump_button_green(self):
+        """How much greener than red the jump button's ring is: below 0 where the level shows
+        instead (a sideways phone)."""
+        shot = os.path.join(self.shots, "jump-button.png")
+        self.browser.screenshot(shot)
+        ratio = LANDSCAPE[2]
+        x, y = (int(v * ratio) for v in JUMP_RING)
+        return float(subprocess.run(
+            ["convert", shot, "-crop", f"{int(12 * ratio)}x{int(15 * ratio)}+{x}+{y}", "+repage",
+             "-format", "%[fx:mean.g-mean.r]", "info:"],
+            check=True, capture_output=True, text=True).stdout)
 
     def probe_state(self):
         return self.browser.evaluate("JSON.parse(UTF8ToString(_skipmoor_probe())).state")

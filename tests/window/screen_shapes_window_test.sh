@@ -53,7 +53,9 @@ check_shape() {
   rm -f "$output/$name.png" "$output/skipmoor.log"
   rm -rf "$output/data"
   start_display "${w}x${h}"
-  run_game "$executable" --assets "$assets" --data "$output/data" --level 5
+  # The on-screen buttons show once the screen is touched: Xvfb has no touch screen, so the
+  # mouse plays one.
+  run_game "$executable" --assets "$assets" --data "$output/data" --level 5 --touch-screen
   wait_for_log "Opened scene LevelHandler" 30
   xdotool search --sync --name Skipmoor windowmove 0 0 windowsize "$w" "$h" >/dev/null
   # The intro gives way to play (the HUD and the buttons show) in a frame drawn at the new size.

@@ -156,7 +156,7 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, const Viewport& 
         int64_t id = _nextFingerId++;
         _fingers.push_back({finger.touchId, finger.fingerId, id});
         state.Touches.push_back({id, position, true, false});
-        state.LastDevice = InputState::Device::Pointer;
+        state.LastDevice = InputState::Device::Touch;
         return;
     }
     // Motion or lift of a finger whose press was never seen (it touched down before the game

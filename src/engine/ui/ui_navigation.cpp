@@ -83,7 +83,7 @@ void UiNavigation::Navigate(InputState& input, const std::vector<Candidate>& can
 
 void UiNavigation::AppendFrame(DrawList& list, const InputState& input,
                                const std::optional<ScreenRect>& focusedRect) const {
-    if (!focusedRect || input.LastDevice == InputState::Device::Pointer) return;
+    if (!focusedRect || input.PointerLast()) return;
     float t = FrameThickness;
     ScreenRect outer = focusedRect->Grown({t, t});
     Vec2 min = outer.Min;

@@ -187,11 +187,14 @@ TEST_F(SdlInputTest, TouchAndMouseAreMappedThroughTheViewport) {
     EXPECT_EQ(state.Pointer, (Vec2{800, 360}));
 }
 
+// A tap is a touch, never also a mouse click; a click is a click, never also a touch: the
+// on-screen buttons show after the one and not after the other (InputState::LastDevice).
 TEST_F(SdlInputTest, SyntheticMouseFromTouchAndTouchFromMouseDoNotDoubleTheInput) {
     Feed(FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
     Feed(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 640, 360, SDL_TOUCH_MOUSEID));
     EXPECT_EQ(state.Touches.size(), 1u);
     EXPECT_TRUE(state.MouseHeld.none());
+    EXPECT_EQ(state.LastDevice, InputState::Device::Touch);
 
     InputState clicked;
     input.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 640, 360), viewport, clicked);
@@ -199,6 +202,13 @@ TEST_F(SdlInputTest, SyntheticMouseFromTouchAndTouchFromMouseDoNotDoubleTheInput
                       clicked);
     EXPECT_TRUE(clicked.Touches.empty());
     EXPECT_TRUE(clicked.MouseHeld[static_cast<size_t>(MouseButton::Left)]);
+    EXPECT_EQ(clicked.LastDevice, InputState::Device::Mouse);
+
+    // A touch screen the system reports as a mouse (skipmoor --touch-screen).
+    InputState pressed;
+    pressed.MouseIsTouch = true;
+    input.HandleEvent(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 640, 360), viewport, pressed);
+    EXPECT_EQ(pressed.LastDevice, InputState::Device::Touch);
 }
 
 TEST_F(SdlInputTest, WindowCloseAsksToQuitAndFocusLossIsReportedForOneFrame) {

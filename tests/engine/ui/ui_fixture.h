@@ -77,7 +77,7 @@ protected:
     }
     static void TouchDown(int64_t finger, Vec2 position) {
         In().Touches.push_back({finger, position, true, false});
-        In().LastDevice = InputState::Device::Pointer;
+        In().LastDevice = InputState::Device::Touch;
     }
     static void TouchUp(int64_t finger, Vec2 position) {
         for (Touch& touch : In().Touches)
