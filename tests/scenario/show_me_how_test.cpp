@@ -2,6 +2,7 @@
 // the flag as a see-through figure while the level stands still, changes nothing stored but the
 // bot's time, and says so when the bot finds no way.
 #include <algorithm>
+#include <filesystem>
 
 #include "entities/interactive_goal_flag_controller.h"
 #include "entities/player_controller.h"
@@ -23,6 +24,9 @@ struct ShowMeHowTest : GameplayFixture {
     bool Shown(const std::string& name) { return game.Find(name) != nullptr; }
     Engine::Vec3 PlayerAt() {
         return game.World().FindObjectOfType<PlayerController>()->Owner().Position();
+    }
+    float FlagX() {
+        return game.World().FindObjectOfType<InteractiveGoalFlagController>()->Owner().Position().x;
     }
     // Runs frames while the panel is up; the farthest right the figure got.
     float WatchToTheEnd() {
@@ -70,6 +74,19 @@ TEST_F(ShowMeHowTest, ThreeDeathsOfferItAndItRunsTheBotsRouteToTheFlagWithTheLev
     game.Frames(1);
     EXPECT_EQ(Controller().GetGameState(), State::Win);
     EXPECT_EQ(StoredKeys::Read(StoredKeys::CURRENT_PROGRESS), 2) << "by the player's own win";
+}
+
+TEST_F(ShowMeHowTest, TheFirstAuthoredLevelIsShownFromThePauseMenuToItsFlag) {
+    for (const char* file : {"LevelContent1.txt", "LevelSettings1.txt"})
+        std::filesystem::copy_file(std::filesystem::path(SKIPMOOR_ASSET_DIR) / "Levels" / file,
+                                   assets.Path() / "Levels" / file);
+    Visit(1);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Tap(KeyCalled("Escape"));
+    game.Click("ShowMeHowButton");
+    EXPECT_GT(WatchToTheEnd(), FlagX() - 1.28f);
+    EXPECT_TRUE(Shown("PauseMenu"));
+    EXPECT_GT(BestTimes::BotSteps("1").value_or(0), 60 * 5) << "level 1 takes the bot seconds";
 }
 
 TEST_F(ShowMeHowTest, ALevelWithoutAWaySaysSoAndEscapeCancelsAtOnce) {
