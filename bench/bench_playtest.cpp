@@ -4,8 +4,13 @@
 // tests, and levels 256 columns wide walled off in front of the flag, 32 and 256 rows tall, the
 // taller with 1 or 57 rows of coins over its ground (247 or 14,079 coins; each coin taken makes
 // a restore build the level again). Counters: segments tried, fresh builds, and whether the
-// check ran out of time ("unfinished", 1).
+// check ran out of time ("unfinished", 1). And "Show me how" on levels 1, 7 and 60, polled in
+// the game's slices of a frame until its route is recorded: "slices" polls, "longest_ms" the
+// longest one (the most a frame waits for it), "frames" of the recorded route.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "editor/level_document.h"
 #include "editor/level_editor_scene.h"
@@ -14,6 +19,7 @@
 #include "engine/util/log.h"
 #include "headless/headless_game.h"
 #include "playtest/playtest_search.h"
+#include "playtest/route_demo.h"
 #include "scenes/game_services.h"
 #include "scenes/infinity_level.h"
 
@@ -21,7 +27,7 @@ namespace {
 
 using namespace Skipmoor;
 using Editor::LevelDocument;
-using K = Level::Enums::LevelItemType;
+using K = ::Level::Enums::LevelItemType;
 
 const Attempts::AttemptSetup SETUP{1, INFINITY_LEVEL_SCENE, &AddSimulationServices, false};
 
@@ -84,8 +90,35 @@ void CheckEditorLevel(benchmark::State& state) {
     state.counters["unfinished"] = verdict.Unfinished ? 1.0 : 0.0;
 }
 
+void ShowMeHow(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Headless::HeadlessGame game(SKIPMOOR_BUILD_ASSETS);
+    Engine::Log::SetQuiet(true);
+    Attempts::AttemptSetup setup = SETUP;
+    setup.Level = static_cast<int32_t>(state.range(0));
+    double longest = 0.0;
+    int64_t slices = 0;
+    size_t frames = 0;
+    for (auto _ : state) {
+        Playtest::RouteDemo demo(std::nullopt, setup, {});
+        for (bool working = true; working; ++slices) {
+            const Clock::time_point start = Clock::now();
+            working = demo.Poll(std::chrono::milliseconds(6)) < Playtest::RouteDemo::Stage::Ready;
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        if (demo.Current() != Playtest::RouteDemo::Stage::Ready) state.SkipWithError("no route");
+        frames = demo.Run().Frames.size();
+    }
+    state.counters["slices"] = static_cast<double>(slices);
+    state.counters["longest_ms"] = longest;
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
 }  // namespace
 
+BENCHMARK(ShowMeHow)->ArgName("level")->Arg(1)->Arg(7)->Arg(60)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(SearchLevel)->ArgName("level")->Arg(7)->Arg(60)->Arg(142)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckEditorLevel)
     ->ArgNames({"rows", "coin_rows"})

@@ -1,6 +1,7 @@
 #include "playtest/playtest_search.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -93,6 +94,7 @@ public:
     // Tries one move, or steps back from a state whose moves are all tried; true once over.
     bool Step() {
         if (_over) return true;
+        if (_proofMove) return ProveStep();
         if (_stack.back().Next == MOVE_COUNT) return StepBack();
         if (_result.Segments >= _settings.SegmentBudget) {
             _result.BudgetSpent = true;
@@ -152,7 +154,7 @@ private:
             NoteApproaches(_result.Approaches, _attempt.Layout(), state);
         if (state.End == AttemptEnd::Completed) {
             _plan.push_back(move);
-            if (!Prove()) ++_result.RoutesRejected;
+            StartProof();
             return;
         }
         if (state.End != AttemptEnd::Running) {
@@ -167,27 +169,34 @@ private:
         Push(memory);
     }
 
-    // Plays the plan on a freshly built level; true when it reaches the flag with every goal met.
-    // Otherwise the states on the stack are taken again from that play, which nothing was put
-    // back into, up to the move that failed, and the search goes on from there: a state put
+    // The proof plays the plan on a freshly built level, a move a step (a long route's proof is
+    // spread over slices like the search), and holds when it reaches the flag with every goal
+    // met. Otherwise the states on the stack are taken again from that play, which nothing was
+    // put back into, up to the move that failed, and the search goes on from there: a state put
     // back can differ from the one played straight through in the last bits. What it has seen
     // is forgotten but for the stack, as it was seen through such states.
-    bool Prove() {
+    void StartProof() {
         _attempt.Rebuild();
-        std::vector<Engine::Vec2> places{_attempt.State().Player};
-        for (size_t i = 0; i < _plan.size(); ++i) {
-            _stack[i].At = _attempt.Save();
-            PlayMove(_attempt, _plan[i], _settings.SegmentFrames);
-            places.push_back(_attempt.State().Player);
-            if (_attempt.Over() || i + 1 == _plan.size()) {
-                if (_attempt.State().End == AttemptEnd::Completed) return Proved(std::move(places));
-                _stack.resize(i + 1);
-                _plan.resize(i);
-                _visited.Clear();
-                for (const Node& node : _stack) _visited.Mark(node.At.State, node.Memory);
-                return false;
-            }
+        _proofPlaces = {_attempt.State().Player};
+        _proofMove = 0;
+    }
+
+    bool ProveStep() {
+        const size_t i = *_proofMove;
+        _stack[i].At = _attempt.Save();
+        PlayMove(_attempt, _plan[i], _settings.SegmentFrames);
+        _proofPlaces.push_back(_attempt.State().Player);
+        if (!_attempt.Over() && i + 1 < _plan.size()) {
+            ++*_proofMove;
+            return false;
         }
+        _proofMove.reset();
+        if (_attempt.State().End == AttemptEnd::Completed) return Proved(std::move(_proofPlaces));
+        ++_result.RoutesRejected;
+        _stack.resize(i + 1);
+        _plan.resize(i);
+        _visited.Clear();
+        for (const Node& node : _stack) _visited.Mark(node.At.State, node.Memory);
         return false;
     }
 
@@ -211,6 +220,9 @@ private:
     // Whether the attempt stands on the state on top of the stack.
     bool _atTop = false;
     bool _over = false;
+    // The move the proof plays next, while a route is being proved; the places it has passed.
+    std::optional<size_t> _proofMove;
+    std::vector<Engine::Vec2> _proofPlaces;
     int32_t _farthestFrames = 0;
     SearchResult _result;
 };

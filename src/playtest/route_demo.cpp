@@ -50,13 +50,18 @@ void RouteDemo::Search(std::chrono::steady_clock::duration slice) {
         _stage = Stage::NotFound;
         return;
     }
-    _attempt = std::make_unique<Attempts::LevelAttempt>(_setup);
-    _run.Add(_attempt->PlayerFrame());
     _stage = Stage::Recording;
 }
 
 void RouteDemo::Record(std::chrono::steady_clock::time_point until) {
     Attempts::WorldBeside::Visit visit(_beside);
+    if (!_attempt) {
+        // The level is built in a slice of its own: a search's end and a build in one frame
+        // would take more than a frame's share.
+        _attempt = std::make_unique<Attempts::LevelAttempt>(_setup);
+        _run.Add(_attempt->PlayerFrame());
+        return;
+    }
     // The clock is read once a segment: a segment of frames costs well under a millisecond.
     while (_move < _result.Plan.size() && !_attempt->Over()) {
         _attempt->Frame(ControlsOf(_result.Plan[_move], _frame));
