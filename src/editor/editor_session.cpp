@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/lang/message.h"
 #include "game_core/player_possibility.h"
 
 namespace Skipmoor::Editor {
@@ -20,7 +21,9 @@ Engine::Vec2 MiddleOf(const LevelDocument& level) {
 }  // namespace
 
 const char* ToolName(Tool tool) {
-    constexpr const char* NAMES[] = {"Pencil", "Rectangle", "Eraser", "Select", "Fill", "Pick"};
+    constexpr const char* NAMES[] = {Engine::TrLater("Pencil"), Engine::TrLater("Rectangle"),
+                                     Engine::TrLater("Eraser"), Engine::TrLater("Select"),
+                                     Engine::TrLater("Fill"),   Engine::TrLater("Pick")};
     return NAMES[static_cast<size_t>(tool)];
 }
 
@@ -75,10 +78,10 @@ bool IsSingleKind(LevelItemType kind) {
 
 void EditorSession::KeepOneStartAndFlag(const LevelDocument& before) {
     if (KeepOneOf(_level, before, LevelItemType::Start)) {
-        notice = "A level has one start: it moved to its new place.";
+        notice = Engine::Tr("A level has one start: it moved to its new place.");
     }
     if (KeepOneOf(_level, before, LevelItemType::Finish)) {
-        notice = "A level has one goal flag: it moved to its new place.";
+        notice = Engine::Tr("A level has one goal flag: it moved to its new place.");
     }
 }
 

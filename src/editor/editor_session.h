@@ -21,6 +21,7 @@
 #include "editor/level_document.h"
 #include "editor/level_edits.h"
 #include "editor/level_verdict.h"
+#include "engine/lang/message.h"
 #include "engine/math.h"
 
 namespace Skipmoor::Editor {
@@ -114,7 +115,7 @@ public:
     Cell floatAt;
     // A short word on what an edit did besides what was asked (the start moved); the scene shows
     // it and clears it.
-    std::string notice;
+    Engine::Message notice;
     // The bot's last verdict on the level as it is now; cleared by every change.
     std::optional<LevelVerdict> verdict;
     // Bumped by every change of the level, so views know when to redraw.

@@ -48,7 +48,7 @@ void LevelEditorScene::Update() {
     ShowCursorCell();
     KeepAutosave();
     EditorSession& session = EditorSession::Current();
-    if (!session.notice.empty()) Say(std::exchange(session.notice, {}));
+    if (!session.notice.Original().empty()) Say(std::exchange(session.notice, {}));
 }
 
 void LevelEditorScene::ShowCursorCell() {
@@ -81,7 +81,7 @@ bool LevelEditorScene::ModalOpen() const {
            Sharing->IsOpen() || Help->IsOpen();
 }
 
-void LevelEditorScene::Say(std::string message) {
+void LevelEditorScene::Say(Engine::Message message) {
     _status = std::move(message);
     if (StatusText) UiKit::SetFittedText(*StatusText, _status, STATUS_FONT, STATUS_SIZE.x);
 }
@@ -99,13 +99,13 @@ void LevelEditorScene::SaveButtonOnClick() { SaveThen(nullptr); }
 void LevelEditorScene::SaveThen(std::function<void()> then) {
     EditorSession& session = EditorSession::Current();
     if (session.name.empty()) {
-        SaveTyped("Name of the level", Library().FreeName("My level"), std::move(then));
+        SaveTyped(Engine::Tr("Name of the level"), Library().FreeName("My level"), std::move(then));
     } else if (SaveAs(session.name) && then) {
         then();
     }
 }
 
-void LevelEditorScene::SaveTyped(const std::string& title, const std::string& typed,
+void LevelEditorScene::SaveTyped(const Engine::Message& title, const std::string& typed,
                                  std::function<void()> then) {
     TextEntry->Ask(title, typed, LevelLibrary::MAX_NAME,
                    [this, then = std::move(then)](const std::string& name) {
@@ -124,10 +124,10 @@ bool LevelEditorScene::SaveAs(const std::string& name) {
         session.name = name;
         session.unsaved = false;
         if (session.verdict) library.SetVerdict(name, VerdictJson(*session.verdict));
-        Say("Saved as \"" + name + "\".");
+        Say(Engine::Tr("Saved as \"{name}\".").With("name", name));
         return true;
     } catch (const std::exception& error) {
-        Say(std::string("Not saved: ") + error.what());
+        Say(Engine::Tr("Not saved: {reason}").With("reason", std::string(error.what())));
         return false;
     }
 }
@@ -145,10 +145,10 @@ void LevelEditorScene::OpenSaved(const std::string& name) {
             }
         }
         Levels->List->Close();
-        Say("Opened \"" + name + "\".");
+        Say(Engine::Tr("Opened \"{name}\".").With("name", name));
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());
-        Say(std::string("Cannot open: ") + error.what());
+        Say(Engine::Tr("Cannot open: {reason}").With("reason", std::string(error.what())));
     }
 }
 
@@ -163,7 +163,7 @@ void LevelEditorScene::PlayHereButtonOnClick() {
     const Cell at = session.cursor;
     const LevelItemType there = session.Level().At(at);
     if (there != LevelItemType::None && there != LevelItemType::Start) {
-        Say("Put the cursor on an empty cell to play from there.");
+        Say(Engine::Tr("Put the cursor on an empty cell to play from there."));
         return;
     }
     LevelDocument level = session.Level();
@@ -175,7 +175,7 @@ void LevelEditorScene::PlayHereButtonOnClick() {
 
 void LevelEditorScene::Play(const LevelDocument& level) {
     if (level.CountOf(LevelItemType::Finish) == 0) {
-        Say("Place the goal flag first: without it the level cannot end.");
+        Say(Engine::Tr("Place the goal flag first: without it the level cannot end."));
         return;
     }
     _check->Cancel();
@@ -188,12 +188,12 @@ void LevelEditorScene::Play(const LevelDocument& level) {
 void LevelEditorScene::CheckButtonOnClick() {
     if (_check->Running()) {
         _check->Cancel();
-        Say("Check stopped.");
+        Say(Engine::Tr("Check stopped."));
         return;
     }
     EditorSession::Current().verdict.reset();
     _check->Start(Files(), BotSetup, BOT_SEARCH, CHECK_SECONDS);
-    Say("Checking...");
+    Say(Engine::Tr("Checking..."));
 }
 
 void LevelEditorScene::PollCheck() {
@@ -221,11 +221,11 @@ void LevelEditorScene::PollCheck() {
 }
 
 void LevelEditorScene::UndoButtonOnClick() {
-    if (!EditorSession::Current().Undo()) Say("Nothing to undo.");
+    if (!EditorSession::Current().Undo()) Say(Engine::Tr("Nothing to undo."));
 }
 
 void LevelEditorScene::RedoButtonOnClick() {
-    if (!EditorSession::Current().Redo()) Say("Nothing to redo.");
+    if (!EditorSession::Current().Redo()) Say(Engine::Tr("Nothing to redo."));
 }
 
 void LevelEditorScene::StyleButtonOnClick() {
@@ -240,8 +240,10 @@ void LevelEditorScene::StyleButtonOnClick() {
 
 void LevelEditorScene::EditCaption(size_t index) {
     constexpr size_t most = ::LevelLoader::LevelLoader::MAX_CAPTION_BYTES;
-    const std::string title = "Caption of the signs " + std::to_string(index + 1) + " (at most " +
-                              std::to_string(most) + " bytes)";
+    const Engine::Message title =
+        Engine::Tr("Caption of the signs {number} (at most {bytes} bytes)")
+            .With("number", index + 1)
+            .With("bytes", most);
     TextEntry->Ask(
         title, EditorSession::Current().Level().Caption(index), most,
         [index](const std::string& text) {

@@ -109,10 +109,11 @@ public:
     void OpenAsked(const std::string& name);
     void PlaySaved(const std::string& name);
     void ShareSaved(const std::string& name);
-    void Say(std::string message);
+    void Say(Engine::Message message);
 
     // What the tests read.
-    const std::string& Status() const { return _status; }
+    // The status line's words in the current language.
+    std::string Status() const { return _status.Words(); }
     bool Checking() const { return _check->Running(); }
     bool ModalOpen() const;
     // Whether the keyboard and gamepad work the buttons rather than the grid's cursor.
@@ -137,10 +138,11 @@ private:
     // Saves under the level's name, or asks for one first; then calls then, if it saved.
     void SaveThen(std::function<void()> then);
     // Asks for a name, starting from what was typed, until one is saved (then then) or Cancel.
-    void SaveTyped(const std::string& title, const std::string& typed, std::function<void()> then);
+    void SaveTyped(const Engine::Message& title, const std::string& typed,
+                   std::function<void()> then);
     // Does what was asked at once when nothing would be lost; else asks Save, Discard or Cancel
     // first (level_editor_unsaved.cpp).
-    void AskToSave(const std::string& question, const std::function<void()>& then);
+    void AskToSave(const Engine::Message& question, const std::function<void()>& then);
     // Keeps the changes not saved in the library's autosave, at most every AUTOSAVE_SECONDS, and
     // clears it once nothing is left unsaved; offers the one of the last run back once a run.
     void KeepAutosave();
@@ -152,7 +154,7 @@ private:
     static CustomLevelFiles Files(const LevelDocument& level);
     LevelLibrary Library() const { return LevelLibrary(LibraryRoot, this->LibraryUse); }
 
-    std::string _status;
+    Engine::Message _status;
     std::string _cursorText;
     // Shared by copies of the component (it is never cloned in practice).
     std::shared_ptr<BackgroundCheck> _check = std::make_shared<BackgroundCheck>();

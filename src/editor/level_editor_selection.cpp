@@ -19,11 +19,15 @@ namespace {
 
 using Controls::Down;
 
-constexpr const char* SELECT_FIRST = "Select some cells first: choose Select, then drag over them.";
+Engine::Message SelectFirst() {
+    return Engine::Tr("Select some cells first: choose Select, then drag over them.");
+}
 
-std::string SizeOf(const LevelPart& part) {
-    return std::to_string(part.Columns) + (part.Columns == 1 ? " column" : " columns") + " by " +
-           std::to_string(part.Rows) + (part.Rows == 1 ? " row" : " rows");
+// "3 columns by 1 row", for the messages of a part in hand.
+Engine::Message SizeOf(const LevelPart& part) {
+    return Engine::Tr("{columns} by {rows}")
+        .With("columns", Engine::TrN("{count} column", "{count} columns", part.Columns))
+        .With("rows", Engine::TrN("{count} row", "{count} rows", part.Rows));
 }
 
 std::string KeyOf(Action action) { return Engine::KeyName(Controls::KeyOf(action)); }
@@ -50,14 +54,14 @@ void LevelEditorScene::HandleCommandKeys() {
     if (session.HeldPart() && Controls::Down(Action::Back)) {
         Controls::Take(Action::Back);
         session.DropHeldPart();
-        Say("The part in hand is put away; the level is as it was.");
+        Say(Engine::Tr("The part in hand is put away; the level is as it was."));
     }
 }
 
 bool LevelEditorScene::CopySelection() {
     EditorSession& session = EditorSession::Current();
     if (!session.Copy()) {
-        Say(SELECT_FIRST);
+        Say(SelectFirst());
         return false;
     }
     if (!Engine::Clipboard::SetText(::Level::LevelPartCode::Encode(*session.copied))) {
@@ -68,15 +72,16 @@ bool LevelEditorScene::CopySelection() {
 
 void LevelEditorScene::CopyButtonOnClick() {
     if (!CopySelection()) return;
-    Say("Copied " + SizeOf(*EditorSession::Current().copied) +
-        ": paste them here or into another level.");
+    Say(Engine::Tr("Copied {size}: paste them here or into another level.")
+            .With("size", SizeOf(*EditorSession::Current().copied)));
 }
 
 void LevelEditorScene::CutButtonOnClick() {
     if (!CopySelection()) return;
     EditorSession& session = EditorSession::Current();
     session.Delete();
-    Say("Cut " + SizeOf(*session.copied) + ": paste them where they should go.");
+    Say(Engine::Tr("Cut {size}: paste them where they should go.")
+            .With("size", SizeOf(*session.copied)));
 }
 
 void LevelEditorScene::PastePartOnClick() {
@@ -87,39 +92,42 @@ void LevelEditorScene::PastePartOnClick() {
         try {
             part = ::Level::LevelPartCode::Decode(text);
         } catch (const ::Level::LevelCodeError& error) {
-            Say(std::string("Cannot paste: ") + error.what() + ".");
+            Say(Engine::Tr("Cannot paste: {reason}.").With("reason", std::string(error.what())));
             return;
         }
     }
     if (!session.Paste(std::move(part))) {
-        Say("Nothing to paste: copy some cells first.");
+        Say(Engine::Tr("Nothing to paste: copy some cells first."));
         return;
     }
-    Say("Move the part and click, tap or press " + KeyOf(Action::EditApply) +
-        " to place it; F flips it and Escape puts it away.");
+    Say(Engine::Tr("Move the part and click, tap or press {apply} to place it; F flips it and "
+                   "Escape puts it away.")
+            .With("apply", KeyOf(Action::EditApply)));
 }
 
 void LevelEditorScene::MoveButtonOnClick() {
     if (!EditorSession::Current().Move()) {
-        Say(SELECT_FIRST);
+        Say(SelectFirst());
         return;
     }
-    Say("Move the part and click, tap or press " + KeyOf(Action::EditApply) + " to place it.");
+    Say(Engine::Tr("Move the part and click, tap or press {apply} to place it.")
+            .With("apply", KeyOf(Action::EditApply)));
 }
 
 void LevelEditorScene::FlipButtonOnClick() {
-    if (!EditorSession::Current().Flip()) Say("Select some cells to flip first.");
+    if (!EditorSession::Current().Flip()) Say(Engine::Tr("Select some cells to flip first."));
 }
 
 void LevelEditorScene::DeleteButtonOnClick() {
-    if (!EditorSession::Current().Delete()) Say("Select some cells to delete first.");
+    if (!EditorSession::Current().Delete()) Say(Engine::Tr("Select some cells to delete first."));
 }
 
 void LevelEditorScene::ReplaceButtonOnClick() {
     EditorSession& session = EditorSession::Current();
     const LevelItemType from = session.Level().At(session.cursor);
     if (!session.ReplaceAllAt(session.cursor)) {
-        Say("Put the cursor on a cell of the kind to replace, and choose the kind to put there.");
+        Say(Engine::Tr(
+            "Put the cursor on a cell of the kind to replace, and choose the kind to put there."));
         return;
     }
     Say("Every cell of " + ::Level::Enums::ToString(from) + " is now " +
@@ -133,29 +141,36 @@ void LevelEditorScene::HelpButtonOnClick() {
     };
     auto ctrl = [](Action action) { return "Ctrl+" + KeyOf(action); };
     const Line lines[] = {
-        {"Arrows, " + KeyOf(Action::EditApply), "move the cursor and use the tool there"},
+        {"Arrows, " + KeyOf(Action::EditApply),
+         Engine::TrLater("move the cursor and use the tool there")},
         {KeyOf(Action::EditPencil) + " " + KeyOf(Action::EditRectangle) + " E " +
              KeyOf(Action::EditSelect) + " " + KeyOf(Action::EditFill) + " " +
              KeyOf(Action::EditPicker),
-         "pencil, rectangle, eraser, select, fill, picker"},
-        {KeyOf(Action::EditNextKind), "the next kind in the palette"},
+         Engine::TrLater("pencil, rectangle, eraser, select, fill, picker")},
+        {KeyOf(Action::EditNextKind), Engine::TrLater("the next kind in the palette")},
         {ctrl(Action::EditCopy) + " " + ctrl(Action::EditCut) + " " + ctrl(Action::EditPaste),
-         "copy, cut and paste the selection"},
+         Engine::TrLater("copy, cut and paste the selection")},
         {KeyOf(Action::EditMove) + " " + KeyOf(Action::EditFlip) + " " + KeyOf(Action::EditDelete),
-         "move, flip left to right and delete the selection"},
+         Engine::TrLater("move, flip left to right and delete the selection")},
         {ctrl(Action::EditUndo) + " " + ctrl(Action::EditRedo) + " " + ctrl(Action::EditSave),
-         "undo, redo and save"},
+         Engine::TrLater("undo, redo and save")},
         {KeyOf(Action::EditPlay) + " " + KeyOf(Action::EditPlayHere) + ", " +
              KeyOf(Action::EditFocus),
-         "play the level, play it from the cursor, move to the buttons"},
+         Engine::TrLater("play the level, play it from the cursor, move to the buttons")},
         {KeyOf(Action::EditZoomIn) + " " + KeyOf(Action::EditZoomOut) + ", the wheel, " +
              KeyOf(Action::EditGrid),
-         "zoom in and out a step, show or hide the grid's lines"},
-        {"Escape", "put away the part in hand, or go back"},
+         Engine::TrLater("zoom in and out a step, show or hide the grid's lines")},
+        {"Escape", Engine::TrLater("put away the part in hand, or go back")},
     };
-    std::string text;
-    for (const Line& line : lines) text += line.Keys + ": " + line.Does + ".\n";
-    Help->Show("The editor's keys", text);
+    // One line a key: the keys as they are named, what they do in the current language.
+    std::string layout;
+    for (size_t i = 0; i < std::size(lines); ++i) layout += "{line" + std::to_string(i) + "}\n";
+    Engine::Message text(layout);
+    for (size_t i = 0; i < std::size(lines); ++i)
+        text.With("line" + std::to_string(i), Engine::Tr("{keys}: {does}.")
+                                                  .With("keys", lines[i].Keys)
+                                                  .With("does", Engine::Tr(lines[i].Does)));
+    Help->Show(Engine::Tr("The editor's keys"), text);
 }
 
 }  // namespace Skipmoor::Editor

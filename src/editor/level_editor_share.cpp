@@ -10,7 +10,7 @@ namespace Skipmoor::Editor {
 void LevelEditorScene::ShareButtonOnClick() {
     const EditorSession& session = EditorSession::Current();
     if (session.name.empty() || session.unsaved) {
-        Say("Save the level first: Share sends it as it is saved.");
+        Say(Engine::Tr("Save the level first: Share sends it as it is saved."));
         return;
     }
     ShareSaved(session.name);
@@ -28,19 +28,19 @@ void LevelEditorScene::PlaySaved(const std::string& name) {
         CustomLevel::ShowMyLevels = true;
         GoToScene(Scene::LevelHandler);
     } catch (const std::exception& error) {
-        Say(std::string("Cannot play: ") + error.what());
+        Say(Engine::Tr("Cannot play: {reason}").With("reason", std::string(error.what())));
     }
 }
 
 void LevelEditorScene::PasteButtonOnClick() {
     // A browser gives the system's clipboard later, as a dropped text (DroppedLevelOpener).
     if (Engine::Clipboard::AskForText()) {
-        Say("Reading the clipboard: allow it if the browser asks.");
+        Say(Engine::Tr("Reading the clipboard: allow it if the browser asks."));
         return;
     }
     const std::string text = Engine::Clipboard::Text();
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        Say("The clipboard holds no level code or link: copy one first.");
+        Say(Engine::Tr("The clipboard holds no level code or link: copy one first."));
         return;
     }
     SharedLevelPanel::OfferText(text);

@@ -11,19 +11,20 @@
 
 namespace Skipmoor::Editor {
 
-void LevelEditorScene::AskToSave(const std::string& question, const std::function<void()>& then) {
+void LevelEditorScene::AskToSave(const Engine::Message& question,
+                                 const std::function<void()>& then) {
     if (!EditorSession::Current().unsaved) {
         then();
         return;
     }
-    Choice->Ask(
-        question,
-        {"Save", UiKit::Call(*this, [then](LevelEditorScene& self) { self.SaveThen(then); })},
-        {"Discard", then});
+    Choice->Ask(question,
+                {Engine::Tr("Save"),
+                 UiKit::Call(*this, [then](LevelEditorScene& self) { self.SaveThen(then); })},
+                {Engine::Tr("Discard"), then});
 }
 
 void LevelEditorScene::BackButtonOnClick() {
-    AskToSave("The level has changes not saved. Save them before leaving the editor?",
+    AskToSave(Engine::Tr("The level has changes not saved. Save them before leaving the editor?"),
               UiKit::Call(*this, [](LevelEditorScene& self) {
                   // Discarded or saved, nothing is kept to be offered back.
                   if (EditorSession::Current().unsaved)
@@ -61,24 +62,26 @@ void LevelEditorScene::OfferRestore() {
         EditorSession& now = EditorSession::Current();
         now.Load(kept.Level, LevelLibrary::IsSafeName(kept.Name) ? kept.Name : "");
         now.unsaved = true;
-        self.Say("The level not saved is back; save it to keep it.");
+        self.Say(Engine::Tr("The level not saved is back; save it to keep it."));
     };
     auto discard = [](LevelEditorScene& self) { self.Library().ClearAutosave(); };
-    Choice->Ask("A level was not saved when the editor closed last time. Restore it?",
-                {"Restore", UiKit::Call(*this, restore)}, {"Discard", UiKit::Call(*this, discard)});
+    Choice->Ask(Engine::Tr("A level was not saved when the editor closed last time. Restore it?"),
+                {Engine::Tr("Restore"), UiKit::Call(*this, restore)},
+                {Engine::Tr("Discard"), UiKit::Call(*this, discard)});
 }
 
 void LevelEditorScene::NewButtonOnClick() {
-    AskToSave("The level has changes not saved. Save them before starting a new level?",
+    AskToSave(Engine::Tr("The level has changes not saved. Save them before starting a new level?"),
               UiKit::Call(*this, [](LevelEditorScene& self) {
                   self._check->Cancel();
                   EditorSession::Current().Load(StarterLevel(), "");
-                  self.Say("A new level.");
+                  self.Say(Engine::Tr("A new level."));
               }));
 }
 
 void LevelEditorScene::OpenAsked(const std::string& name) {
-    AskToSave("The level has changes not saved. Save them before opening \"" + name + "\"?",
+    AskToSave(Engine::Tr("The level has changes not saved. Save them before opening \"{name}\"?")
+                  .With("name", name),
               UiKit::Call(*this, [name](LevelEditorScene& self) { self.OpenSaved(name); }));
 }
 

@@ -7,7 +7,7 @@
 namespace Skipmoor::Editor {
 
 void MyLevels::Wire() {
-    List->EmptyText = "No level saved yet";
+    List->EmptyText = Engine::Tr("No level saved yet");
     List->CountItems = [self = Engine::Ref<MyLevels>(*this)] {
         MyLevels* alive = self.Get();
         return alive ? alive->Reload() : 0;
@@ -89,7 +89,8 @@ void MyLevels::Act(size_t row, Action action) {
 }
 
 void MyLevels::Rename(const std::string& level) {
-    TextEntry->Ask("New name of \"" + level + "\"", level, LevelLibrary::MAX_NAME,
+    TextEntry->Ask(Engine::Tr("New name of \"{name}\"").With("name", level), level,
+                   LevelLibrary::MAX_NAME,
                    UiKit::Call(*this, [level](MyLevels& self, const std::string& to) {
                        try {
                            self.Library().Rename(level, to);
@@ -105,11 +106,11 @@ void MyLevels::Rename(const std::string& level) {
 void MyLevels::Delete(const std::string& level) {
     // The level open in the editor stays there, as a level not saved: Save puts it back.
     const bool open = EditorSession::Current().name == level;
-    const std::string question =
-        open ? "\"" + level +
-                   "\" is the level open in the editor. Delete its saved copy for good? The editor "
-                   "keeps it, not saved."
-             : "Delete \"" + level + "\" for good?";
+    const Engine::Message question =
+        (open ? Engine::Tr("\"{name}\" is the level open in the editor. Delete its saved copy for "
+                           "good? The editor keeps it, not saved.")
+              : Engine::Tr("Delete \"{name}\" for good?"))
+            .With("name", level);
     Confirm->Ask(question, UiKit::Call(*this, [level, open](MyLevels& self) {
                      try {
                          self.Library().Delete(level);

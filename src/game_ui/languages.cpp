@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/lang/language.h"
+#include "engine/util/log.h"
 #include "game_core/stored_keys.h"
 
 namespace Skipmoor::Languages {
@@ -27,7 +28,8 @@ std::string CodeFor(int32_t choice, const std::vector<std::string>& wanted) {
 void ApplyStored() {
     const std::string code =
         CodeFor(StoredKeys::ReadOption(StoredKeys::LANGUAGE), Engine::Language::Preferred());
-    if (code != Engine::Language::Current()) Engine::Language::Use(code);
+    if (code != Engine::Language::Current() && Engine::Language::Use(code))
+        Engine::Log::Info("Texts in " + code);
 }
 
 }  // namespace Skipmoor::Languages

@@ -22,7 +22,8 @@ inline constexpr int32_t COUNT = static_cast<int32_t>(std::size(LINES));
 
 // The code a stored choice names ("" never: the system's language falls back to English).
 std::string CodeFor(int32_t choice, const std::vector<std::string>& wanted);
-// Switches the texts to the stored choice, with the system's languages for choice 0.
+// Switches the texts to the stored choice, with the system's languages for choice 0; a switch
+// logs "Texts in de".
 void ApplyStored();
 
 }  // namespace Skipmoor::Languages

@@ -29,19 +29,21 @@ struct ToolbarEntry {
 std::vector<ToolbarEntry> ToolbarEntries() {
     constexpr float STYLE_WIDTH = Editor::EditorPalette::STYLE_BUTTON_WIDTH;
     return {
-        {"BackButton", "Back", &LevelEditorScene::BackButtonOnClick},
-        {"NewButton", "New", &LevelEditorScene::NewButtonOnClick},
-        {"LevelsButton", "Levels", &LevelEditorScene::LevelsButtonOnClick},
-        {"SaveButton", "Save", &LevelEditorScene::SaveButtonOnClick},
-        {"PlayButton", "Play", &LevelEditorScene::PlayButtonOnClick},
-        {"PlayHereButton", "Play here", &LevelEditorScene::PlayHereButtonOnClick, 120},
-        {"CheckButton", "Check", &LevelEditorScene::CheckButtonOnClick},
-        {"ShareButton", "Share", &LevelEditorScene::ShareButtonOnClick},
-        {"UndoButton", "Undo", &LevelEditorScene::UndoButtonOnClick},
-        {"RedoButton", "Redo", &LevelEditorScene::RedoButtonOnClick},
-        {"StyleButton", "Style", &LevelEditorScene::StyleButtonOnClick, STYLE_WIDTH},
-        {"Sign1Button", "Sign 1", [](auto& s) { s.EditCaption(0); }},
-        {"Sign2Button", "Sign 2", [](auto& s) { s.EditCaption(1); }},
+        {"BackButton", Engine::TrLater("Back"), &LevelEditorScene::BackButtonOnClick},
+        {"NewButton", Engine::TrLater("New"), &LevelEditorScene::NewButtonOnClick},
+        {"LevelsButton", Engine::TrLater("Levels"), &LevelEditorScene::LevelsButtonOnClick},
+        {"SaveButton", Engine::TrLater("Save"), &LevelEditorScene::SaveButtonOnClick},
+        {"PlayButton", Engine::TrLater("Play"), &LevelEditorScene::PlayButtonOnClick},
+        {"PlayHereButton", Engine::TrLater("Play here"), &LevelEditorScene::PlayHereButtonOnClick,
+         120},
+        {"CheckButton", Engine::TrLater("Check"), &LevelEditorScene::CheckButtonOnClick},
+        {"ShareButton", Engine::TrLater("Share"), &LevelEditorScene::ShareButtonOnClick},
+        {"UndoButton", Engine::TrLater("Undo"), &LevelEditorScene::UndoButtonOnClick},
+        {"RedoButton", Engine::TrLater("Redo"), &LevelEditorScene::RedoButtonOnClick},
+        {"StyleButton", Engine::TrLater("Style"), &LevelEditorScene::StyleButtonOnClick,
+         STYLE_WIDTH},
+        {"Sign1Button", Engine::TrLater("Sign 1"), [](auto& s) { s.EditCaption(0); }},
+        {"Sign2Button", Engine::TrLater("Sign 2"), [](auto& s) { s.EditCaption(1); }},
     };
 }
 
@@ -54,8 +56,8 @@ Engine::Text& BuildToolbar(Engine::SceneObject& canvas, LevelEditorScene& editor
     for (const ToolbarEntry& entry : ToolbarEntries()) {
         x += entry.Width * 0.5f;
         Engine::Button& button =
-            TextButton(bar, entry.Name, entry.Caption, {{0.0f, 0.5f}, {x, 0}, {entry.Width, 50}},
-                       Call(editor, entry.Action));
+            TextButton(bar, entry.Name, Engine::Tr(entry.Caption),
+                       {{0.0f, 0.5f}, {x, 0}, {entry.Width, 50}}, Call(editor, entry.Action));
         x += entry.Width * 0.5f + 5.0f;
         const std::string name = entry.Name;
         if (name == "StyleButton") styleCaption = CaptionOf(button);
@@ -68,20 +70,20 @@ void BuildEditBar(Engine::SceneObject& canvas, LevelEditorScene& editor) {
     // Over the top of the grid, between the palette and the goals.
     Engine::SceneObject& bar = Panel(canvas, "EditBar", {TOP, {-12, -86}, {880, 44}});
     const std::pair<const char*, void (LevelEditorScene::*)()> entries[] = {
-        {"Copy", &LevelEditorScene::CopyButtonOnClick},
-        {"Cut", &LevelEditorScene::CutButtonOnClick},
-        {"Paste", &LevelEditorScene::PastePartOnClick},
-        {"Move", &LevelEditorScene::MoveButtonOnClick},
-        {"Flip", &LevelEditorScene::FlipButtonOnClick},
-        {"Delete", &LevelEditorScene::DeleteButtonOnClick},
-        {"Replace all", &LevelEditorScene::ReplaceButtonOnClick},
-        {"Keys ?", &LevelEditorScene::HelpButtonOnClick},
+        {Engine::TrLater("Copy"), &LevelEditorScene::CopyButtonOnClick},
+        {Engine::TrLater("Cut"), &LevelEditorScene::CutButtonOnClick},
+        {Engine::TrLater("Paste"), &LevelEditorScene::PastePartOnClick},
+        {Engine::TrLater("Move"), &LevelEditorScene::MoveButtonOnClick},
+        {Engine::TrLater("Flip"), &LevelEditorScene::FlipButtonOnClick},
+        {Engine::TrLater("Delete"), &LevelEditorScene::DeleteButtonOnClick},
+        {Engine::TrLater("Replace all"), &LevelEditorScene::ReplaceButtonOnClick},
+        {Engine::TrLater("Keys ?"), &LevelEditorScene::HelpButtonOnClick},
     };
     float x = 14.0f;
     for (const auto& [caption, action] : entries) {
         const float width = std::string_view(caption).size() > 6 ? 128.0f : 100.0f;
         const std::string name = std::string("Edit") + caption;
-        TextButton(bar, name.substr(0, name.find(' ')), caption,
+        TextButton(bar, name.substr(0, name.find(' ')), Engine::Tr(caption),
                    {{0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 36}}, Call(editor, action), 18.0f);
         x += width + 6.0f;
     }
@@ -107,12 +109,13 @@ void BuildViewBar(Engine::SceneObject& canvas, LevelEditorScene& editor) {
     const std::tuple<const char*, const char*, float, std::function<void()>> buttons[] = {
         {"ZoomInButton", "+", 50.0f, [] { EditorSession::Current().ZoomStep(1); }},
         {"ZoomOutButton", "-", 50.0f, [] { EditorSession::Current().ZoomStep(-1); }},
-        {"GridButton", "Grid", 84.0f,
+        {"GridButton", Engine::TrLater("Grid"), 84.0f,
          [] { EditorSession::Current().showGrid = !EditorSession::Current().showGrid; }},
     };
     float x = 692.0f;
     for (const auto& [name, caption, width, action] : buttons) {
-        TextButton(bar, name, caption, {{0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 44}}, action);
+        TextButton(bar, name, Engine::Tr(caption),
+                   {{0.0f, 0.5f}, {x + width * 0.5f, 0}, {width, 44}}, action);
         x += width + 6.0f;
     }
 }

@@ -34,11 +34,13 @@ MyLevels::Row LevelRow(MyLevels& levels, Engine::SceneObject& row, size_t index)
         float X, Width;
     };
     using A = MyLevels::Action;
-    for (const Button b :
-         {Button{"Play", A::Play, 600, 74}, Button{"Open", A::Open, 680, 78},
-          Button{"Share", A::Share, 764, 82}, Button{"Copy", A::Copy, 848, 78},
-          Button{"Rename", A::Rename, 938, 94}, Button{"Delete", A::Delete, 1030, 82}}) {
-        TextButton(row, name + b.Name, b.Name, {{0.0f, 0.5f}, {b.X, 0}, {b.Width, 50}},
+    for (const Button b : {Button{Engine::TrLater("Play"), A::Play, 600, 74},
+                           Button{Engine::TrLater("Open"), A::Open, 680, 78},
+                           Button{Engine::TrLater("Share"), A::Share, 764, 82},
+                           Button{Engine::TrLater("Copy"), A::Copy, 848, 78},
+                           Button{Engine::TrLater("Rename"), A::Rename, 938, 94},
+                           Button{Engine::TrLater("Delete"), A::Delete, 1030, 82}}) {
+        TextButton(row, name + b.Name, Engine::Tr(b.Name), {{0.0f, 0.5f}, {b.X, 0}, {b.Width, 50}},
                    Call(levels, [index, action = b.Action](MyLevels& l) { l.Act(index, action); }),
                    ROW_BUTTON_FONT);
     }
@@ -58,12 +60,13 @@ Editor::SharePanel& SharePanel(Engine::SceneObject& canvas,
     Label(panel, "ShareLine", Editor::SharedLevelPanel::SHARING_LINE, 16,
           {TOP, {0, -440}, {680, 24}}, INK);
     share.Message = &Label(panel, "ShareMessage", "", 16, {TOP, {0, -476}, {700, 44}}, INK);
-    TextButton(panel, "ShareCopy", "Copy", {BOTTOM, {-220, 50}, {160, 52}},
+    TextButton(panel, "ShareCopy", Engine::Tr("Copy"), {BOTTOM, {-220, 50}, {160, 52}},
                Call(share, &Editor::SharePanel::CopyButtonOnClick));
-    TextButton(panel, "ShareExport", "Export", {BOTTOM, {0, 50}, {160, 52}},
+    TextButton(panel, "ShareExport", Engine::Tr("Export"), {BOTTOM, {0, 50}, {160, 52}},
                Call(share, &Editor::SharePanel::ExportButtonOnClick));
-    share.CloseButton = &TextButton(panel, "ShareClose", "Close", {BOTTOM, {220, 50}, {160, 52}},
-                                    Call(share, [](Editor::SharePanel& s) { s.Close(); }));
+    share.CloseButton =
+        &TextButton(panel, "ShareClose", Engine::Tr("Close"), {BOTTOM, {220, 50}, {160, 52}},
+                    Call(share, [](Editor::SharePanel& s) { s.Close(); }));
     share.LibraryRoot = editor.LibraryRoot;
     share.LibraryUse = editor.LibraryUse;
     // The web page's links are of its own address; the desktop's, of the published page.
@@ -76,8 +79,8 @@ Editor::SharePanel& SharePanel(Engine::SceneObject& canvas,
 }  // namespace
 
 void BuildPanels(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) {
-    ListPanel& list =
-        MakeListPanel(canvas, "MyLevels", "My levels", {CENTER, {0, 0}, {1100, 640}}, ListRows{});
+    ListPanel& list = MakeListPanel(canvas, "MyLevels", Engine::Tr("My levels"),
+                                    {CENTER, {0, 0}, {1100, 640}}, ListRows{});
     MyLevels& levels = list.Owner().AddComponent<MyLevels>();
     levels.List = &list;
     for (size_t i = 0; i < list.Rows.size(); ++i)
@@ -94,7 +97,7 @@ void BuildPanels(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) 
     levels.OnPlay = Call(editor, &Editor::LevelEditorScene::PlaySaved);
     levels.OnOpen = Call(editor, &Editor::LevelEditorScene::OpenAsked);
     levels.OnShare = Call(editor, &Editor::LevelEditorScene::ShareSaved);
-    TextButton(list.Owner(), "PasteButton", "Paste a code or link",
+    TextButton(list.Owner(), "PasteButton", Engine::Tr("Paste a code or link"),
                {TOP_RIGHT, {-196, -66}, {270, 46}},
                Call(editor, &Editor::LevelEditorScene::PasteButtonOnClick), ROW_BUTTON_FONT);
     editor.Sharing = &SharePanel(canvas, editor);

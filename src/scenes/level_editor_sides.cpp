@@ -32,9 +32,9 @@ Engine::Button& ToolButton(Engine::SceneObject& palette, Tool tool, LevelItemTyp
                                    Editor::CellPicture(kind), place, action);
     }
     const char* caption = Editor::ToolName(tool);
-    Engine::Button& button = TextButton(palette, std::string("Tool") + caption, caption, place,
-                                        action, EditorPalette::TOOL_FONT);
-    SetFittedText(*CaptionOf(button), caption, EditorPalette::TOOL_FONT,
+    Engine::Button& button = TextButton(palette, std::string("Tool") + caption, Engine::Tr(caption),
+                                        place, action, EditorPalette::TOOL_FONT);
+    SetFittedText(*CaptionOf(button), Engine::Tr(caption), EditorPalette::TOOL_FONT,
                   EditorPalette::TOOL_CAPTION_WIDTH);
     return button;
 }
@@ -99,8 +99,8 @@ void BuildPalette(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor,
 void BuildGoals(Engine::SceneObject& canvas, Editor::LevelEditorScene& editor) {
     Engine::SceneObject& panel = Panel(canvas, "Goals", {TOP_RIGHT, {-100, -360}, {200, 584}});
     EditorGoals& goals = panel.AddComponent<EditorGoals>();
-    Label(panel, "GoalsTitle", "Goals", 24, {TOP_LEFT, {100, -24}, {180, 32}});
-    goals.NoGoals = &Label(panel, "NoGoals", "Place goal items\nto ask for them", 16,
+    Label(panel, "GoalsTitle", Engine::Tr("Goals"), 24, {TOP_LEFT, {100, -24}, {180, 32}});
+    goals.NoGoals = &Label(panel, "NoGoals", Engine::Tr("Place goal items\nto ask for them"), 16,
                            {TOP_LEFT, {100, -80}, {180, 60}})
                          .Owner();
     editor.CursorText = &Label(panel, "CursorCell", "", LevelEditorScene::CURSOR_FONT,

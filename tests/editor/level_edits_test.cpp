@@ -185,7 +185,7 @@ TEST_F(SelectionSession, ASecondStartMovesTheFirstInTheSameStep) {
     session.BeginStroke({0, 2});
     session.EndStroke({0, 3});
     EXPECT_EQ(session.Level(), Drawn({"...P", "LLLL"})) << "the start follows the stroke";
-    EXPECT_EQ(session.notice, "A level has one start: it moved to its new place.");
+    EXPECT_EQ(session.notice.Words(), "A level has one start: it moved to its new place.");
     EXPECT_EQ(session.History().UndoSteps(), 1u);
     session.Undo();
     EXPECT_EQ(session.Level(), Drawn({"P...", "LLLL"}));

@@ -1,7 +1,7 @@
-// Every text of the title, the options screen, the level select and the pause menu inside its
-// box in every language, the pseudo-language 30 % longer than English among them, at the
-// screen shapes of a desktop, a phone held sideways and a phone held upright. Each scene is
-// opened once a shape and the language switched under it, as Options does.
+// Every text of the title, the options screen, the level select, the pause menu and the level
+// editor inside its box in every language, the pseudo-language 30 % longer than English among
+// them, at the screen shapes of a desktop, a phone held sideways and a phone held upright. Each
+// scene is opened once a shape and the language switched under it, as Options does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +74,8 @@ TEST_F(LanguagesTest, EveryTextFitsItsBoxInEveryLanguageAtEveryScreenShape) {
         game.Frames(240);
         game.Tap(KeyCalled("Escape"));
         add(Outside(at + " pause menu"));
+        game.Open("LevelEditor");
+        add(Outside(at + " level editor"));
         std::string lines;
         for (const std::string& text : outside) lines += "\n  " + text;
         EXPECT_TRUE(outside.empty()) << outside.size() << " texts outside their boxes:" << lines;

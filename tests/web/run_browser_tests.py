@@ -11,7 +11,8 @@
 # phone it fills the screen at the phone's pixel ratio without scrolling, and the level editor's
 # "My levels" shows a saved level's picture, whose Export downloads a file that, dropped on the
 # page, opens the level again; a level saved in the editor is there, whole, after a
-# reload, and so are a rename and a delete; the editor's "Can it be finished?" finds a route.
+# reload, and so are a rename and a delete; the editor's "Can it be finished?" finds a route;
+# "?lang=ja" opens the page in Japanese.
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -532,6 +533,18 @@ class WebPage(unittest.TestCase):
         self.click_at_rest(*CHECK_BUTTON)
         self.browser.wait_for_console("The bot's verdict: finishable", 60)
         self.browser.screenshot(os.path.join(self.shots, "editor-check.png"))
+
+    def test_16_lang_opens_the_page_in_that_language(self):
+        # ?lang=ja before the browser's own languages: the title in Japanese, drawn in the CJK
+        # fallback font (a blank prompt would leave the screenshot as the English one's).
+        self.browser.open(self.server.url + "?lang=ja")
+        self.wait_for_game()
+        self.browser.wait_for_console("Texts in ja", 20)
+        self.browser.wait_for_console("Opened scene Title")
+        time.sleep(0.5)
+        self.browser.screenshot(os.path.join(self.shots, "title-ja.png"))
+        failures = [line for line in self.browser.console if "Font " in line or "catalogue" in line]
+        self.assertEqual(failures, [])
 
 if __name__ == "__main__":
     FOLDER = PhonePage.FOLDER = Serving.FOLDER = os.path.abspath(sys.argv.pop(1))

@@ -41,6 +41,9 @@ public:
     const std::string& Original() const { return _original; }
     bool IsTranslated() const { return _translated; }
     bool operator==(const Message& other) const;
+    // A message is not its words: compare Words() with a text.
+    bool operator==(const char*) const = delete;
+    bool operator==(const std::string&) const = delete;
 
     friend Message Tr(const char* original);
     friend Message TrN(const char* singular, const char* plural, int64_t count);
