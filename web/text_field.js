@@ -52,10 +52,13 @@
   field.addEventListener('compositionstart', () => { composing = true; });
   field.addEventListener('compositionend', () => { composing = false; sync(); });
   // Keys typed here are the field's: the game's own key handlers would take them a second time.
-  // Enter and Escape go to the game as keys (accept, leave).
+  // Enter and Escape go to the game as keys (accept, leave), and so do the keys that move the
+  // game's cursor or erase after it (the page's field only ever holds its spacer).
+  const KEYS = { Enter: 'Return', Escape: 'Escape', ArrowLeft: 'Left', ArrowRight: 'Right',
+                 Home: 'Home', End: 'End', Delete: 'Delete' };
   field.addEventListener('keydown', (event) => {
     event.stopPropagation();
-    const key = { Enter: 'Return', Escape: 'Escape' }[event.key];
+    const key = KEYS[event.key];
     if (!key) return;
     event.preventDefault();
     send({ key: key });

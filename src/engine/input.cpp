@@ -6,11 +6,14 @@
 namespace Engine {
 namespace {
 
-// The text field's own keys, by scancode (the input layer folds the keypad's Enter into Enter).
-constexpr Key BACKSPACE{42};
-constexpr Key ENTER{40};
+// The text field's own keys, by scancode in the order of TextEdit (the input layer folds the
+// keypad's Enter into Enter): Backspace, Enter, Delete, Left, Right, Home, End, and V of Ctrl+V.
+constexpr Key EDIT_KEYS[] = {Key{42}, Key{40}, Key{76}, Key{80},
+                             Key{79}, Key{74}, Key{77}, Key{25}};
+constexpr Key LEFT_CTRL{224};
+constexpr Key RIGHT_CTRL{228};
 
-Key EditKey(TextEdit edit) { return edit == TextEdit::Erase ? BACKSPACE : ENTER; }
+Key EditKey(TextEdit edit) { return EDIT_KEYS[static_cast<size_t>(edit)]; }
 
 // The bit of a key that a state can hold, or nothing.
 std::optional<size_t> KeyBit(Key key) {
@@ -46,7 +49,10 @@ void Input::StopTextInput() {
     if (_textInputSwitch) _textInputSwitch(false);
 }
 
-bool Input::GetTextEditDown(TextEdit edit) { return _textInputActive && GetKeyDown(EditKey(edit)); }
+bool Input::GetTextEditDown(TextEdit edit) {
+    const bool chord = edit != TextEdit::Paste || GetKey(LEFT_CTRL) || GetKey(RIGHT_CTRL);
+    return _textInputActive && chord && GetKeyDown(EditKey(edit));
+}
 
 void Input::TakeTextEdit(TextEdit edit) { State().Take(EditKey(edit)); }
 

@@ -54,8 +54,10 @@ enum class PadFamily { Letters, Shapes, Nintendo };
 
 enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 
-// What a text field does with an editing key while text entry is on.
-enum class TextEdit { Erase, Submit };
+// What a text field does with an editing key while text entry is on: Backspace erases before
+// the cursor and Delete after it, Enter submits, the arrows, Home and End move the cursor, and
+// Ctrl+V pastes.
+enum class TextEdit { Erase, Submit, Delete, Left, Right, Home, End, Paste };
 
 enum class MouseButton { Left, Right, Middle, Count };
 
@@ -128,8 +130,8 @@ public:
     static void StartTextInput();
     static void StopTextInput();
     static bool TextInputActive() { return _textInputActive; }
-    // An editing key went down in this frame while text entry is on: Backspace erases, Enter
-    // submits (the keys are the text field's, whatever the game binds them to).
+    // An editing key went down in this frame while text entry is on (the keys are the text
+    // field's, whatever the game binds them to).
     static bool GetTextEditDown(TextEdit edit);
     // The editing key's press is the text field's: it went down for nothing else in this frame.
     static void TakeTextEdit(TextEdit edit);

@@ -1,6 +1,7 @@
 #include "game_ui/text_entry_panel.h"
 
 #include "engine/input.h"
+#include "engine/system/clipboard.h"
 #include "game_ui/kit_widgets.h"
 
 namespace Skipmoor {
@@ -29,6 +30,12 @@ void DropLastCharacter(std::string& text) {
     }
 }
 
+// The start of the character before `at`, or 0.
+size_t PreviousCharacter(const std::string& text, size_t at) {
+    while (at > 0 && Continues(text[--at])) {}
+    return at;
+}
+
 }  // namespace
 
 void TextEntryPanel::Ask(const Engine::Message& title, const std::string& text, size_t maxBytes,
@@ -38,6 +45,7 @@ void TextEntryPanel::Ask(const Engine::Message& title, const std::string& text, 
     _typed = text.substr(0, maxBytes);
     if (_typed.size() < text.size() && Continues(text[_typed.size()])) DropLastCharacter(_typed);
     _maxBytes = maxBytes;
+    _caret = _typed.size();
     _onDone = std::move(onDone);
     ShowTyped();
     Open(nullptr, false);
@@ -57,8 +65,10 @@ void TextEntryPanel::OnDestroy() {
 
 void TextEntryPanel::HandleKeys() {
     using Engine::Input;
-    Append(Input::State().Text);
-    if (Input::GetTextEditDown(Engine::TextEdit::Erase)) DropLastCharacter(_typed);
+    using Engine::TextEdit;
+    Insert(Input::State().Text);
+    if (Input::GetTextEditDown(TextEdit::Paste)) Insert(Engine::Clipboard::Text());
+    EditAtCaret();
     ShowTyped();
     if (Input::GetTextEditDown(Engine::TextEdit::Submit)) {
         Input::TakeTextEdit(Engine::TextEdit::Submit);
@@ -70,18 +80,45 @@ void TextEntryPanel::HandleKeys() {
 
 void TextEntryPanel::OnClose() { Engine::Input::StopTextInput(); }
 
-// Whole characters only, so that a full field never ends in half of one.
-void TextEntryPanel::Append(const std::string& typed) {
+// The keys that move the cursor by a character or to an end, and that erase beside it.
+void TextEntryPanel::EditAtCaret() {
+    using Engine::Input;
+    using Engine::TextEdit;
+    const auto next = [this] {
+        return _caret < _typed.size() ? _caret + CharacterLength(_typed, _caret) : _caret;
+    };
+    if (Input::GetTextEditDown(TextEdit::Erase) && _caret > 0) {
+        const size_t before = PreviousCharacter(_typed, _caret);
+        _typed.erase(before, _caret - before);
+        _caret = before;
+    }
+    if (Input::GetTextEditDown(TextEdit::Delete)) _typed.erase(_caret, next() - _caret);
+    if (Input::GetTextEditDown(TextEdit::Left)) _caret = PreviousCharacter(_typed, _caret);
+    if (Input::GetTextEditDown(TextEdit::Right)) _caret = next();
+    if (Input::GetTextEditDown(TextEdit::Home)) _caret = 0;
+    if (Input::GetTextEditDown(TextEdit::End)) _caret = _typed.size();
+    for (TextEdit edit : {TextEdit::Delete, TextEdit::Left, TextEdit::Right, TextEdit::Home,
+                          TextEdit::End, TextEdit::Paste}) {
+        if (Input::GetTextEditDown(edit)) Input::TakeTextEdit(edit);
+    }
+}
+
+// Whole characters only, at the cursor, so that a full field never ends in half of one.
+void TextEntryPanel::Insert(const std::string& typed) {
     for (size_t at = 0; at < typed.size();) {
         const size_t length = CharacterLength(typed, at);
-        if (!IsControl(typed, at, length) && _typed.size() + length <= _maxBytes)
-            _typed.append(typed, at, length);
+        if (!IsControl(typed, at, length) && _typed.size() + length <= _maxBytes) {
+            _typed.insert(_caret, typed, at, length);
+            _caret += length;
+        }
         at += length;
     }
 }
 
 void TextEntryPanel::ShowTyped() {
-    UiKit::SetFittedText(*Value, _typed + "_", VALUE_FONT, ValueWidth);
+    // The cursor is a bar between the characters; a long text goes on in lines within the box.
+    const std::string shown = _typed.substr(0, _caret) + "|" + _typed.substr(_caret);
+    UiKit::SetWrappedText(*Value, shown, VALUE_FONT, ValueBox());
 }
 
 namespace UiKit {
@@ -94,7 +131,7 @@ TextEntryPanel& MakeTextEntryPanel(Engine::SceneObject& parent, const std::strin
     entry.Title =
         &Label(panel, name + "Title", "", 26, {TOP, {0, -40}, {entry.ValueWidth, 40}}, INK);
     entry.Value = &Label(panel, name + "Value", "", TextEntryPanel::VALUE_FONT,
-                         {CENTER, {0, 10}, {entry.ValueWidth, 80}}, INK);
+                         {CENTER, {0, 10}, {entry.ValueWidth, TextEntryPanel::VALUE_HEIGHT}}, INK);
     TextButton(panel, name + "Ok", Engine::Tr("OK"), {BOTTOM, {-90, 44}, {150, 52}},
                Call(entry, [](TextEntryPanel& e) { e.Finish(true); }));
     TextButton(panel, name + "Cancel", Engine::Tr("Cancel"), {BOTTOM, {90, 44}, {150, 52}},

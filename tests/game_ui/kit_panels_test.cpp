@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/clipboard.h"
 #include "engine/ui/ui_fixture.h"
 #include "game_core/game_actions.h"
 #include "game_ui/choice_panel.h"
@@ -221,7 +222,7 @@ TEST_F(KitPanelsTest, TheTextFieldTakesWholeCharactersUpToItsSizeAndEnterAccepts
     Tap(KeyCalled("Backspace"));
     Type("\t\xc3\xa9x");
     EXPECT_EQ(entry->Typed(), "a\xc3\xa9") << "control characters are left out";
-    EXPECT_EQ(entry->Value->GetText(), "a\xc3\xa9_");
+    EXPECT_EQ(entry->Value->GetText(), "a\xc3\xa9|") << "the cursor's bar at the end";
     Tap(KeyCalled("Backspace"));
     EXPECT_EQ(entry->Typed(), "a") << "Backspace removes the whole character";
     Tap(KeyCalled("Enter"));
@@ -234,6 +235,44 @@ TEST_F(KitPanelsTest, TheTextFieldTakesWholeCharactersUpToItsSizeAndEnterAccepts
     EXPECT_FALSE(entry->IsOpen());
     EXPECT_EQ(accepted.size(), 1u) << "Escape cancels";
     EXPECT_FALSE(Engine::Input::TextInputActive());
+}
+
+TEST_F(KitPanelsTest, TheTextFieldsCursorMovesByCharactersErasesOnBothSidesAndPastes) {
+    std::string accepted;
+    entry->Ask("Name", "h\xc3\xa9llo", 12, [&](const std::string& text) { accepted = text; });
+    Tap(KeyCalled("Home"));
+    Tap(KeyCalled("Delete"));
+    EXPECT_EQ(entry->Typed(), "\xc3\xa9llo");
+    Tap(KeyCalled("Right"));
+    Type("x");
+    EXPECT_EQ(entry->Typed(), "\xc3\xa9xllo") << "Right steps over a whole character";
+    Tap(KeyCalled("End"));
+    Tap(KeyCalled("Left"));
+    Tap(KeyCalled("Backspace"));
+    EXPECT_EQ(entry->Typed(), "\xc3\xa9xlo");
+    EXPECT_EQ(entry->Value->GetText(), "\xc3\xa9xl|o");
+    // Ctrl+V pastes at the cursor, control characters left out, up to the field's size.
+    Engine::Clipboard::SetText("AB\nCDEFGH");
+    In().Press(KeyCalled("Left Ctrl"));
+    Tap(KeyCalled("V"));
+    In().Release(KeyCalled("Left Ctrl"));
+    Tap(KeyCalled("V"));
+    EXPECT_EQ(entry->Typed(), "\xc3\xa9xlABCDEFGo") << "V alone pastes nothing";
+    for (int i = 0; i < 20; ++i) Tap(KeyCalled("Left"));
+    Tap(KeyCalled("Backspace"));
+    Tap(KeyCalled("End"));
+    Tap(KeyCalled("Delete"));
+    EXPECT_EQ(entry->Typed(), "\xc3\xa9xlABCDEFGo") << "nothing to erase beyond either end";
+    Tap(KeyCalled("Enter"));
+    EXPECT_EQ(accepted, "\xc3\xa9xlABCDEFGo");
+
+    // A sign's longest caption goes on in lines within the field.
+    std::string longest;
+    while (longest.size() + 6 <= 200) longest += "words ";
+    entry->Ask("Caption", longest, 200, [](const std::string&) {});
+    const Engine::Vec2 size = entry->Value->PreferredSize();
+    EXPECT_LE(size.x, entry->ValueBox().x);
+    EXPECT_LE(size.y, entry->ValueBox().y);
 }
 
 TEST_F(KitPanelsTest, AListLongerThanItsBoxShowsItAPageAtATime) {
