@@ -14,16 +14,18 @@ namespace {
 
 constexpr float GAP = 8.0f;
 
-void Show(Engine::Text& label, const std::string& text) {
-    if (label.GetText() != text) label.SetText(text);
-    label.Owner().SetActive(!text.empty());
+void Show(Engine::Text& label, const Engine::Message& text) {
+    const std::string words = text.Words();
+    if (label.GetText() != words) label.SetText(text);
+    label.Owner().SetActive(!words.empty());
 }
 
 }  // namespace
 
-std::string KindTitle(LevelItemType kind) {
+Engine::Message KindTitle(LevelItemType kind) {
     const ::Level::CellKind* found = ::Level::FindCellKind(kind);
-    return found ? std::string(found->Title) : std::string();
+    // A title is a literal of the cell table, so its view ends in the literal's NUL.
+    return found && !found->Title.empty() ? Engine::Tr(found->Title.data()) : Engine::Message{};
 }
 
 void PaletteNames::LateUpdate() {
@@ -55,7 +57,7 @@ void PaletteNames::ShowEntryName() {
         entry = EntryAt(input.Pointer);
     }
     if (!entry) {
-        Show(*EntryName, "");
+        Show(*EntryName, Engine::Message{});
         return;
     }
     // Right of the palette, level with the entry, so that it hides none of the others.
@@ -71,7 +73,7 @@ void PaletteNames::ShowCursorName() {
     const bool places = session.tool == Tool::Pencil || session.tool == Tool::Rectangle ||
                         session.tool == Tool::Fill;
     if (!places || session.HeldPart()) {
-        Show(*CursorName, "");
+        Show(*CursorName, Engine::Message{});
         return;
     }
     // Just right of the cursor's cell.

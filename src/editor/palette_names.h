@@ -9,13 +9,14 @@
 #include "engine/component.h"
 #include "engine/graphics/camera.h"
 #include "engine/handle.h"
+#include "engine/lang/message.h"
 #include "engine/math.h"
 #include "engine/ui/text.h"
 
 namespace Skipmoor::Editor {
 
-// What a designer reads for a kind (the cell table's title).
-std::string KindTitle(LevelItemType kind);
+// What a designer reads for a kind (the cell table's title), in the player's language.
+Engine::Message KindTitle(LevelItemType kind);
 
 class PaletteNames : public Engine::Component {
     SKIPMOOR_COMPONENT(PaletteNames)

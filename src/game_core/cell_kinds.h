@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/lang/message.h"
 #include "game_core/level_enums.h"
 
 namespace Level {
@@ -31,7 +32,8 @@ struct CellKind {
     // Ground under open space becomes grass when a file is loaded; a solid cell is not open space.
     bool Ground;
     bool Solid;
-    // What a designer reads for the kind: the name the editor's palette shows for it.
+    // What a designer reads for the kind: the name the editor's palette shows for it, a text of
+    // the catalogues (Engine::Tr(Title.data()) words it).
     std::string_view Title;
 };
 
@@ -43,28 +45,28 @@ inline constexpr CellKind CELL_KINDS[] = {
     // clang-format off
     // code                                  name                  piece                 offset picture                               palette ground solid  title
     {Enums::LevelItemType::None,               "None",               "",                   0.0f,  "",                                    false, false, false, ""},
-    {Enums::LevelItemType::Land,               "Land",               "Land",               0.0f,  "Images/LevelStyle/{style}/Land",      true,  true,  true, "Land"},
-    {Enums::LevelItemType::Grass,              "Grass",              "Grass",              0.0f,  "Images/LevelStyle/{style}/Land",      true,  true,  true, "Grass"},
-    {Enums::LevelItemType::CollisionlessBlock, "CollisionlessBlock", "CollisionlessBlock", 0.0f,  "Images/Pieces/Fill",                  true,  false, true, "Block to pass through"},
-    {Enums::LevelItemType::Spike,              "Spike",              "Spikes",             0.0f,  "Images/Pieces/Spikes",                true,  false, true, "Spikes"},
-    {Enums::LevelItemType::Enemy,              "Enemy",              "Enemy",              0.5f,  "Images/LevelStyle/{style}/WalkingEnemy", true, false, false, "Walking enemy"},
-    {Enums::LevelItemType::Coin,               "Coin",               "Coin",               0.0f,  "Images/Pieces/Coin",                  true,  false, false, "Coin"},
-    {Enums::LevelItemType::SuperCoin,          "SuperCoin",          "Treasure",           0.5f,  "Images/Pieces/Treasure",              true,  false, false, "Treasure"},
-    {Enums::LevelItemType::ExtraLife,          "ExtraLife",          "ExtraLife",          0.0f,  "Images/Pieces/ExtraLife",             true,  false, false, "Extra life"},
-    {Enums::LevelItemType::Start,              "Start",              PLAYER_PIECE,         0.0f,  "Images/Player/Idle",                  true,  false, false, "Start"},
-    {Enums::LevelItemType::Finish,             "Finish",             "GoalFlag",           0.1f,  "Images/Pieces/GoalFlag",              true,  false, false, "Goal flag"},
-    {Enums::LevelItemType::Table1,             "Table1",             "Sign",               0.15f, "Images/Pieces/Sign",                  true,  false, false, "Sign 1"},
-    {Enums::LevelItemType::Table2,             "Table2",             "Sign",               0.15f, "Images/Pieces/Sign",                  true,  false, false, "Sign 2"},
-    {Enums::LevelItemType::Food,               "Food",               "Goal",               0.0f,  "Images/Goals/Food",                   true,  false, false, "Food"},
-    {Enums::LevelItemType::Citizen,            "Citizen",            "Goal",               0.0f,  "Images/Goals/Citizen",                true,  false, false, "Citizen"},
-    {Enums::LevelItemType::MoneyBag,           "MoneyBag",           "Goal",               0.0f,  "Images/Goals/MoneyBag",               true,  false, false, "Money bag"},
-    {Enums::LevelItemType::Page,               "Page",               "Goal",               0.0f,  "Images/Goals/Page",                   true,  false, false, "Page"},
-    {Enums::LevelItemType::Citizen2,           "Citizen2",           "Goal",               0.0f,  "Images/Goals/Citizen2",               true,  false, false, "Townsperson"},
-    {Enums::LevelItemType::CriminalDog,        "CriminalDog",        "Goal",               0.0f,  "Images/Goals/CriminalDog",            true,  false, false, "Criminal dog"},
-    {Enums::LevelItemType::CuteDog,            "CuteDog",            "Goal",               0.0f,  "Images/Goals/CuteDog",                true,  false, false, "Cute dog"},
-    {Enums::LevelItemType::Map,                "Map",                "Goal",               0.0f,  "Images/Goals/Map",                    true,  false, false, "Map"},
-    {Enums::LevelItemType::MinionDog,          "MinionDog",          "Goal",               0.0f,  "Images/Goals/MinionDog",              true,  false, false, "Minion dog"},
-    {Enums::LevelItemType::BossDog,            "BossDog",            "Goal",               0.0f,  "Images/Goals/BossDog",                true,  false, false, "Boss dog"},
+    {Enums::LevelItemType::Land,               "Land",               "Land",               0.0f,  "Images/LevelStyle/{style}/Land",      true,  true,  true, Engine::TrLater("Land")},
+    {Enums::LevelItemType::Grass,              "Grass",              "Grass",              0.0f,  "Images/LevelStyle/{style}/Land",      true,  true,  true, Engine::TrLater("Grass")},
+    {Enums::LevelItemType::CollisionlessBlock, "CollisionlessBlock", "CollisionlessBlock", 0.0f,  "Images/Pieces/Fill",                  true,  false, true, Engine::TrLater("Block to pass through")},
+    {Enums::LevelItemType::Spike,              "Spike",              "Spikes",             0.0f,  "Images/Pieces/Spikes",                true,  false, true, Engine::TrLater("Spikes")},
+    {Enums::LevelItemType::Enemy,              "Enemy",              "Enemy",              0.5f,  "Images/LevelStyle/{style}/WalkingEnemy", true, false, false, Engine::TrLater("Walking enemy")},
+    {Enums::LevelItemType::Coin,               "Coin",               "Coin",               0.0f,  "Images/Pieces/Coin",                  true,  false, false, Engine::TrLater("Coin")},
+    {Enums::LevelItemType::SuperCoin,          "SuperCoin",          "Treasure",           0.5f,  "Images/Pieces/Treasure",              true,  false, false, Engine::TrLater("Treasure")},
+    {Enums::LevelItemType::ExtraLife,          "ExtraLife",          "ExtraLife",          0.0f,  "Images/Pieces/ExtraLife",             true,  false, false, Engine::TrLater("Extra life")},
+    {Enums::LevelItemType::Start,              "Start",              PLAYER_PIECE,         0.0f,  "Images/Player/Idle",                  true,  false, false, Engine::TrLater("Start")},
+    {Enums::LevelItemType::Finish,             "Finish",             "GoalFlag",           0.1f,  "Images/Pieces/GoalFlag",              true,  false, false, Engine::TrLater("Goal flag")},
+    {Enums::LevelItemType::Table1,             "Table1",             "Sign",               0.15f, "Images/Pieces/Sign",                  true,  false, false, Engine::TrLater("Sign 1")},
+    {Enums::LevelItemType::Table2,             "Table2",             "Sign",               0.15f, "Images/Pieces/Sign",                  true,  false, false, Engine::TrLater("Sign 2")},
+    {Enums::LevelItemType::Food,               "Food",               "Goal",               0.0f,  "Images/Goals/Food",                   true,  false, false, Engine::TrLater("Food")},
+    {Enums::LevelItemType::Citizen,            "Citizen",            "Goal",               0.0f,  "Images/Goals/Citizen",                true,  false, false, Engine::TrLater("Citizen")},
+    {Enums::LevelItemType::MoneyBag,           "MoneyBag",           "Goal",               0.0f,  "Images/Goals/MoneyBag",               true,  false, false, Engine::TrLater("Money bag")},
+    {Enums::LevelItemType::Page,               "Page",               "Goal",               0.0f,  "Images/Goals/Page",                   true,  false, false, Engine::TrLater("Page")},
+    {Enums::LevelItemType::Citizen2,           "Citizen2",           "Goal",               0.0f,  "Images/Goals/Citizen2",               true,  false, false, Engine::TrLater("Townsperson")},
+    {Enums::LevelItemType::CriminalDog,        "CriminalDog",        "Goal",               0.0f,  "Images/Goals/CriminalDog",            true,  false, false, Engine::TrLater("Criminal dog")},
+    {Enums::LevelItemType::CuteDog,            "CuteDog",            "Goal",               0.0f,  "Images/Goals/CuteDog",                true,  false, false, Engine::TrLater("Cute dog")},
+    {Enums::LevelItemType::Map,                "Map",                "Goal",               0.0f,  "Images/Goals/Map",                    true,  false, false, Engine::TrLater("Map")},
+    {Enums::LevelItemType::MinionDog,          "MinionDog",          "Goal",               0.0f,  "Images/Goals/MinionDog",              true,  false, false, Engine::TrLater("Minion dog")},
+    {Enums::LevelItemType::BossDog,            "BossDog",            "Goal",               0.0f,  "Images/Goals/BossDog",                true,  false, false, Engine::TrLater("Boss dog")},
     // clang-format on
 };
 
