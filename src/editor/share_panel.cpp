@@ -9,7 +9,7 @@ namespace Skipmoor::Editor {
 
 void SharePanel::Share(const std::string& name) {
     _name = name;
-    Title->SetText("Share \"" + name + "\"");
+    Title->SetText(Engine::Tr("Share \"{name}\"").With("name", name));
     QrCode->SetSprite(nullptr);
     _copied.clear();
     try {
@@ -21,7 +21,7 @@ void SharePanel::Share(const std::string& name) {
         // A phone's share sheet where the browser has one; the clipboard always.
         if (Engine::OfferShareSheet(name, link)) {
             Engine::Clipboard::SetText(_copied);
-            Message->SetText("Choose where to send the link.");
+            Message->SetText(Engine::Tr("Choose where to send the link."));
         } else {
             Copy();
         }
@@ -33,8 +33,8 @@ void SharePanel::Share(const std::string& name) {
 
 void SharePanel::Copy() {
     Message->SetText(Engine::Clipboard::SetText(_copied)
-                         ? "The link and the code are on the clipboard."
-                         : "The clipboard refused the link.");
+                         ? Engine::Tr("The link and the code are on the clipboard.")
+                         : Engine::Tr("The clipboard refused the link."));
 }
 
 void SharePanel::CopyButtonOnClick() {
@@ -46,8 +46,10 @@ void SharePanel::ExportButtonOnClick() {
         // The browser downloads the file; the desktop writes it into the data folder.
         const std::string fileName = ExportFileName(_name);
         if (Engine::OfferDownload(fileName, ExportText(Library(), _name)))
-            Message->SetText("Downloading " + fileName + ".");
-        else Message->SetText("Exported to " + ExportSavedLevel(Library(), _name).string());
+            Message->SetText(Engine::Tr("Downloading {file}.").With("file", fileName));
+        else
+            Message->SetText(Engine::Tr("Exported to {file}")
+                                 .With("file", ExportSavedLevel(Library(), _name).string()));
     } catch (const std::exception& error) {
         Message->SetText(error.what());
     }

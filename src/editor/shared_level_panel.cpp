@@ -15,12 +15,13 @@ namespace {
 
 constexpr const char* SCENE = "SharedLevel";
 
-std::string VerdictLine(const ::Level::SharedLevel& level) {
-    if (!level.VerdictJson) return "Not checked by its maker's bot";
+Engine::Message VerdictLine(const ::Level::SharedLevel& level) {
+    if (!level.VerdictJson) return Engine::Tr("Not checked by its maker's bot");
     try {
-        return "Its maker's bot: " + VerdictSummary(ParseVerdictJson(*level.VerdictJson));
+        return Engine::Tr("Its maker's bot: {verdict}")
+            .With("verdict", VerdictSummary(ParseVerdictJson(*level.VerdictJson)));
     } catch (const std::exception&) {
-        return "Not checked by its maker's bot";
+        return Engine::Tr("Not checked by its maker's bot");
     }
 }
 
@@ -73,9 +74,9 @@ void SharedLevelPanel::Start() {
         ShowLevel(*level);
         return;
     }
-    Name->SetText("This level cannot be opened");
+    Name->SetText(Engine::Tr("This level cannot be opened"));
     const std::string* error = std::get_if<std::string>(&_offered);
-    Verdict->SetText(error ? *error : "No level was given.");
+    Verdict->SetText(error ? Engine::Message(*error) : Engine::Tr("No level was given."));
     LevelParts->SetActive(false);
 }
 
@@ -108,7 +109,7 @@ void SharedLevelPanel::SaveButtonOnClick() {
             return;
         }
     }
-    Message->SetText("Saved to My levels as \"" + _savedAs + "\".");
+    Message->SetText(Engine::Tr("Saved to My levels as \"{name}\".").With("name", _savedAs));
 }
 
 void SharedLevelPanel::BackButtonOnClick() {

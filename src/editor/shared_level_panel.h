@@ -27,7 +27,7 @@ class SharedLevelPanel : public BaseScene {
 public:
     // The line every shared level is shown with.
     static constexpr const char* SHARING_LINE =
-        "Anyone who has the link can play, copy and change this level.";
+        Engine::TrLater("Anyone who has the link can play, copy and change this level.");
 
     // Set by the scene's builder.
     Engine::Ref<Engine::ImageWidget> Picture;

@@ -57,7 +57,7 @@ Editor::SharePanel& SharePanel(Engine::SceneObject& canvas,
     share.QrCode = &Group(panel, "ShareQrCode", {TOP, {0, -250}, {330, 330}})
                         .AddComponent<Engine::ImageWidget>();
     share.QrCode->PreserveAspect = true;
-    Label(panel, "ShareLine", Editor::SharedLevelPanel::SHARING_LINE, 16,
+    Label(panel, "ShareLine", Engine::Tr(Editor::SharedLevelPanel::SHARING_LINE), 16,
           {TOP, {0, -440}, {680, 24}}, INK);
     share.Message = &Label(panel, "ShareMessage", "", 16, {TOP, {0, -476}, {700, 44}}, INK);
     TextButton(panel, "ShareCopy", Engine::Tr("Copy"), {BOTTOM, {-220, 50}, {160, 52}},

@@ -40,7 +40,7 @@ void BuildSharedLevel(Engine::World& world) {
     Engine::SceneObject& canvas = Canvas(world, "SharedLevelCanvas");
     Backdrop(canvas, "Images/LevelStyle/Park/Background");
     Engine::SceneObject& board = Panel(canvas, "Board", {CENTER, {0, 0}, {1000, 640}});
-    Label(board, "Heading", "A shared level", 34, {TOP, {0, -66}, {900, 48}}, INK);
+    Label(board, "Heading", Engine::Tr("A shared level"), 34, {TOP, {0, -66}, {900, 48}}, INK);
     panel.Name = &Label(board, "Name", "", 30, {TOP, {0, -372}, {900, 40}}, INK);
     panel.Verdict = &Label(board, "Verdict", "", 18, {TOP, {0, -414}, {900, 48}}, INK);
     panel.Message = &Label(board, "Message", "", 18, {TOP, {0, -484}, {900, 28}}, INK);
@@ -51,13 +51,13 @@ void BuildSharedLevel(Engine::World& world) {
     panel.Picture =
         &Group(parts, "Picture", {TOP, {0, -226}, {840, 230}}).AddComponent<Engine::ImageWidget>();
     panel.Picture->PreserveAspect = true;
-    Label(parts, "SharingLine", SharedLevelPanel::SHARING_LINE, 16, {TOP, {0, -452}, {900, 24}},
-          INK);
-    TextButton(parts, "PlayButton", "Play", {BOTTOM, {-340, 60}, {160, 54}},
+    Label(parts, "SharingLine", Engine::Tr(SharedLevelPanel::SHARING_LINE), 16,
+          {TOP, {0, -452}, {900, 24}}, INK);
+    TextButton(parts, "PlayButton", Engine::Tr("Play"), {BOTTOM, {-340, 60}, {160, 54}},
                Call(panel, &SharedLevelPanel::PlayButtonOnClick));
-    TextButton(parts, "SaveButton", "Save to My levels", {BOTTOM, {-100, 60}, {280, 54}},
-               Call(panel, &SharedLevelPanel::SaveButtonOnClick));
-    TextButton(board, "BackButton", "Back", {BOTTOM, {320, 60}, {160, 54}},
+    TextButton(parts, "SaveButton", Engine::Tr("Save to My levels"),
+               {BOTTOM, {-100, 60}, {280, 54}}, Call(panel, &SharedLevelPanel::SaveButtonOnClick));
+    TextButton(board, "BackButton", Engine::Tr("Back"), {BOTTOM, {320, 60}, {160, 54}},
                Call(panel, &SharedLevelPanel::BackButtonOnClick));
 }
 

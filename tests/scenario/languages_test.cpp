@@ -1,7 +1,8 @@
-// Every text of the title, the options screen, the level select, the pause menu and the level
-// editor inside its box in every language, the pseudo-language 30 % longer than English among
-// them, at the screen shapes of a desktop, a phone held sideways and a phone held upright. Each
-// scene is opened once a shape and the language switched under it, as Options does.
+// Every text of the title, the options screen, the level select, the pause menu, the level
+// editor and the shared-level page inside its box in every language, the pseudo-language 30 %
+// longer than English among them, at the screen shapes of a desktop, a phone held sideways and a
+// phone held upright. Each scene is opened once a shape and the language switched under it, as
+// Options does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +77,8 @@ TEST_F(LanguagesTest, EveryTextFitsItsBoxInEveryLanguageAtEveryScreenShape) {
         add(Outside(at + " pause menu"));
         game.Open("LevelEditor");
         add(Outside(at + " level editor"));
+        game.Open("SharedLevel");  // with no level given: its message
+        add(Outside(at + " shared level"));
         std::string lines;
         for (const std::string& text : outside) lines += "\n  " + text;
         EXPECT_TRUE(outside.empty()) << outside.size() << " texts outside their boxes:" << lines;
