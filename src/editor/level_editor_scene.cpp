@@ -1,5 +1,6 @@
 #include "editor/level_editor_scene.h"
 
+#include <cmath>
 #include <utility>
 
 #include "editor/level_edits.h"
@@ -7,8 +8,10 @@
 #include "engine/util/log.h"
 #include "flow/custom_level.h"
 #include "flow/session.h"
+#include "game_core/best_times.h"
 #include "game_core/game_actions.h"
 #include "game_ui/kit_widgets.h"
+#include "level_content/level_key.h"
 #include "level_content/level_loader.h"
 
 namespace Skipmoor::Editor {
@@ -212,6 +215,11 @@ void LevelEditorScene::PollCheck() {
     Say(VerdictSummary(*verdict));
     Engine::Log::Info("The bot's verdict: " + VerdictSummary(*verdict));
     if (!session.name.empty() && !session.unsaved) {
+        // The bot's route is the time to beat beside the level's best time.
+        if (verdict->Finishable)
+            BestTimes::StoreBotSteps(
+                ::Level::MadeLevelKey(Files()),
+                static_cast<int32_t>(std::lround(verdict->Seconds * BestTimes::STEPS_PER_SECOND)));
         try {
             Library().SetVerdict(session.name, VerdictJson(*verdict));
         } catch (const std::exception& error) {

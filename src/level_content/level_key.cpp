@@ -11,9 +11,13 @@ std::string MadeLevelDigest(const Skipmoor::CustomLevelFiles& level) {
                           level.Settings);
 }
 
+std::string MadeLevelKey(const Skipmoor::CustomLevelFiles& level) {
+    return "made_" + MadeLevelDigest(level);
+}
+
 std::string LevelKey(int32_t number) {
     const Skipmoor::CustomLevelFiles* made = Skipmoor::CustomLevel::Current();
-    return made ? "made_" + MadeLevelDigest(*made) : Skipmoor::BestTimes::NumberKey(number);
+    return made ? MadeLevelKey(*made) : Skipmoor::BestTimes::NumberKey(number);
 }
 
 }  // namespace Level

@@ -12,6 +12,8 @@ namespace Level {
 
 // The digest of a made level's two files, 32 hexadecimal digits (also its picture's name).
 std::string MadeLevelDigest(const Skipmoor::CustomLevelFiles& level);
+// The key of a made level: "made_" and its digest.
+std::string MadeLevelKey(const Skipmoor::CustomLevelFiles& level);
 // The key of the level played now: the made level set in CustomLevel, else the number.
 std::string LevelKey(int32_t number);
 

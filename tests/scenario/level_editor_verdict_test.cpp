@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -22,8 +23,10 @@
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "flow/session.h"
+#include "game_core/best_times.h"
 #include "game_core/cell_kinds.h"
 #include "gameplay/level_handler_scene.h"
+#include "level_content/level_key.h"
 #include "level_content/level_loader.h"
 #include "level_content/level_style_handler.h"
 #include "level_picture/level_picture.h"
@@ -55,6 +58,22 @@ TEST_F(LevelEditorVerdictTest, TheBotFindsARouteInTheBackgroundOnAFairLevel) {
     EXPECT_GT(verdict->RouteX.back(), EditorGridView::CellCenter({0, 20}).x);
     EXPECT_TRUE(Editor().Grid->RouteShown());
     EXPECT_NE(Editor().Status().find("finishable"), std::string::npos);
+}
+
+TEST_F(LevelEditorVerdictTest, ASavedLevelsRouteIsKeptAsTheBotsTimeBesideItsBestTime) {
+    const LevelDocument level = StarterLevel();
+    Library().Save("Fair", level);
+    EditorSession::Current().Load(level, "Fair");
+    game.Frames(1);
+    game.Click("CheckButton");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (Editor().Checking() && std::chrono::steady_clock::now() < until) game.Frames(1);
+    const std::optional<LevelVerdict>& verdict = EditorSession::Current().verdict;
+    ASSERT_TRUE(verdict && verdict->Finishable);
+    const std::string key =
+        ::Level::MadeLevelKey({"Fair", ContentText(level), SettingsText(level), ""});
+    EXPECT_EQ(Skipmoor::BestTimes::BotSteps(key),
+              static_cast<int32_t>(std::lround(verdict->Seconds * 60.0f)));
 }
 
 TEST_F(LevelEditorVerdictTest, ACheckPastItsTimeLimitSaysItHasNotFinishedSearching) {
