@@ -20,8 +20,9 @@ int RunLoadLevel(CommandArgs args);
 // run --script FILE [--assets DIR]: the whole game, headless, driven by a script of inputs
 int RunScript(CommandArgs args);
 
-// soak --minutes M [--seed S] [--assets DIR]: the whole game played at random for M minutes;
-// fails on an unexpected error, a game that stops answering, or memory that keeps growing
+// soak --minutes M | --frames N [--seed S] [--assets DIR]: the whole game played at random for M
+// minutes or N frames; fails on an unexpected error, a game that stops answering, or memory that
+// keeps growing
 int RunSoak(CommandArgs args);
 
 // playtest FROM TO [--assets DIR] [--seconds LIMIT] [--jobs N]

@@ -38,7 +38,7 @@ constexpr Command COMMANDS[] = {
      "publish NAME --catalogue URL [--data DIR] [--author NAME] [--token TOKEN] [--wait SECONDS]",
      &SkipmoorTool::RunPublish},
     {"run", "run --script FILE [--assets DIR]", &SkipmoorTool::RunScript},
-    {"soak", "soak --minutes M [--seed S] [--assets DIR]", &SkipmoorTool::RunSoak},
+    {"soak", "soak --minutes M | --frames N [--seed S] [--assets DIR]", &SkipmoorTool::RunSoak},
 };
 
 constexpr const char* VERSION = "skipmoor-tool " SKIPMOOR_VERSION;

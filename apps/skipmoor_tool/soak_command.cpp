@@ -41,11 +41,12 @@ void WriteMemory(Engine::JsonWriter& json, const MemoryWatch& memory) {
     json.EndArray();
 }
 
-std::string Report(uint32_t seed, double minutes, const HeadlessGame& game,
-                   const SoakOutcome& outcome, const MemoryWatch& memory) {
+std::string Report(uint32_t seed, const HeadlessGame& game, const SoakOutcome& outcome,
+                   const MemoryWatch& memory) {
     const Skipmoor::Headless::SoakCounts& counts = outcome.Counts;
     Engine::JsonWriter json;
-    json.BeginObject().Field("seed", seed).Field("minutes", minutes, Engine::JsonSignificant(6));
+    json.BeginObject().Field("seed", seed);
+    json.Field("minutes", outcome.WallSeconds / 60.0, Engine::JsonSignificant(6));
     json.Field("wall_seconds", std::lround(outcome.WallSeconds));
     json.Field("attempts", counts.Attempts).Field("frames", game.FrameCount());
     json.Field("simulated_seconds", std::lround(game.Seconds()));
@@ -73,17 +74,21 @@ std::string Report(uint32_t seed, double minutes, const HeadlessGame& game,
 }  // namespace
 
 int RunSoak(CommandArgs args) {
-    ToolArgs options(args, {"--minutes", "--seed", "--assets"});
-    if (!options.Has("--minutes")) throw UsageError("--minutes is required");
-    const double minutes = options.GetFloat("--minutes", 0.01f, 24 * 60, 0.0f);
+    ToolArgs options(args, {"--minutes", "--frames", "--seed", "--assets"});
+    if (!options.Has("--minutes") && !options.Has("--frames"))
+        throw UsageError("--minutes or --frames is required");
+    constexpr float DAY_MINUTES = 24 * 60;
+    const Skipmoor::Headless::SoakLength length{
+        options.GetFloat("--minutes", 0.01f, DAY_MINUTES, DAY_MINUTES),
+        options.GetInt("--frames", 1, 1'000'000'000, 0)};
     const auto seed =
         static_cast<uint32_t>(options.GetInt("--seed", 0, UINT32_MAX, std::random_device()()));
 
     Engine::Log::SetQuiet(true);
     HeadlessGame game(AssetFolder(options));
     MemoryWatch memory;
-    const SoakOutcome outcome = Skipmoor::Headless::PlaySoak(game, minutes, seed, memory);
-    std::puts(Report(seed, minutes, game, outcome, memory).c_str());
+    const SoakOutcome outcome = Skipmoor::Headless::PlaySoak(game, length, seed, memory);
+    std::puts(Report(seed, game, outcome, memory).c_str());
     return outcome.Failure.empty() ? 0 : 1;
 }
 

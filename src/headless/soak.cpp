@@ -337,18 +337,22 @@ void UnlockEveryLevel() {
 
 }  // namespace
 
-SoakOutcome PlaySoak(HeadlessGame& game, double minutes, uint32_t seed, MemoryWatch& memory) {
+SoakOutcome PlaySoak(HeadlessGame& game, SoakLength length, uint32_t seed, MemoryWatch& memory) {
     UnlockEveryLevel();
     Observer observer(game);
     std::mt19937 random(seed);
     Player player(game, observer, random);
     const Clock::time_point start = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    auto playing = [&] {
+        return elapsed() < length.Minutes * 60.0 &&
+               (length.Frames <= 0 || game.FrameCount() < length.Frames);
+    };
     std::string failure;
     game.OpenTitle();
     try {
         double nextSample = 0.0;
-        while (elapsed() < minutes * 60.0) {
+        while (playing()) {
             if (elapsed() >= nextSample) {
                 memory.Sample(elapsed());
                 nextSample += SAMPLE_SECONDS;

@@ -50,7 +50,15 @@ struct SoakOutcome {
     std::deque<std::string> Recent;
 };
 
-// Plays `game` (its title not yet open) for `minutes` of wall time, sampling `memory` as it goes.
-SoakOutcome PlaySoak(HeadlessGame& game, double minutes, uint32_t seed, MemoryWatch& memory);
+// How long a soak plays: until `Minutes` of wall time have passed or, when `Frames` is above 0,
+// that many frames have been played, whichever comes first. A count of frames plays the same
+// share of the game on a fast machine and on a loaded one.
+struct SoakLength {
+    double Minutes = 0.0;
+    long long Frames = 0;
+};
+
+// Plays `game` (its title not yet open) for `length`, sampling `memory` as it goes.
+SoakOutcome PlaySoak(HeadlessGame& game, SoakLength length, uint32_t seed, MemoryWatch& memory);
 
 }  // namespace Skipmoor::Headless

@@ -1,19 +1,9 @@
-# skipmoor-tool soak, briefly: six seconds of play (longer in a slower build), the editor's among
-# them, pass with a report of what was played; the same over assets without their fonts fails at
-# once, naming the error line, the frame and the seed.
+# skipmoor-tool soak, briefly: 12,000 frames of play (a few seconds, longer in a slower build or
+# on a loaded machine, the same play in each), the editor's among them, pass with a report of what
+# was played; the same over assets without their fonts fails at once, naming the error line, the
+# frame and the seed.
 cmake_minimum_required(VERSION 3.20)
-# A slower build (the sanitizers') plays as many frames in a longer time: SKIPMOOR_WINDOW_TIME_SCALE.
-set(scale 1)
-if(DEFINED ENV{SKIPMOOR_WINDOW_TIME_SCALE})
-  set(scale $ENV{SKIPMOOR_WINDOW_TIME_SCALE})
-endif()
-math(EXPR hundredths "10 * ${scale}")
-math(EXPR whole "${hundredths} / 100")
-math(EXPR part "${hundredths} % 100")
-if(part LESS 10)
-  set(part "0${part}")
-endif()
-execute_process(COMMAND ${TOOL} soak --minutes ${whole}.${part} --seed 3 --assets ${ASSETS}
+execute_process(COMMAND ${TOOL} soak --frames 12000 --seed 3 --assets ${ASSETS}
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "a short soak exited with ${rc}:\n${out}")
