@@ -167,6 +167,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     (parent ? parent->_children : target->_roots).push_back(std::move(self));
     Touch();
     SetSceneRecursive(target);
+    if (World* world = target->GetWorld()) world->HierarchyChanged();
 
     if (keepWorldPosition) {
         SetPosition(position);

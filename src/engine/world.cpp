@@ -209,6 +209,7 @@ SceneObject* World::FindWithTag(const std::string& tag) const {
 // --- lifecycle --------------------------------------------------------------------------------
 
 void World::ObjectEntered(SceneObject& object) {
+    _recheckWaiting = true;
     if (_building == object._scene) return;  // the scene's builder finishes first
     if (object.ActiveInHierarchy()) CreateHooks(object);
 }
@@ -236,15 +237,21 @@ void World::CreateHooks(SceneObject& object) {
 }
 
 void World::RunPendingStarts() {
-    while (!_pendingStarts.empty()) {
+    for (;;) {
+        if (_recheckWaiting) {
+            _recheckWaiting = false;
+            _pendingStarts.insert(_pendingStarts.end(), _waitingStarts.begin(),
+                                  _waitingStarts.end());
+            _waitingStarts.clear();
+        }
+        if (_pendingStarts.empty()) return;
         std::vector<Ref<Component>> batch;
         batch.swap(_pendingStarts);
-        std::vector<Ref<Component>> waiting;
         for (Ref<Component>& ref : batch) {
             Component* component = ref.Get();
             if (!component || component->_started || component->_destroyed) continue;
             if (!component->Owner().ActiveInHierarchy()) {
-                waiting.push_back(ref);
+                _waitingStarts.push_back(ref);
                 continue;
             }
             component->_started = true;
@@ -253,9 +260,6 @@ void World::RunPendingStarts() {
             _updates.push_back(ref);
             _lateUpdates.push_back(ref);
         }
-        bool moreStarted = !_pendingStarts.empty();
-        _pendingStarts.insert(_pendingStarts.end(), waiting.begin(), waiting.end());
-        if (!moreStarted) break;
     }
 }
 

@@ -181,6 +181,8 @@ private:
     void ForEachRoot(const std::function<void(SceneObject&)>& visit) const;
     Scene& TargetScene();
     void ObjectEntered(SceneObject& object);
+    // An object moved to another parent: what waits to start may be active now.
+    void HierarchyChanged() { _recheckWaiting = true; }
     void ComponentAdded(Component& component);
     void CreateHooks(SceneObject& object);
     void RunPendingStarts();
@@ -203,6 +205,10 @@ private:
     bool _sceneOpeningsLogged = true;
     std::vector<std::string> _pendingAdds;
     std::vector<Ref<Component>> _pendingStarts;
+    // Created, not started, on an object not active in the hierarchy: looked at again only once
+    // an object became active or moved, not on every frame.
+    std::vector<Ref<Component>> _waitingStarts;
+    bool _recheckWaiting = false;
     std::vector<Ref<Component>> _fixedUpdates;
     std::vector<Ref<Component>> _updates;
     std::vector<Ref<Component>> _lateUpdates;

@@ -218,6 +218,28 @@ TEST_F(WorldTest, InactiveObjectsWaitForActivationAndAreNotFound) {
     EXPECT_EQ(world.FindWithTag("Hud"), &panel);
 }
 
+// A component hidden (or moved under a hidden parent) after its creation waits to start until
+// its object is shown again or moved out from under the hidden parent.
+TEST_F(WorldTest, AComponentHiddenBeforeItStartsStartsOnceItShowsAgain) {
+    SceneObject& shown = world.CreateObject("Shown");
+    Counter& first = shown.AddComponent<Counter>();
+    shown.SetActive(false);
+    SceneObject& hidden = world.CreateObject("Hidden");
+    hidden.SetActive(false);
+    SceneObject& moved = world.CreateObject("Moved");
+    Counter& second = moved.AddComponent<Counter>();
+    moved.SetParent(&hidden);
+    Step(2);
+    EXPECT_EQ(first.Updates + second.Updates, 0);
+    shown.SetActive(true);
+    Step();
+    EXPECT_EQ(first.Updates, 1);
+    EXPECT_EQ(second.Updates, 0);
+    moved.SetParent(nullptr);
+    Step();
+    EXPECT_EQ(second.Updates, 1);
+}
+
 TEST_F(WorldTest, OpenReplacesScenesAtTheEndOfTheFrameAndAddKeepsThem) {
     SceneRegistry::Register("A", [](World& w) { w.CreateObject("InA").AddComponent<Recorder>(); });
     SceneRegistry::Register("B", [](World& w) { w.CreateObject("InB").AddComponent<Recorder>(); });
