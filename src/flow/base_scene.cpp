@@ -5,6 +5,7 @@
 #include "flow/session.h"
 #include "game_audio/audio_player.h"
 #include "game_core/game_actions.h"
+#include "game_ui/fitted_text.h"
 #include "game_ui/modal_panel.h"
 
 namespace Skipmoor {
@@ -12,6 +13,7 @@ namespace Skipmoor {
 void BaseScene::OnCreate() {
     Singleton<AudioPlayer>::Instantiate();
     Singleton<Session>::Instantiate();
+    UiKit::ApplyStoredTextScale();
 }
 
 const char* BaseScene::SceneName(Scene scene) {

@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "game_core/best_times.h"
 #include "game_ui/game_utils.h"
+#include "game_ui/kit_widgets.h"
 
 namespace Skipmoor {
 
@@ -40,9 +41,7 @@ void LevelSlot::Show(State state, const std::string& number) {
 }
 
 void LevelSlot::FitLabel() {
-    Label->FontSize = LabelFontSize;
-    const float width = Label->PreferredSize().x;
-    if (width > LabelWidth) Label->FontSize = std::floor(LabelFontSize * LabelWidth / width);
+    UiKit::SetFittedText(*Label, Label->GetMessage(), LabelFontSize, LabelWidth);
 }
 
 void LevelSlot::ShowTimes(int32_t levelId) {

@@ -1,88 +1,21 @@
 #include "game_ui/kit_widgets.h"
 
-#include <algorithm>
-
 #include "engine/ui/image_widget.h"
 #include "engine/ui/rect_layout.h"
+#include "game_ui/fitted_text.h"
 
 namespace Skipmoor::UiKit {
 
 namespace {
 
 constexpr Engine::Color BUTTON{0.98f, 0.93f, 0.8f, 1.0f};
-
-// The text broken at its spaces into the fewest lines no wider than width at the label's size.
-std::string Wrapped(const Engine::Text& label, const std::string& text, float width) {
-    std::string lines, line;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = std::min(text.find(' ', start), text.size());
-        std::string word = text.substr(start, end - start);
-        std::string longer = line;
-        if (!longer.empty()) longer += ' ';
-        longer += word;
-        if (line.empty() || label.SizeOf(longer).x <= width) {
-            line = std::move(longer);
-        } else {
-            lines += line + "\n";
-            line = std::move(word);
-        }
-        start = end + 1;
-    }
-    return lines + line;
-}
+constexpr float CAPTION_MARGIN = 14.0f;  // inside the frame of the button's picture
 
 Engine::Button& MakeButton(Engine::SceneObject& object, std::function<void()> onClick) {
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.OnClick = std::move(onClick);
     button.Navigable = false;
     return button;
-}
-
-// The text with the space nearest its middle broken into a line break; as it is without a space
-// or with line breaks of its own.
-std::string InTwoLines(const std::string& text) {
-    const size_t middle = text.size() / 2;
-    const size_t before = text.rfind(' ', middle);
-    const size_t after = text.find(' ', middle);
-    const size_t space = before == std::string::npos         ? after
-                         : after == std::string::npos        ? before
-                         : middle - before <= after - middle ? before
-                                                             : after;
-    std::string lines = text;
-    if (space != std::string::npos && text.find('\n') == std::string::npos) lines[space] = '\n';
-    return lines;
-}
-
-// The words at fontSize when they fit the box, else on one line or broken in two, whichever
-// can be drawn larger, at the largest size at which they fit.
-std::string Fitted(Engine::Text& label, const std::string& text, float fontSize, Engine::Vec2 box) {
-    label.FontSize = fontSize;
-    const auto scale = [&label, box](const std::string& lines) {
-        const Engine::Vec2 size = label.SizeOf(lines);
-        return std::min({1.0f, box.x / std::max(size.x, 1.0f), box.y / std::max(size.y, 1.0f)});
-    };
-    if (scale(text) >= 1.0f) return text;
-    const std::string two = InTwoLines(text);
-    const std::string& lines = scale(two) > scale(text) ? two : text;
-    label.FontSize = fontSize * scale(lines);
-    // Glyphs do not narrow in proportion at every size: smaller still until the lines fit.
-    for (int step = 0; step < 20 && scale(lines) < 1.0f; ++step) label.FontSize *= 0.95f;
-    return lines;
-}
-
-// The words wrapped into the box at fontSize, or at the largest smaller size at which they fit.
-std::string WrappedInto(Engine::Text& label, const std::string& text, float fontSize,
-                        Engine::Vec2 box) {
-    std::string lines;
-    // Each try is a tenth smaller; the last is kept even if it is still too large.
-    for (int step = 0; step < 30; ++step, fontSize *= 0.9f) {
-        label.FontSize = fontSize;
-        lines = Wrapped(label, text, box.x);
-        const Engine::Vec2 size = label.SizeOf(lines);
-        if (size.x <= box.x && size.y <= box.y) break;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -103,7 +36,10 @@ Engine::Button& TextButton(Engine::SceneObject& parent, const std::string& name,
     Engine::Button& button = MakeButton(object, std::move(onClick));
     Engine::Text& text = Label(object, name + "Caption", std::move(caption), fontSize,
                                {CENTER, {}, place.Size}, INK);
-    text.Owner().GetComponent<Engine::RectLayout>()->Stretch(0.0f);
+    // The caption keeps clear of the frame at the sides.
+    auto& layout = *text.Owner().GetComponent<Engine::RectLayout>();
+    layout.Stretch(0.0f);
+    layout.Size = {-2.0f * CAPTION_MARGIN, 0.0f};
     return button;
 }
 
@@ -134,16 +70,14 @@ void ShowSelected(Engine::Button& button, bool selected) {
 
 void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width,
                    float height) {
-    label.SetText(std::move(text), [fontSize, box = Engine::Vec2{width, height}](
-                                       Engine::Text& self, const std::string& words) {
-        return Fitted(self, words, fontSize, box);
-    });
+    SetWrappedText(label, std::move(text), fontSize, {width, height});
 }
 
 void SetWrappedText(Engine::Text& label, Engine::Message text, float fontSize, Engine::Vec2 box) {
-    label.SetText(std::move(text), [fontSize, box](Engine::Text& self, const std::string& words) {
-        return WrappedInto(self, words, fontSize, box);
-    });
+    FittedText& fitted = FittedText::Of(label);
+    fitted.FontSize = fontSize;
+    fitted.Limit = box;
+    fitted.Show(label, std::move(text));
 }
 
 }  // namespace Skipmoor::UiKit

@@ -27,14 +27,11 @@ Engine::Button& FramedPictureButton(Engine::SceneObject& parent, const std::stri
                                     std::function<void()> onClick);
 // The caption of a TextButton.
 Engine::Text* CaptionOf(Engine::Button& button);
-// Sets a label's text at fontSize when it fits the width (and the height) on one line; a longer
-// text breaks at the space nearest its middle into two lines, drawn smaller if those are still
-// too wide or too tall. Both fits run again whenever the language changes.
+// Sets a label's text at fontSize (times the text scale) fitted to its box, no wider than width
+// and no taller than height (game_ui/fitted_text.h); fitted again whenever the language changes.
 void SetFittedText(Engine::Text& label, Engine::Message text, float fontSize, float width,
                    float height = std::numeric_limits<float>::infinity());
-// Sets a label's text wrapped at its spaces into lines no wider than the box, at fontSize when
-// the lines fit the box's height, else at the largest smaller size at which they do (a word wider
-// than the box is drawn smaller too).
+// The same within a box narrower or lower than the label's own (0 leaves a side as laid out).
 void SetWrappedText(Engine::Text& label, Engine::Message text, float fontSize, Engine::Vec2 box);
 // Tints a button's background to show that it is the one chosen.
 void ShowSelected(Engine::Button& button, bool selected);

@@ -1,6 +1,7 @@
 #include "game_ui/toast.h"
 
 #include "engine/time.h"
+#include "game_ui/fitted_text.h"
 
 namespace Skipmoor {
 
@@ -22,7 +23,7 @@ void Toast::Show(Engine::Message text) {
 }
 
 std::string Toast::Shown() const {
-    return Message && Message->Owner().ActiveSelf() ? Message->GetText() : "";
+    return Message && Message->Owner().ActiveSelf() ? UiKit::TextAsSet(*Message) : "";
 }
 
 }  // namespace Skipmoor

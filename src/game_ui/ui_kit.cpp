@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_layout.h"
-#include "game_ui/kit_widgets.h"
+#include "game_ui/fitted_text.h"
 
 namespace Skipmoor::UiKit {
 
@@ -53,17 +53,17 @@ Engine::ImageWidget& Picture(Engine::SceneObject& parent, const std::string& nam
 
 Engine::Text& Label(Engine::SceneObject& parent, const std::string& name, Engine::Message text,
                     float fontSize, const Place& place, Engine::Color color) {
-    Engine::Text& label = Group(parent, name, place).AddComponent<Engine::Text>();
-    label.FontSize = fontSize;
-    // Fitted to its box, in every language, where it has one of its own.
-    if (place.Size.x > 0 && place.Size.y > 0)
-        SetFittedText(label, std::move(text), fontSize, place.Size.x, place.Size.y);
-    else label.SetText(std::move(text));
+    Engine::SceneObject& object = Group(parent, name, place);
+    // Before the text, so that it fits the text again before the text is drawn.
+    auto& fitted = object.AddComponent<FittedText>();
+    Engine::Text& label = object.AddComponent<Engine::Text>();
     label.SetColor(color);
+    fitted.FontSize = fontSize;
     if (color == CREAM) {
-        label.OutlineWidth = fontSize / 12.0f;
+        fitted.OutlineShare = 1.0f / 12.0f;
         label.OutlineColor = INK;
     }
+    fitted.Show(label, std::move(text));
     return label;
 }
 

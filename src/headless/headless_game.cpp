@@ -7,6 +7,7 @@
 #include "engine/util/resources.h"
 #include "engine/util/settings_store.h"
 #include "flow/base_scene.h"
+#include "game_ui/fitted_text.h"
 #include "scenes/game_services.h"
 #include "scenes/scenes.h"
 
@@ -73,7 +74,7 @@ bool HeadlessGame::Click(const Engine::SceneObject& object) {
 std::string HeadlessGame::TextOf(const std::string& name) const {
     Engine::SceneObject* object = Find(name);
     Engine::Text* text = object ? object->GetComponent<Engine::Text>() : nullptr;
-    return text ? text->GetText() : "";
+    return text ? UiKit::TextAsSet(*text) : "";
 }
 
 }  // namespace Skipmoor::Headless

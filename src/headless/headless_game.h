@@ -59,7 +59,8 @@ public:
 
     // An active object by name, or nullptr.
     Engine::SceneObject* Find(const std::string& name) const { return _world->Find(name); }
-    // The text of the Text widget on a named object ("" when there is none).
+    // The text of the Text widget on a named object as it was set, before it was fitted into
+    // lines ("" when there is none).
     std::string TextOf(const std::string& name) const;
 
 private:

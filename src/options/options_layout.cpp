@@ -7,7 +7,8 @@
 //   │   ├── SoundPage        the music and effects volumes
 //   │   ├── ControlsPage     two keys and a pad button for each action; the pad's A and B
 //   │   ├── TouchPage        the on-screen buttons' size, opacity and side; vibration
-//   │   ├── AssistsPage      game speed, auto-run, early and late jumps; the exact timer, the ghost
+//   │   ├── AssistsPage      game speed, auto-run, early and late jumps; the exact timer, the ghost;
+//   │   │                    the text size
 //   │   ├── ResetButton      "Reset to defaults" (asks first)
 //   │   └── BackButton       closes the screen
 //   ├── OptionsReset         the question of the reset
@@ -15,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "game_audio/audio_player.h"
 #include "game_core/stored_keys.h"
+#include "game_ui/fitted_text.h"
 #include "game_ui/kit_widgets.h"
 #include "game_ui/languages.h"
 #include "options/option_rows.h"
@@ -123,6 +125,16 @@ void AssistsPage(OptionRows::Rows& rows) {
                        StoredKeys::SHOW_TIMER);
     OptionRows::Switch(rows, "ShowGhost", Engine::Tr("Ghost of your best run"),
                        StoredKeys::SHOW_GHOST);
+    OptionRows::Choice(
+        rows, "TextScale", Engine::Tr("Text size"),
+        {Engine::Tr("{percent} %").With("percent", 100),
+         Engine::Tr("{percent} %").With("percent", 125),
+         Engine::Tr("{percent} %").With("percent", 150)},
+        [] { return (StoredKeys::ReadOption(StoredKeys::TEXT_SCALE) - 100) / 25; },
+        [](int size) {
+            StoredKeys::WriteOption(StoredKeys::TEXT_SCALE, 100 + 25 * size);
+            ApplyStoredTextScale();
+        });
 }
 
 using PageBuilder = void (*)(OptionRows::Rows&);
@@ -180,6 +192,7 @@ OptionsPanel& MakeOptionsPanel(SceneObject& canvas, const std::string& name) {
     options.OnReset = [] {
         AudioPlayer::ApplyStored();
         Languages::ApplyStored();
+        ApplyStoredTextScale();
     };
     root.SetActive(false);
     return options;

@@ -18,6 +18,7 @@
 #include "flow/session.h"
 #include "game_core/game_actions.h"
 #include "game_core/stored_keys.h"
+#include "game_ui/fitted_text.h"
 #include "game_ui/modal_panel.h"
 #include "gameplay/level_handler_scene.h"
 #include "gameplay/play_assists.h"
@@ -32,7 +33,10 @@ using State = LevelHandlerScene::GameState;
 namespace {
 
 struct OptionsTest : ::testing::Test {
-    ~OptionsTest() override { Engine::Time::SetTimeScale(1.0f); }
+    ~OptionsTest() override {
+        Engine::Time::SetTimeScale(1.0f);
+        UiKit::SetTextScale(1.0f);
+    }
 
     void Play(const std::string& script) {
         for (const Headless::Step& step : Headless::ParseScript(script, "test"))
@@ -221,17 +225,42 @@ TEST_F(OptionsTest, TheAssistsApplyOnResumeAndAWinWithOneIsMarked) {
     EXPECT_TRUE(AssistedWin(1)) << "won with the late jump on";
 }
 
-TEST_F(OptionsTest, EveryTextOfEveryPageAndOfTheKeyQuestionFitsItsBox) {
+// Every text of the options at the largest text size, chosen on their own page, fits its box, and
+// so does every text of the level select, the HUD, the pause menu and the win screen after the
+// game starts again with the size kept.
+TEST_F(OptionsTest, AtTheLargestTextSizeEveryTextOfTheOptionsAndTheMenusFitsItsBox) {
     game.Open("Title");
     game.Click("OptionsButton");
+    game.Click("AssistsPageTab");
+    game.Click("TextScaleButton");
+    game.Click("TextScaleButton");
+    EXPECT_EQ(game.TextOf("TextScaleButtonCaption"), "150 %");
     const Engine::SceneObject& options = *game.Find("Options");
     for (const char* tab : {"SoundPageTab", "ControlsPageTab", "TouchPageTab", "AssistsPageTab"}) {
         game.Click(tab);
-        EXPECT_EQ(TextsOutsideTheirBoxes(options), std::vector<std::string>()) << tab;
+        EXPECT_EQ(UiKit::TextsOutsideTheirBoxes(options), std::vector<std::string>()) << tab;
     }
     game.Click("ControlsPageTab");
     game.Click("backSlot2");  // the longest question: a pad button for "Go back (and Escape)"
-    EXPECT_EQ(TextsOutsideTheirBoxes(options), std::vector<std::string>());
+    EXPECT_EQ(UiKit::TextsOutsideTheirBoxes(options), std::vector<std::string>());
+
+    UiKit::SetTextScale(1.0f);
+    game.Restart();
+    game.Open("LevelSelect");
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(UiKit::TextScale(), 1.5f) << "kept over a restart";
+    EXPECT_EQ(UiKit::TextsOutsideTheirBoxes(*game.Find("LevelSelectCanvas")),
+              std::vector<std::string>());
+    StartLevel(1);
+    const Engine::SceneObject& canvas = *game.Find("LevelHandlerCanvas");
+    EXPECT_EQ(UiKit::TextsOutsideTheirBoxes(canvas), std::vector<std::string>()) << "the HUD";
+    game.Tap(KeyCalled("Escape"));
+    EXPECT_EQ(UiKit::TextsOutsideTheirBoxes(canvas), std::vector<std::string>()) << "paused";
+    game.Tap(KeyCalled("Escape"));
+    Play(RunAndJumpWith("Space"));
+    ASSERT_EQ(Controller().GetGameState(), State::Win);
+    game.Frames(120);
+    EXPECT_EQ(UiKit::TextsOutsideTheirBoxes(canvas), std::vector<std::string>()) << "won";
 }
 
 TEST_F(OptionsTest, BadStoredValuesReadAsTheDefaultsWithOneLineAndResetPutsAllBack) {

@@ -42,8 +42,7 @@ void Text::SetText(Message text, Fit fit) {
     if (!fit && text == _message && _wordedIn == Language::Generation()) return;
     _message = std::move(text);
     if (fit) _fit = std::move(fit);
-    _wordedIn = Language::Generation() - 1;
-    Reword();
+    Refit();
 }
 
 void Text::Reword() const {

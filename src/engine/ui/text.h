@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/lang/language.h"
 #include "engine/lang/message.h"
 #include "engine/ui/text_cache.h"
 #include "engine/ui/widget.h"
@@ -39,8 +40,13 @@ public:
     const std::string& GetText() const;
     const Message& GetMessage() const { return _message; }
     // Shows a text, worded again whenever the language changes, and fitted each time by the fit
-    // given here or, without one, by the one given last (a label keeps fitting its box).
+    // given here or, without one, by the one given last (a label keeps fitting its box). The
+    // words are made when they are first asked for or drawn, so a text never shown is never
+    // fitted.
     void SetText(Message text, Fit fit = {});
+    // Words and fits the text again when it is next asked for or drawn (its box has changed, or
+    // what its fit depends on).
+    void Refit() { _wordedIn = Language::Generation() - 1; }
 
     std::string Font = MAIN_FONT;
     float FontSize = 32.0f;  // reference pixels
