@@ -49,6 +49,7 @@ enum class Action {
     EditPlayHere,
     ToggleGuides,
     Screenshot,
+    CheckTexts,
     Count
 };
 
@@ -112,6 +113,7 @@ inline constexpr Engine::ActionEntry GAME_ACTIONS[] = {
     {"edit_play_here", EDITOR, {"O", nullptr}},
     {"toggle_guides", DEVELOPER, {"F3", nullptr}},
     {"screenshot", DEVELOPER, {"F12", nullptr}},
+    {"check_texts", DEVELOPER, {"F4", nullptr}},
 };
 static_assert(std::size(GAME_ACTIONS) == static_cast<size_t>(Action::Count));
 }  // namespace ActionTable

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "dev_tools/make_screenshot_by_mouse_click.h"
+#include "dev_tools/text_fit_check.h"
 #include "editor/shared_level_panel.h"
 #include "engine/scene.h"
 #include "flow/base_scene.h"
@@ -13,14 +14,16 @@ namespace Skipmoor {
 namespace {
 
 // Every scene has the notice line over it and opens a level file dropped on the window; with the
-// developer tools, every scene also holds the screenshot utility.
+// developer tools, every scene also holds the screenshot utility and the check of the texts.
 Engine::SceneRegistry::Builder WithNoticesAndDevTools(Engine::SceneRegistry::Builder build,
                                                       bool devTools) {
     return [build = std::move(build), devTools](Engine::World& world) {
         build(world);
         EnsureNotices(world);
         world.CreateObject("DroppedLevels").AddComponent<Editor::DroppedLevelOpener>();
-        if (devTools) world.CreateObject("Screenshots").AddComponent<MakeScreenshotByMouseClick>();
+        if (!devTools) return;
+        world.CreateObject("Screenshots").AddComponent<MakeScreenshotByMouseClick>();
+        world.CreateObject("TextCheck").AddComponent<TextFitCheck>();
     };
 }
 
