@@ -93,7 +93,7 @@ SceneObject& MenuBoard(SceneObject& menu, const Engine::Message& heading, Vec2 s
     SceneObject& board = Group(menu, std::string(menu.Name()) + "Board", {CENTER, {0, 0}, size});
     board.AddComponent<Engine::ImageWidget>(Engine::Sprites::Load("Images/UI/Panel"));
     // Below the frame of the board's picture.
-    Label(board, "Heading", heading, 50, {TOP, {0, -96}, {size.x - 120, 64}}, INK);
+    Label(board, "Heading", heading, 50, {TOP, {0, -96}, {size.x - 120, 90}}, INK);
     return board;
 }
 
@@ -104,7 +104,7 @@ Engine::Button& MenuButton(SceneObject& board, const std::string& name, const ch
                            std::function<void()> onClick) {
     Engine::Button& button =
         PictureButton(board, name, sprite, {BOTTOM, {x, y}, MENU_BUTTON}, std::move(onClick));
-    Label(button.Owner(), name + "Caption", caption, 28, {BOTTOM, {0, -22}, {220, 36}}, INK);
+    Label(button.Owner(), name + "Caption", caption, 28, {BOTTOM, {0, -22}, {220, 54}}, INK);
     return button;
 }
 
@@ -113,9 +113,9 @@ GameInfoPanel& BuildGameInfo(SceneObject& canvas, LevelHandlerScene& scene) {
     GameInfoPanel& panel = hud.AddComponent<GameInfoPanel>();
     const float rowY = -(TOP_MARGIN + ICON.y * 0.5f);
     panel.LivesValue = &IconValue(hud, "LivesValue", "Images/UI/IconLives",
-                                  {TOP_LEFT, {SIDE_MARGIN + 90, rowY}, {180, 64}}, 42);
+                                  {TOP_LEFT, {SIDE_MARGIN + 90, rowY}, {180, 76}}, 42);
     panel.ScoreValue = &IconValue(hud, "ScoreValue", "Images/UI/IconCoins",
-                                  {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 64}}, 42);
+                                  {TOP_LEFT, {SIDE_MARGIN + 330, rowY}, {260, 76}}, 42);
     panel.TimeValue =
         &IconValue(hud, "TimeValue", "Images/UI/IconTime", {TOP, {40, rowY}, {200, 64}}, 42);
     panel.StepsValue = &Label(hud, "StepsValue", "", 30, {TOP, {40, rowY - 56}, {200, 44}});
@@ -187,9 +187,9 @@ void BuildShowMeHow(SceneObject& canvas, ShowMeHow& demo) {
 // A figure of the win screen: its name, right-aligned, before its icon and value.
 Engine::Text& FigureRow(SceneObject& board, const std::string& name, const Engine::Message& caption,
                         const char* icon, float y) {
-    Label(board, name + "Caption", caption, 36, {TOP, {-150, y}, {300, 60}}, INK).Align =
+    Label(board, name + "Caption", caption, 36, {TOP, {-150, y}, {300, 68}}, INK).Align =
         Engine::TextAlign::Right;
-    return IconValue(board, name, icon, {TOP, {170, y}, {300, 60}}, 40, INK);
+    return IconValue(board, name, icon, {TOP, {170, y}, {300, 68}}, 40, INK);
 }
 
 GoalMenuPanel& BuildGoalMenu(SceneObject& canvas, LevelHandlerScene& scene) {
