@@ -44,6 +44,17 @@ void LevelSlot::FitLabel() {
     UiKit::SetFittedText(*Label, Label->GetMessage(), LabelFontSize, LabelWidth);
 }
 
+namespace {
+
+// A best time, marked when it was made with an assist on.
+Engine::Message BestLine(const BestTime& best) {
+    const std::string time = GameUtils::StepsFormat(best.Steps);
+    return best.Assisted ? Engine::Tr("{time} with an assist").With("time", time)
+                         : Engine::Message(time);
+}
+
+}  // namespace
+
 void LevelSlot::ShowTimes(int32_t levelId) {
     if (!TimeLabel) return;
     const std::string key = BestTimes::NumberKey(levelId);
@@ -53,7 +64,7 @@ void LevelSlot::ShowTimes(int32_t levelId) {
     const char* layout = best && bot ? "{best}\n{bot}" : best ? "{best}" : bot ? "{bot}" : "";
     TimeLabel->SetText(
         Engine::Message(layout)
-            .With("best", best ? GameUtils::StepsFormat(best->Steps) : "")
+            .With("best", best ? BestLine(*best) : Engine::Message())
             .With("bot", bot ? Engine::Tr("Bot: {time}").With("time", GameUtils::StepsFormat(*bot))
                              : Engine::Message()));
 }

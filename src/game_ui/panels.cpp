@@ -41,9 +41,14 @@ void GoalMenuPanel::SetTreasures(int32_t totalTreasures) {
 }
 void GoalMenuPanel::SetRunTimes(const RunTimes& times) {
     RunTimeValue->SetText(GameUtils::StepsFormat(times.Steps));
-    if (times.NewBest) BestValue->SetText(Engine::Tr("New best time!"));
+    // A best time made with an assist on says so.
+    const bool assisted = times.Best && times.Best->Assisted;
+    if (times.NewBest)
+        BestValue->SetText(assisted ? Engine::Tr("New best time, made with an assist!")
+                                    : Engine::Tr("New best time!"));
     else if (times.Best)
-        BestValue->SetText(Engine::Tr("Best time: {time}")
+        BestValue->SetText((assisted ? Engine::Tr("Best time: {time}, made with an assist")
+                                     : Engine::Tr("Best time: {time}"))
                                .With("time", GameUtils::StepsFormat(times.Best->Steps)));
     else BestValue->SetText("");
     BotValue->SetText(times.BotSteps ? Engine::Tr("The bot's time: {time}")

@@ -10,6 +10,7 @@
 #include "engine/util/settings_store.h"
 #include "flow/level_select_scene.h"
 #include "game_core/stored_keys.h"
+#include "game_ui/fitted_text.h"
 #include "game_ui/game_utils.h"
 #include "level_attempt/ghost_run.h"
 #include "scenario/gameplay_fixture.h"
@@ -70,7 +71,7 @@ TEST_F(BestTimesTest, ABestTimeLastsOverARestartAndOnlyAFasterWinReplacesIt) {
     EXPECT_EQ(select.LevelSlots[1]->TimeLabel->GetText(), "") << "level 2 is not won";
 }
 
-TEST_F(BestTimesTest, ASlowedWorldCountsItsOwnStepsAndMarksTheTimeAsAssisted) {
+TEST_F(BestTimesTest, ASlowedWorldCountsItsOwnStepsAndMarksTheTimeAsAssistedWhereItIsShown) {
     StoredKeys::WriteOption(StoredKeys::GAME_SPEED, 60);
     StoredKeys::WriteOption(StoredKeys::SHOW_TIMER, 1);
     Visit(1);
@@ -79,7 +80,23 @@ TEST_F(BestTimesTest, ASlowedWorldCountsItsOwnStepsAndMarksTheTimeAsAssisted) {
     EXPECT_EQ(game.TextOf("StepsValue"), GameUtils::StepsFormat(Controller().Steps()));
     EXPECT_NEAR(Controller().Steps(), 30, 1) << "50 frames at 60 % of the pace";
     ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
-    EXPECT_EQ(BestTimes::Of("1"), (BestTime{Controller().Steps(), true}));
+    const int32_t steps = Controller().Steps();
+    EXPECT_EQ(BestTimes::Of("1"), (BestTime{steps, true}));
+    EXPECT_EQ(game.TextOf("BestValue"), "New best time, made with an assist!");
+    game.Open("LevelSelect");
+    const LevelSelectScene& select = *game.World().FindObjectOfType<LevelSelectScene>();
+    EXPECT_EQ(UiKit::TextAsSet(*select.LevelSlots[0]->TimeLabel),
+              GameUtils::StepsFormat(steps) + " with an assist");
+
+    // A slower win after a restart keeps the marked best, and says so.
+    StoredKeys::WriteOption(StoredKeys::GAME_SPEED, 100);
+    Restart();
+    Visit(1);
+    ASSERT_TRUE(RunUntil(State::Playing));
+    game.Frames(120);
+    ASSERT_TRUE(HoldUntil(KeyCalled("Right"), State::Win));
+    EXPECT_EQ(game.TextOf("BestValue"),
+              "Best time: " + GameUtils::StepsFormat(steps) + ", made with an assist");
 }
 
 TEST_F(BestTimesTest, TheBestRunIsKeptAsAGhostThatTheNextAttemptsRaceStepForStep) {
