@@ -110,10 +110,10 @@ check_shape() {
   xdotool mousemove "$gx" "$gy" click 1
   shot_until "$name" 20 board_drawn || fail "$name: no options board"
   if [ "$w" -eq 1280 ]; then
-    # The assists tab, the fourth; the text size, its sixth row, pressed from 100 to 150 %.
+    # The assists tab, the fourth; the text size, its seventh row, pressed from 100 to 150 %.
     click $((sw / 2 + 360)) $((sh / 2 - 350 + 128))
-    click $((sw / 2 + 120)) $((sh / 2 - 350 + 184 + 5 * 58))
-    click $((sw / 2 + 120)) $((sh / 2 - 350 + 184 + 5 * 58))
+    click $((sw / 2 + 120)) $((sh / 2 - 350 + 184 + 6 * 58))
+    click $((sw / 2 + 120)) $((sh / 2 - 350 + 184 + 6 * 58))
   fi
   # The controls tab, the second of four.
   click $((sw / 2 - 120)) $((sh / 2 - 350 + 128))
