@@ -7,8 +7,8 @@
 //   │   ├── SoundPage        the music and effects volumes
 //   │   ├── ControlsPage     two keys and a pad button for each action; the pad's A and B
 //   │   ├── TouchPage        the on-screen buttons' size, opacity and side; vibration
-//   │   ├── AssistsPage      game speed, auto-run, early and late jumps; the exact timer, the ghost;
-//   │   │                    the text size
+//   │   ├── AssistsPage      game speed, auto-run, early and late jumps; the exact timer, the
+//   │   │                    ghost; the text size
 //   │   ├── ResetButton      "Reset to defaults" (asks first)
 //   │   └── BackButton       closes the screen
 //   ├── OptionsReset         the question of the reset
