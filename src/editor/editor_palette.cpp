@@ -8,8 +8,10 @@ namespace Skipmoor::Editor {
 
 namespace {
 
-std::string StyleName(::Level::Enums::LevelStyle style) {
-    return style == ::Level::Enums::LevelStyle::None ? "Random" : ::Level::Enums::ToString(style);
+Engine::Message StyleName(::Level::Enums::LevelStyle style) {
+    return style == ::Level::Enums::LevelStyle::None
+               ? Engine::Tr("Random")
+               : Engine::Message(::Level::Enums::ToString(style));
 }
 
 }  // namespace
@@ -34,8 +36,9 @@ void EditorPalette::ShowStyle(::Level::Enums::LevelStyle style) {
     _shownStyle = style;
     LoadCellPictures(style);
     if (StyleCaption) {
-        UiKit::SetFittedText(*StyleCaption, "Style: " + StyleName(style), STYLE_FONT,
-                             STYLE_CAPTION_WIDTH);
+        UiKit::SetFittedText(*StyleCaption,
+                             Engine::Tr("Style: {style}").With("style", StyleName(style)),
+                             STYLE_FONT, STYLE_CAPTION_WIDTH);
     }
     for (const ToolButton& tool : Tools) {
         Engine::SceneObject* picture =

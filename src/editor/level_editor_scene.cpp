@@ -28,10 +28,10 @@ void LevelEditorScene::Start() {
     Library().ClearInterrupted();
     EditorSession& session = EditorSession::Current();
     if (Library().IsReadOnly()) {
-        Say(LevelLibrary::READ_ONLY_REASON);
+        Say(Engine::Tr(LevelLibrary::READ_ONLY_REASON));
     } else {
-        Say(session.verdict ? VerdictSummary(*session.verdict)
-                            : "Paint with the palette; Play tries the level at once.");
+        Say(session.verdict ? Engine::Message(VerdictSummary(*session.verdict))
+                            : Engine::Tr("Paint with the palette; Play tries the level at once."));
     }
     Palette->Refresh();
     Goals->Refresh();
@@ -58,10 +58,12 @@ void LevelEditorScene::ShowCursorCell() {
     if (!CursorText) return;
     const EditorSession& session = EditorSession::Current();
     const LevelDocument& level = session.Level();
-    std::string text = "Cursor at column " + std::to_string(session.cursor.Column + 1) + ", row " +
-                       std::to_string(session.cursor.Row + 1) + ". The level is " +
-                       std::to_string(level.Columns()) + " by " + std::to_string(level.Rows()) +
-                       " cells.";
+    Engine::Message text =
+        Engine::Tr("Cursor at column {column}, row {row}. The level is {columns} by {rows} cells.")
+            .With("column", session.cursor.Column + 1)
+            .With("row", session.cursor.Row + 1)
+            .With("columns", level.Columns())
+            .With("rows", level.Rows());
     if (text == _cursorText) return;
     _cursorText = std::move(text);
     UiKit::SetWrappedText(*CursorText, _cursorText, CURSOR_FONT, CURSOR_BOX);
@@ -205,9 +207,12 @@ void LevelEditorScene::PollCheck() {
     if (!verdict) {
         static constexpr const char* SPINNER[] = {"|", "/", "-", "\\"};
         const int turn = static_cast<int>(_check->Elapsed() * 4.0) % 4;
-        Say(std::string("Checking ") + SPINNER[turn] + " " + std::to_string(_check->Segments()) +
-            " tries, " + std::to_string(static_cast<int>(_check->Elapsed())) + " s of at most " +
-            std::to_string(static_cast<int>(CHECK_SECONDS)) + " s");
+        Say(Engine::TrN("Checking {spinner} {count} try, {seconds} s of at most {limit} s",
+                        "Checking {spinner} {count} tries, {seconds} s of at most {limit} s",
+                        _check->Segments())
+                .With("spinner", SPINNER[turn])
+                .With("seconds", static_cast<int>(_check->Elapsed()))
+                .With("limit", static_cast<int>(CHECK_SECONDS)));
         return;
     }
     EditorSession& session = EditorSession::Current();

@@ -155,7 +155,7 @@ private:
     LevelLibrary Library() const { return LevelLibrary(LibraryRoot, this->LibraryUse); }
 
     Engine::Message _status;
-    std::string _cursorText;
+    Engine::Message _cursorText;
     // Shared by copies of the component (it is never cloned in practice).
     std::shared_ptr<BackgroundCheck> _check = std::make_shared<BackgroundCheck>();
     bool _buttonsHaveFocus = false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/level_editor_scene.h"
+#include "editor/palette_names.h"
 #include "engine/actions/key_names.h"
 #include "engine/system/clipboard.h"
 #include "engine/util/log.h"
@@ -130,8 +131,9 @@ void LevelEditorScene::ReplaceButtonOnClick() {
             "Put the cursor on a cell of the kind to replace, and choose the kind to put there."));
         return;
     }
-    Say("Every cell of " + ::Level::Enums::ToString(from) + " is now " +
-        ::Level::Enums::ToString(session.kind) + ".");
+    Say(Engine::Tr("Every cell of {from} is now {to}.")
+            .With("from", KindTitle(from))
+            .With("to", KindTitle(session.kind)));
 }
 
 void LevelEditorScene::HelpButtonOnClick() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "editor/level_document.h"
+#include "engine/lang/message.h"
 #include "engine/util/file_writer.h"
 #include "level_content/level_name.h"
 
@@ -38,7 +39,7 @@ public:
     explicit LevelLibrary(std::filesystem::path root, LibraryUse use = LibraryUse::Write);
 
     static constexpr const char* READ_ONLY_REASON =
-        "Skipmoor is open in another window: levels are saved there, not here";
+        Engine::TrLater("Skipmoor is open in another window: levels are saved there, not here");
     LibraryUse Use() const { return _use; }
     bool IsReadOnly() const { return _use == LibraryUse::ReadOnly; }
     // Clears what saves stopped by a crash left (engine FileArea::ClearInterrupted); once at
