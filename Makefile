@@ -63,7 +63,7 @@ test: build
 # The game as a web page in build/web/, with the assets of the desktop build.
 WEB_PORT ?= 8080
 web: deps build/release/CMakeCache.txt
-	cmake --build build/release -j $(JOBS) --target skipmoor_assets skipmoor_levels
+	cmake --build build/release -j $(JOBS) --target skipmoor_assets skipmoor_levels skipmoor_languages
 	scripts/build-web $(JOBS)
 
 web-serve: web
