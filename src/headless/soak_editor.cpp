@@ -227,15 +227,15 @@ void EditorVisit::Leave() {
 // each goes at once.
 void EditorVisit::CloseStrayPanels() {
     for (int i = 0; i < MOST_PANELS && ModalPanel::Top(); ++i) {
-        const ModalPanel& top = *ModalPanel::Top();
-        const std::string name = top.Owner().Name();
+        // By name: a panel's object shows only while it is open.
+        const std::string name = ModalPanel::Top()->Owner().Name();
         if (name == "MyLevels" && Chance(0.5)) {
             Click("MyLevelsClose");
         } else {
             _game.Tap(KeyOf("Escape"));
             _game.Frames(1);
         }
-        if (top.IsOpen()) throw SoakFailure("the editor's panel " + name + " stays open");
+        if (_game.Find(name)) throw SoakFailure("the editor's panel " + name + " stays open");
     }
     if (ModalPanel::Top()) throw SoakFailure("the editor's panels stay open after Escape");
 }
