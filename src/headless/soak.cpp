@@ -172,6 +172,8 @@ public:
             _editor.Act();
         } else if (scene == "LevelSelect") {
             ChooseLevel();
+        } else if (scene == "SharedLevel") {
+            OnSharedLevel();
         } else if (controller) {
             Play(*controller);
         } else {
@@ -185,6 +187,22 @@ private:
         const LevelHandlerScene* controller = Observer::Controller(_game);
         if (!controller) throw SoakFailure("the gameplay scene is gone");
         return controller->GetGameState();
+    }
+
+    // A level opened from a code ("Paste a code or link" in "My levels"): saved now and then,
+    // then played (quitting comes back here) or left for the title.
+    void OnSharedLevel() {
+        Idle(0.2, 1.0);
+        if (Chance(0.3)) Click("SaveButton");
+        if (Chance(0.4)) {
+            _home = "SharedLevel";
+            Click("PlayButton");
+            ExpectScene("LevelHandler", "the shared level's Play");
+            return;
+        }
+        if (Chance(0.5)) Click("BackButton");
+        else Escape();
+        ExpectScene("Title", "the shared level's Back");
     }
 
     void ChooseLevel() {
@@ -321,7 +339,8 @@ private:
 
     Observer& _observer;
     EditorVisit _editor;
-    // Where quitting a level leads: the title, or the editor the level was played from.
+    // Where quitting a level leads: the title, or the editor or shared level's screen the level
+    // was played from.
     std::string _home = "Title";
     // The attempt under way, and the simulated seconds it has been played.
     long long _attempt = 0;

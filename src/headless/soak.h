@@ -16,7 +16,8 @@
 // flag's class-wide event itself, as touching the flag does: levels without goals (the generated
 // ones) are won by it, levels with goals not met are not. An attempt that has been played for 90
 // simulated seconds is left through the pause menu. First and now and then the title's pencil
-// opens the level editor instead (headless/soak_editor.h), whose test plays end back in the editor.
+// opens the level editor instead (headless/soak_editor.h), whose test plays end back in the editor;
+// a level pasted there as a code opens the shared level's screen, saved, played or left.
 #include <cstdint>
 #include <deque>
 #include <string>
