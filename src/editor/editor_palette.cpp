@@ -8,10 +8,21 @@ namespace Skipmoor::Editor {
 
 namespace {
 
+// A style as the style button names it: its look, not the folder of its pictures.
 Engine::Message StyleName(::Level::Enums::LevelStyle style) {
-    return style == ::Level::Enums::LevelStyle::None
-               ? Engine::Tr("Random")
-               : Engine::Message(::Level::Enums::ToString(style));
+    using ::Level::Enums::LevelStyle;
+    switch (style) {
+        // TRANSLATORS: the look of a level, chosen on the editor's style button.
+        case LevelStyle::Town: return Engine::Tr("Town");
+        case LevelStyle::DownTown: return Engine::Tr("Downtown");
+        case LevelStyle::Park: return Engine::Tr("Park");
+        case LevelStyle::NigthPark: return Engine::Tr("Night park");
+        case LevelStyle::Beach: return Engine::Tr("Beach");
+        case LevelStyle::Cave: return Engine::Tr("Cave");
+        case LevelStyle::None:
+        case LevelStyle::Last: break;
+    }
+    return Engine::Tr("Random");
 }
 
 }  // namespace
