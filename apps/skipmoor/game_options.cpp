@@ -30,6 +30,7 @@ const char* GameUsage() {
            "                           level file (its settings file beside it)\n"
            "  --open CODE|LINK|FILE    opens a shared level: a level code, a link to one, or an\n"
            "                           exported .skipmoor-level file (a FILE alone does the same)\n"
+           "  --catalogue URL          the community catalogue (default: http://127.0.0.1:8080)\n"
            "  --scene NAME             opens that scene instead of the title (developer scenes:\n"
            "                           GraphicsTest, GraphPreview, LevelPlaytest, Shop,\n"
            "                           SignBoards; the level editor is LevelEditor)\n"
@@ -52,7 +53,8 @@ std::string ParseGameOptions(int argc, char** argv, GameOptions& options) {
         else if (name == "--touch-screen") options.TouchScreen = true;
         else if (!name.starts_with("--") && options.Open.empty()) options.Open = name;
         else if (name != "--open" && name != "--assets" && name != "--data" && name != "--scene" &&
-                 name != "--level" && name != "--edit" && name != "--quit-after-frames")
+                 name != "--level" && name != "--edit" && name != "--quit-after-frames" &&
+                 name != "--catalogue")
             return "unknown option '" + std::string(name) + "'";
         else if (!hasValue) return std::string(name) + " needs a value";
         else if (name == "--assets") options.Assets = argv[++i];
@@ -60,6 +62,7 @@ std::string ParseGameOptions(int argc, char** argv, GameOptions& options) {
         else if (name == "--scene") options.Scene = argv[++i];
         else if (name == "--edit") options.Edit = argv[++i];
         else if (name == "--open") options.Open = argv[++i];
+        else if (name == "--catalogue") options.Catalogue = argv[++i];
         else if (name == "--level") {
             options.Level = ParsePositive<int32_t>(argv[++i], INT32_MAX);
             if (options.Level == 0) return "--level needs a whole number from 1 on";

@@ -12,6 +12,7 @@ struct GameOptions {
     int32_t Level = 0;            // 0: no level chosen
     std::string Edit;             // a saved level's name or a level file for the editor
     std::string Open;             // a level code, a link or an exported level file to open
+    std::string Catalogue;        // empty: the community catalogue of the settings or default
     int64_t QuitAfterFrames = 0;  // 0: run until the window is closed
     bool Dev = false;             // developer features: F3 guides, right-click screenshots
     bool TouchScreen = false;     // the mouse is a touch screen: the on-screen buttons show

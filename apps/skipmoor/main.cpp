@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "community/catalogue_client.h"
 #include "editor/open_level_argument.h"
 #include "editor/shared_level_panel.h"
 #include "engine/audio/audio_service.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
             Skipmoor::Editor::OpenLevelArgument(levels, options.Edit);
             options.Scene = Skipmoor::BaseScene::SceneName(Scene::LevelEditor);
         }
+        if (!options.Catalogue.empty()) Skipmoor::Community::SetCatalogueAddress(options.Catalogue);
         if (!options.Open.empty()) {
             Skipmoor::Editor::SharedLevelPanel::OfferText(options.Open);
             options.Scene = Skipmoor::BaseScene::SceneName(Scene::SharedLevel);

@@ -5,6 +5,7 @@
 // to the scene it came from. Class-wide, so it
 // holds across scene changes and in the worlds the playtest bot makes.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,10 @@ struct CustomLevelFiles {
     // A try-out from the editor of the level being made: a win keeps no best time (every edit
     // makes another level).
     bool TryOut = false;
+    // Called at each win, with the run's exact time in seconds: a level of the community
+    // catalogue tells the catalogue of its clear. It goes with the level, so that a world beside
+    // that plays the same level (the bot's) calls none.
+    std::function<void(double seconds)> OnWin = nullptr;
 };
 
 class CustomLevel {

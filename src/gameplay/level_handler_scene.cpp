@@ -267,6 +267,8 @@ void LevelHandlerScene::LevelFinish() {
     _gameState = GameState::Win;
     Engine::Time::SetTimeScale(0.0f);
     if (!CustomLevel::Current()) StoreAssistedWin(_levelId, PlayAssists::Stored().Any());
+    if (const CustomLevelFiles* custom = CustomLevel::Current(); custom && custom->OnWin)
+        custom->OnWin(_steps * static_cast<double>(Engine::Time::FIXED_STEP));
     GoalMenu->SetTime(_timeInSeconds);
     ShowRunTimes();
     GoalMenu->SetScore(_score);

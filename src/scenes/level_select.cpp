@@ -12,11 +12,12 @@
 //   ├── PageLabel            under the board: which levels the page holds, "Levels 16–30"
 //   ├── PreviousPage, NextPage
 //   ├── Corners              the safe area: Back, to the title
-//   ├── MyLevelsCorner       the safe area: "My levels" (the editor with its list open) and
-//   │                        "Go to level…"
+//   ├── MyLevelsCorner       the safe area: "My levels" (the editor with its list open),
+//   │                        "Go to level…" and "Community" (the catalogue's levels)
 //   └── LevelEntry           TextEntryPanel: the number "Go to level…" takes
 #include <string>
 
+#include "community/community_scene.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/grid_layout.h"
@@ -112,6 +113,10 @@ void BuildLevelSelect(Engine::World& world) {
     TextButton(corner, "GoToLevelButton", Engine::Tr("Go to level…"),
                {TOP_RIGHT, {-110, -120}, {190, 60}},
                Call(scene, &LevelSelectScene::GoToLevelButtonOnClick));
+    // The catalogue's levels, made by players anywhere.
+    TextButton(corner, "CommunityButton", Engine::Tr("Community"),
+               {TOP_RIGHT, {-110, -194}, {190, 60}},
+               [] { Engine::World::Current().OpenScene(Community::CommunityScene::SCENE); });
     scene.LevelEntry = &MakeTextEntryPanel(canvas, "LevelEntry", {CENTER, {0, 40}, {900, 260}});
 }
 

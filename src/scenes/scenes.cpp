@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "community/community_scene.h"
 #include "dev_tools/make_screenshot_by_mouse_click.h"
 #include "dev_tools/text_fit_check.h"
 #include "editor/shared_level_panel.h"
@@ -43,6 +44,8 @@ void RegisterScenes(bool devTools) {
                                     WithNoticesAndDevTools(BuildLevelEditor, devTools));
     Engine::SceneRegistry::Register(BaseScene::SceneName(Scene::SharedLevel),
                                     WithNoticesAndDevTools(BuildSharedLevel, devTools));
+    Engine::SceneRegistry::Register(Community::CommunityScene::SCENE,
+                                    WithNoticesAndDevTools(BuildCommunity, devTools));
     RegisterInfinityLevel();
     UseGameActions();
 }

@@ -14,6 +14,8 @@ void BuildLevelHandler(Engine::World& world);
 void BuildLevelEditor(Engine::World& world);
 // A level from a code, a link or a file, "SharedLevel" (editor/shared_level_panel.h).
 void BuildSharedLevel(Engine::World& world);
+// The community catalogue's levels, "Community" (community/community_scene.h).
+void BuildCommunity(Engine::World& world);
 // Where "My levels" are kept: the folder "levels" beside the settings file.
 std::filesystem::path CustomLevelsFolder();
 // "My levels" as this game may use it: read-only when another game holds the data folder.

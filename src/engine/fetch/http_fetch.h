@@ -3,7 +3,7 @@
 // from Poll, on the caller's own thread, so a game polls once a frame and a tool polls until
 // nothing is pending. A request that gets no answer (no connection, a timeout, an answer over its
 // size cap, an address that is not http:// or https://) is answered with status 0 and the reason.
-// On the desktop it is libcurl; the browser's fetch is the other implementation to come.
+// On the desktop it is libcurl; in the browser, emscripten's fetch (the page's own fetch).
 //
 //   auto fetcher = Engine::MakeHttpFetcher();
 //   fetcher->Start({"GET", "https://example.org/api/v1/levels"}, [](const Engine::FetchReply& r) {
