@@ -26,6 +26,8 @@ using namespace UiKit;
 using Community::CommunityScene;
 
 constexpr float ROW_BUTTON_FONT = 18.0f;
+// Below the title and the order and search buttons, above the status line.
+const ListRows ROWS{5, {1040.0f, 84.0f}, 160.0f, 88.0f, "Entry"};
 
 CommunityScene::Row LevelRow(CommunityScene& scene, Engine::SceneObject& row, size_t index) {
     const std::string& name = row.Name();
@@ -51,17 +53,17 @@ void BuildCommunity(Engine::World& world) {
     Backdrop(canvas, "Images/LevelStyle/Park/Background");
 
     ListPanel& list = MakeListPanel(canvas, "Levels", Engine::Tr("Community levels"),
-                                    {CENTER, {0, 0}, {1100, 660}}, ListRows{});
+                                    {CENTER, {0, 0}, {1100, 660}}, ROWS);
     scene.List = &list;
     for (size_t i = 0; i < list.Rows.size(); ++i)
         scene.Rows.push_back(LevelRow(scene, *list.Rows[i], i));
     Engine::SceneObject& panel = list.Owner();
     scene.Status = &Label(panel, "Status", "", 18, {BOTTOM, {0, 86}, {1000, 28}}, INK);
     Engine::Button& sort =
-        TextButton(panel, "SortButton", "", {TOP_LEFT, {150, -66}, {220, 46}},
+        TextButton(panel, "SortButton", "", {TOP_LEFT, {170, -96}, {220, 46}},
                    Call(scene, &CommunityScene::SortButtonOnClick), ROW_BUTTON_FONT);
     scene.SortCaption = CaptionOf(sort);
-    TextButton(panel, "SearchButton", Engine::Tr("Search…"), {TOP_RIGHT, {-150, -66}, {220, 46}},
+    TextButton(panel, "SearchButton", Engine::Tr("Search…"), {TOP_RIGHT, {-170, -96}, {220, 46}},
                Call(scene, &CommunityScene::SearchButtonOnClick), ROW_BUTTON_FONT);
     scene.SearchEntry = &MakeTextEntryPanel(canvas, "Search", {CENTER, {0, 40}, {760, 260}});
 }
