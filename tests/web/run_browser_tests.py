@@ -12,7 +12,8 @@
 # "My levels" shows a saved level's picture, whose Export downloads a file that, dropped on the
 # page, opens the level again; a level saved in the editor is there, whole, after a
 # reload, and so are a rename and a delete; the editor's "Can it be finished?" finds a route;
-# "?lang=ja" opens the page in Japanese.
+# "?lang=ja" opens the page in Japanese. Apart: the page served by the catalogue server, whose
+# "Community" lists a published level and plays it (community_page.py).
 # Prints the time from navigation to the first frame.
 import json
 import os
@@ -25,6 +26,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from browser import Browser, Server, standard_deviation  # noqa: E402
+from community_page import CommunityPage  # noqa: E402,F401
 from phone_page import PhonePage  # noqa: E402,F401
 from serving import Serving  # noqa: E402,F401
 
@@ -547,5 +549,6 @@ class WebPage(unittest.TestCase):
         self.assertEqual(failures, [])
 
 if __name__ == "__main__":
-    FOLDER = PhonePage.FOLDER = Serving.FOLDER = os.path.abspath(sys.argv.pop(1))
+    FOLDER = PhonePage.FOLDER = Serving.FOLDER = CommunityPage.FOLDER = os.path.abspath(
+        sys.argv.pop(1))
     unittest.main(verbosity=2, failfast=True)
