@@ -165,6 +165,10 @@ void CatalogueClient::SendLike(int64_t id, Answer<Catalogue::LevelCounts> done) 
     Post(id, "likes", "{}", std::move(done));
 }
 
+void CatalogueClient::SendReport(int64_t id, Answer<Catalogue::LevelCounts> done) {
+    Post(id, "reports", "{}", std::move(done));
+}
+
 void CatalogueClient::Poll() { _fetcher->Poll(); }
 
 }  // namespace Skipmoor::Community

@@ -59,6 +59,7 @@ public:
     void SendPlay(int64_t id);
     void SendClear(int64_t id, double seconds);
     void SendLike(int64_t id, Answer<Catalogue::LevelCounts> done);
+    void SendReport(int64_t id, Answer<Catalogue::LevelCounts> done);
 
     void Poll();
     size_t Pending() const { return _fetcher->Pending(); }

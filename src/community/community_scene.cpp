@@ -129,25 +129,33 @@ void CommunityScene::Play(const Catalogue::LevelDetail& level) {
     GoToScene(Scene::LevelHandler);
 }
 
+CatalogueClient::Answer<Catalogue::LevelCounts> CommunityScene::Counted(Engine::Message thanks) {
+    return [this, alive = std::weak_ptr<int>(_generation), asked = *_generation,
+            thanks = std::move(thanks)](const Catalogue::LevelCounts* counts,
+                                        const Engine::Message& why) {
+        const std::shared_ptr<int> generation = alive.lock();
+        if (!generation || *generation != asked) return;
+        if (!counts) {
+            Status->SetText(why);
+            return;
+        }
+        for (Catalogue::LevelDetail& shown : _levels)
+            if (shown.Id == counts->Id) shown.Likes = counts->Likes;
+        Status->SetText(thanks);
+        List->Show(List->Page());
+    };
+}
+
 void CommunityScene::LikeButtonOnClick(size_t row) {
-    const Catalogue::LevelDetail* level = LevelAt(row);
-    if (!level) return;
-    std::weak_ptr<int> alive = _generation;
-    const int asked = *_generation;
-    CatalogueClient::Shared().SendLike(
-        level->Id, [this, alive, asked, id = level->Id](const Catalogue::LevelCounts* counts,
-                                                        const Engine::Message& why) {
-            const std::shared_ptr<int> generation = alive.lock();
-            if (!generation || *generation != asked) return;
-            if (!counts) {
-                Status->SetText(why);
-                return;
-            }
-            for (Catalogue::LevelDetail& shown : _levels)
-                if (shown.Id == id) shown.Likes = counts->Likes;
-            Status->SetText(Engine::Tr("Thank you for the like!"));
-            List->Show(List->Page());
-        });
+    if (const Catalogue::LevelDetail* level = LevelAt(row))
+        CatalogueClient::Shared().SendLike(level->Id,
+                                           Counted(Engine::Tr("Thank you for the like!")));
+}
+
+void CommunityScene::ReportButtonOnClick(size_t row) {
+    if (const Catalogue::LevelDetail* level = LevelAt(row))
+        CatalogueClient::Shared().SendReport(
+            level->Id, Counted(Engine::Tr("Thank you. The catalogue's keepers will look at it.")));
 }
 
 void CommunityScene::SortButtonOnClick() {

@@ -42,6 +42,8 @@ public:
 
     void PlayButtonOnClick(size_t row);
     void LikeButtonOnClick(size_t row);
+    // Tells the catalogue's keepers that the level should not be there.
+    void ReportButtonOnClick(size_t row);
     void SortButtonOnClick();
     void SearchButtonOnClick();
 
@@ -51,6 +53,8 @@ private:
     void Fill(size_t row, size_t item);
     void Play(const Catalogue::LevelDetail& level);
     const Catalogue::LevelDetail* LevelAt(size_t row) const;
+    // What a like or a report answers: the counts shown again and thanks, or why it failed.
+    CatalogueClient::Answer<Catalogue::LevelCounts> Counted(Engine::Message thanks);
 
     std::vector<Catalogue::LevelDetail> _levels;
     int32_t _pagesLoaded = 0;

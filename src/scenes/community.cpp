@@ -6,7 +6,7 @@
 //   ├── Backdrop             the park, over the whole screen
 //   ├── Levels               ListPanel, open while the scene is: its rows, the page line, < >,
 //   │   │                    and Close (back to the level select)
-//   │   ├── Entry0..4        Name, Details (maker, time to beat, likes), Play and Like
+//   │   ├── Entry0..4        Name, Details (maker, time to beat, likes), Play, Like, Report
 //   │   ├── Status           what the catalogue said last (a failure, a thank-you)
 //   │   ├── SortButton       newest or most liked first
 //   │   └── SearchButton     opens Search
@@ -32,14 +32,17 @@ const ListRows ROWS{5, {1040.0f, 84.0f}, 160.0f, 88.0f, "Entry"};
 CommunityScene::Row LevelRow(CommunityScene& scene, Engine::SceneObject& row, size_t index) {
     const std::string& name = row.Name();
     CommunityScene::Row parts;
-    parts.Name = &Label(row, name + "Name", "", 24, {{0.0f, 0.5f}, {390, 18}, {740, 34}}, INK);
+    parts.Name = &Label(row, name + "Name", "", 24, {{0.0f, 0.5f}, {340, 18}, {640, 34}}, INK);
     parts.Details =
-        &Label(row, name + "Details", "", 18, {{0.0f, 0.5f}, {390, -20}, {740, 30}}, INK);
-    TextButton(row, name + "Play", Engine::Tr("Play"), {{0.0f, 0.5f}, {850, 0}, {110, 54}},
+        &Label(row, name + "Details", "", 18, {{0.0f, 0.5f}, {340, -20}, {640, 30}}, INK);
+    TextButton(row, name + "Play", Engine::Tr("Play"), {{0.0f, 0.5f}, {740, 0}, {110, 54}},
                Call(scene, [index](CommunityScene& s) { s.PlayButtonOnClick(index); }),
                ROW_BUTTON_FONT);
-    TextButton(row, name + "Like", Engine::Tr("Like"), {{0.0f, 0.5f}, {970, 0}, {110, 54}},
+    TextButton(row, name + "Like", Engine::Tr("Like"), {{0.0f, 0.5f}, {855, 0}, {110, 54}},
                Call(scene, [index](CommunityScene& s) { s.LikeButtonOnClick(index); }),
+               ROW_BUTTON_FONT);
+    TextButton(row, name + "Report", Engine::Tr("Report"), {{0.0f, 0.5f}, {970, 0}, {110, 54}},
+               Call(scene, [index](CommunityScene& s) { s.ReportButtonOnClick(index); }),
                ROW_BUTTON_FONT);
     return parts;
 }

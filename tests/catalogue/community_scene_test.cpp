@@ -1,7 +1,7 @@
 // The "Community" scene as a player uses it, headless through the real scenes against the real
-// catalogue server on a loopback port: published levels listed newest first, searched, sorted by
-// likes, liked, and played from their row, the play and the win's clear reaching the catalogue; a
-// catalogue that cannot be reached is said in words.
+// catalogue server on a loopback port: published levels listed newest first, searched, liked,
+// reported, sorted by likes, and played from their row, the play and the win's clear reaching the
+// catalogue; a catalogue that cannot be reached is said in words.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,6 +81,10 @@ TEST_F(CommunitySceneTest, ListsSearchesLikesAndPlaysThePublishedLevels) {
     EXPECT_EQ(game.Find("Entry1"), nullptr) << "one level found";
     game.Click("Entry0Like");
     ASSERT_TRUE(FramesUntil([&] { return server.Fetch(meadow).Likes == 1; }));
+    EXPECT_TRUE(Shows("Status", "Thank you for the like!"));
+    game.Click("Entry0Report");
+    EXPECT_TRUE(Shows("Status", "Thank you. The catalogue's keepers will look at it."));
+    EXPECT_NE(server.Admin({"reports"}).Out.find("Meadow run"), std::string::npos);
     Search("nowhere");
     EXPECT_TRUE(Shows("LevelsPage", "No level found"));
     Search("");

@@ -18,7 +18,7 @@ BIN = os.path.join(ROOT, "build", "release", "bin")
 # first row's Play in the Community list.
 TITLE_MIDDLE = (640, 360)
 COMMUNITY_BUTTON = (1146, 217)
-FIRST_ROW_PLAY = (970, 190)
+FIRST_ROW_PLAY = (860, 190)
 
 
 class CommunityPage(unittest.TestCase):
