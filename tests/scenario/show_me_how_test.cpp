@@ -101,8 +101,10 @@ TEST_F(ShowMeHowTest, ALevelWithoutAWaySaysSoAndEscapeCancelsAtOnce) {
     EXPECT_TRUE(Shown("PauseMenu"));
 
     game.Click("ShowMeHowButton");
+    // The search has slices of wall time, so a slow build needs more frames for the same search:
+    // the bound is far beyond it, and the search's own 30 s limit ends it first.
     for (int i = 0;
-         i < 60 * 30 && game.TextOf("ShowMeHowMessage").find("found no way") == std::string::npos;
+         i < 60 * 600 && game.TextOf("ShowMeHowMessage").find("found no way") == std::string::npos;
          ++i)
         game.Frames(1);
     // The strip breaks a long message into lines.
